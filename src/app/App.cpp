@@ -1,0 +1,31 @@
+#include "app/App.h"
+
+#include <cstdio>
+
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/core/Scenes.h"
+
+namespace wr {
+
+int RunApp(const AppOptions& options) {
+  EngineConfig config;
+  config.headless = options.headless;
+  config.maxFrames = options.frames;
+  if (options.seed) {
+    config.seed = *options.seed;
+    config.seeded = true;
+  }
+  Engine engine(config);
+
+  int scene = options.scene.value_or(0);
+  if (!SceneManager::HasScene(scene)) {
+    std::fprintf(stderr, "wobble: scene %d does not exist yet\n", scene);
+    return 2;
+  }
+  SceneManager::LoadSceneNow(scene);
+  engine.Run([] { return 1.f / 60.f; });
+  return 0;
+}
+
+}  // namespace wr

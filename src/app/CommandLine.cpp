@@ -1,0 +1,104 @@
+#include "app/CommandLine.h"
+
+#include <charconv>
+#include <functional>
+#include <map>
+
+namespace wr {
+namespace {
+
+template <class T>
+bool ParseNumber(const std::string& text, T& out) {
+  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+  return ec == std::errc() && end == text.data() + text.size();
+}
+
+using ValueSetter = std::function<std::string(AppOptions&, const std::string&)>;
+
+const std::map<std::string, ValueSetter>& ValueOptions() {
+  static const std::map<std::string, ValueSetter> table = {
+      {"--frames",
+       [](AppOptions& o, const std::string& v) -> std::string {
+         if (!ParseNumber(v, o.frames) || o.frames < 0) return "--frames needs a whole number >= 0, got '" + v + "'";
+         return "";
+       }},
+      {"--seed",
+       [](AppOptions& o, const std::string& v) -> std::string {
+         std::uint64_t s;
+         if (!ParseNumber(v, s)) return "--seed needs a whole number >= 0, got '" + v + "'";
+         o.seed = s;
+         return "";
+       }},
+      {"--scene",
+       [](AppOptions& o, const std::string& v) -> std::string {
+         int n;
+         if (!ParseNumber(v, n) || n < 0) return "--scene needs a scene number >= 0, got '" + v + "'";
+         o.scene = n;
+         return "";
+       }},
+      {"--rounds",
+       [](AppOptions& o, const std::string& v) -> std::string {
+         if (!ParseNumber(v, o.rounds) || o.rounds < 1) return "--rounds needs a whole number >= 1, got '" + v + "'";
+         return "";
+       }},
+      {"--data-dir",
+       [](AppOptions& o, const std::string& v) -> std::string {
+         if (v.empty()) return "--data-dir needs a directory";
+         o.dataDir = v;
+         return "";
+       }},
+      {"--screenshot",
+       [](AppOptions& o, const std::string& v) -> std::string {
+         if (v.empty()) return "--screenshot needs a file name";
+         o.screenshot = v;
+         return "";
+       }},
+  };
+  return table;
+}
+
+}  // namespace
+
+ParseResult ParseCommandLine(const std::vector<std::string>& args) {
+  ParseResult r;
+  AppOptions& o = r.options;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    if (a == "--headless") {
+      o.headless = true;
+    } else if (a == "--autoplay") {
+      o.autoplay = true;
+    } else if (a == "--demo") {
+      o.demo = true;
+    } else if (a == "--help" || a == "-h") {
+      o.help = true;
+    } else if (auto it = ValueOptions().find(a); it != ValueOptions().end()) {
+      if (i + 1 >= args.size()) {
+        r.error = a + " needs a value";
+        return r;
+      }
+      r.error = it->second(o, args[++i]);
+      if (!r.error.empty()) return r;
+    } else {
+      r.error = "unknown option '" + a + "' (see --help)";
+      return r;
+    }
+  }
+  if (o.rounds > 0 && !o.scene) r.error = "--rounds needs --scene";
+  return r;
+}
+
+const char* UsageText() {
+  return "usage: wobble [options]\n"
+         "  --headless         no window and no audio; frames advance 1/60 s as fast as possible\n"
+         "  --data-dir DIR     where database.txt and the preferences live\n"
+         "  --seed N           seed the random generator\n"
+         "  --scene N          start in scene N (0 home, 1..18 maps)\n"
+         "  --autoplay         the local player is steered by the bot brain\n"
+         "  --rounds K         with --scene: play K rounds, one JSON line per round\n"
+         "  --frames N         quit after N frames\n"
+         "  --screenshot FILE  write a PNG of the last frame before quitting\n"
+         "  --demo             the developer scene (light, character, camera)\n";
+}
+
+}  // namespace wr

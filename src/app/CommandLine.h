@@ -1,0 +1,31 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace wr {
+
+// What the wobble executable was asked to do.
+struct AppOptions {
+  bool headless = false;
+  bool autoplay = false;
+  bool demo = false;
+  bool help = false;
+  long long frames = -1;
+  std::optional<std::uint64_t> seed;
+  std::optional<int> scene;
+  int rounds = 0;
+  std::string dataDir;
+  std::string screenshot;
+};
+
+struct ParseResult {
+  AppOptions options;
+  std::string error;  // empty when the command line was valid
+};
+
+ParseResult ParseCommandLine(const std::vector<std::string>& args);
+const char* UsageText();
+
+}  // namespace wr

@@ -1,0 +1,44 @@
+#include <gtest/gtest.h>
+
+#include "app/CommandLine.h"
+
+namespace wr {
+namespace {
+
+TEST(CommandLineTest, ReadsEveryOption) {
+  auto r = ParseCommandLine({"--headless", "--frames", "600", "--seed", "7", "--data-dir", "/tmp/d",
+                             "--scene", "12", "--rounds", "3", "--autoplay", "--screenshot", "a.png"});
+  ASSERT_EQ(r.error, "");
+  EXPECT_TRUE(r.options.headless);
+  EXPECT_TRUE(r.options.autoplay);
+  EXPECT_EQ(r.options.frames, 600);
+  EXPECT_EQ(*r.options.seed, 7u);
+  EXPECT_EQ(r.options.dataDir, "/tmp/d");
+  EXPECT_EQ(*r.options.scene, 12);
+  EXPECT_EQ(r.options.rounds, 3);
+  EXPECT_EQ(r.options.screenshot, "a.png");
+}
+
+TEST(CommandLineTest, BadInputGivesOneClearError) {
+  struct Case {
+    std::vector<std::string> args;
+    std::string expected;
+  };
+  const Case cases[] = {
+      {{"--bogus"}, "unknown option '--bogus'"},
+      {{"--frames"}, "--frames needs a value"},
+      {{"--frames", "ten"}, "--frames needs a whole number"},
+      {{"--frames", "-1"}, "--frames needs a whole number"},
+      {{"--seed", "1x"}, "--seed needs a whole number"},
+      {{"--scene", "-3"}, "--scene needs a scene number"},
+      {{"--rounds", "0", "--scene", "1"}, "--rounds needs a whole number >= 1"},
+      {{"--rounds", "2"}, "--rounds needs --scene"},
+  };
+  for (const auto& c : cases) {
+    auto r = ParseCommandLine(c.args);
+    EXPECT_NE(r.error.find(c.expected), std::string::npos) << c.args[0] << " gave: " << r.error;
+  }
+}
+
+}  // namespace
+}  // namespace wr
