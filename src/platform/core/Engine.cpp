@@ -10,6 +10,7 @@
 #include "platform/core/Random.h"
 #include "platform/core/Scenes.h"
 #include "platform/core/TimeState.h"
+#include "platform/input/Input.h"
 
 namespace wr {
 namespace {
@@ -23,6 +24,7 @@ Engine::Engine(EngineConfig config) : config_(config) {
   gEngine = this;
   TimeState::Get().Reset();
   SceneManager::ResetForEngine();
+  Input::Reset();
   if (config_.seeded) Random::Seed(config_.seed);
 }
 
@@ -32,6 +34,7 @@ Engine::~Engine() {
   for (auto& e : routines_)
     if (e.root) e.root.destroy();
   routines_.clear();
+  for (auto it = serviceOrder_.rbegin(); it != serviceOrder_.rend(); ++it) services_.erase(*it);
   gEngine = nullptr;
 }
 
@@ -385,6 +388,7 @@ void Engine::Step(float realDt) {
     endOfFrame_ = nullptr;
     action();
   }
+  Input::EndFrame();
   if (config_.maxFrames >= 0 && t.frameCount >= config_.maxFrames) quit_ = true;
 }
 

@@ -1,8 +1,10 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
+#include <typeindex>
 #include <vector>
 
 #include "platform/core/Object.h"
@@ -25,6 +27,13 @@ struct EngineConfig {
 // LateUpdate, Tween, Render, Overlay, Present, end-of-frame routines, destroys, scene load.
 enum class EngineStage { Input, Physics, Animation, Tween, Render, Overlay, Present };
 
+// A per-engine subsystem (physics world, renderer, tween runner...). Made on first use by
+// Engine::Service<T>() and destroyed after every object, in reverse order of creation.
+class EngineService {
+ public:
+  virtual ~EngineService() = default;
+};
+
 // The one engine of the process: owns every object, runs the frame loop and the routines.
 // Tests make one per test; the game makes one in main().
 class Engine {
@@ -41,7 +50,21 @@ class Engine {
   // removed with the returned id (a subsystem torn down before the engine).
   int AddStageHook(EngineStage stage, std::function<void(float dt)> hook, int order = 0);
   void RemoveStageHook(int id);
-  // Called after every object destroy, so subsystems drop what pointed at it.
+  template <class T>
+  T& Service() {
+    auto it = services_.find(std::type_index(typeid(T)));
+    if (it != services_.end()) return static_cast<T&>(*it->second);
+    auto s = std::make_unique<T>();
+    T& ref = *s;
+    services_.emplace(std::type_index(typeid(T)), std::move(s));
+    serviceOrder_.push_back(std::type_index(typeid(T)));
+    return ref;
+  }
+  template <class T>
+  bool HasService() const {
+    return services_.count(std::type_index(typeid(T))) > 0;
+  }
+
   void Quit() { quit_ = true; }
   bool quitRequested() const { return quit_; }
 
@@ -105,6 +128,8 @@ class Engine {
   void Resume(RoutineId id, std::coroutine_handle<> h);
 
   EngineConfig config_;
+  std::map<std::type_index, std::unique_ptr<EngineService>> services_;
+  std::vector<std::type_index> serviceOrder_;
   std::vector<std::unique_ptr<GameObject>> objects_;
   std::vector<GameObject*> roots_;
   std::vector<Component*> components_;

@@ -1,0 +1,40 @@
+#include "platform/render/Overlay2D.h"
+
+namespace wr {
+
+Overlay2D& Overlay2D::Get() {
+  static Overlay2D overlay;
+  return overlay;
+}
+
+void Overlay2D::Clear() {
+  vertices_.clear();
+  indices_.clear();
+  commands_.clear();
+}
+
+static bool SameClip(const DrawCommand2D& c, const Rect2D* clip) {
+  if (!clip) return !c.clip;
+  return c.clip && c.clipRect.x == clip->x && c.clipRect.y == clip->y && c.clipRect.w == clip->w &&
+         c.clipRect.h == clip->h;
+}
+
+void Overlay2D::AddTriangles(const Vertex2D* v, std::size_t vn, const std::uint32_t* idx, std::size_t in,
+                             const Texture2D* texture, const Rect2D* clip) {
+  auto base = static_cast<std::uint32_t>(vertices_.size());
+  vertices_.insert(vertices_.end(), v, v + vn);
+  if (commands_.empty() || commands_.back().texture != texture || !SameClip(commands_.back(), clip)) {
+    DrawCommand2D c;
+    c.texture = texture;
+    c.firstIndex = static_cast<std::uint32_t>(indices_.size());
+    if (clip) {
+      c.clip = true;
+      c.clipRect = *clip;
+    }
+    commands_.push_back(c);
+  }
+  for (std::size_t i = 0; i < in; ++i) indices_.push_back(base + idx[i]);
+  commands_.back().indexCount += static_cast<std::uint32_t>(in);
+}
+
+}  // namespace wr

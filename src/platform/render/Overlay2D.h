@@ -1,0 +1,57 @@
+#pragma once
+#include <cstdint>
+#include <vector>
+
+#include "platform/core/Math.h"
+
+namespace wr {
+
+// CPU-side RGBA8 image (font atlases, generated icons). The renderer uploads it again
+// whenever `version` changes.
+struct Texture2D {
+  int width = 0;
+  int height = 0;
+  std::vector<std::uint8_t> rgba;
+  unsigned version = 0;
+};
+
+struct Vertex2D {
+  Vec2 position;  // pixels, origin at the top-left of the screen
+  Vec2 uv;
+  std::uint32_t rgba;  // 0xAABBGGRR (bytes R, G, B, A in memory)
+};
+
+struct Rect2D {
+  float x = 0, y = 0, w = 0, h = 0;
+};
+
+// One draw: a run of indexed triangles with one texture (null = plain colour) and an
+// optional clip rectangle in pixels.
+struct DrawCommand2D {
+  const Texture2D* texture = nullptr;
+  std::uint32_t firstIndex = 0;
+  std::uint32_t indexCount = 0;
+  bool clip = false;
+  Rect2D clipRect;
+};
+
+// The screen-space layer drawn over the 3D view each frame. The interface toolkit fills it
+// during the Overlay stage; the renderer draws it in command order, then it is cleared.
+class Overlay2D {
+ public:
+  static Overlay2D& Get();
+  void Clear();
+  // Appends triangles; consecutive calls with the same texture and clip merge into one draw.
+  void AddTriangles(const Vertex2D* vertices, std::size_t vertexCount, const std::uint32_t* indices,
+                    std::size_t indexCount, const Texture2D* texture = nullptr, const Rect2D* clip = nullptr);
+  const std::vector<Vertex2D>& vertices() const { return vertices_; }
+  const std::vector<std::uint32_t>& indices() const { return indices_; }
+  const std::vector<DrawCommand2D>& commands() const { return commands_; }
+
+ private:
+  std::vector<Vertex2D> vertices_;
+  std::vector<std::uint32_t> indices_;
+  std::vector<DrawCommand2D> commands_;
+};
+
+}  // namespace wr
