@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/core/Math.h"  // before any glm header: it sets glm's options
+
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "platform/core/GameObject.h"

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstddef>
 
+#include "platform/core/Math.h"  // before any glm header: it sets glm's options
+
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "platform/core/GameObject.h"
@@ -187,7 +189,7 @@ void GLRenderer::Impl::Gather() {
   items.clear();
   for (MeshRenderer* r : RenderWorld::Get().meshRenderers.items()) {
     if (!r->mesh || !r->material || r->mesh->indices().empty()) continue;
-    DrawItem item{&r->mesh, InstanceOf(*r), {}, 0, r->castShadows, r->material->color.a < 0.999f};
+    DrawItem item{&r->mesh, InstanceOf(*r), {}, 0, r->castShadows, r->material->color.w < 0.999f};
     const Mat4& m = item.data.model;
     const Vec3 localCenter = (r->mesh->boundsMin() + r->mesh->boundsMax()) * 0.5f;
     const float localRadius = glm::length(r->mesh->boundsMax() - localCenter);
@@ -358,7 +360,7 @@ void GLRenderer::Impl::CameraPass(const Camera& camera, int width, int height) {
   glDepthMask(GL_TRUE);
   if (camera.clear == CameraClear::SolidColor) {
     const Vec4 c = camera.backgroundColor;
-    glClearColor(c.r, c.g, c.b, 1);
+    glClearColor(c.x, c.y, c.z, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   } else {
     glClear(GL_DEPTH_BUFFER_BIT);

@@ -3,6 +3,8 @@
 #include <stdexcept>
 #include <vector>
 
+#include "platform/core/Math.h"  // before any glm header: it sets glm's options
+
 #include <glm/gtc/type_ptr.hpp>
 
 namespace wr {
