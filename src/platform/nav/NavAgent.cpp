@@ -14,6 +14,7 @@
 namespace wr {
 namespace {
 constexpr float kGroundProbe = 0.3f;    // how far below the feet ground still counts
+constexpr float kLevelSpeed = 0.5f;    // vertical speed that still counts as walking level
 constexpr float kRepathFraction = 0.1f;  // of the remaining way the goal may move unplanned
 constexpr float kMinRepath = 0.3f;
 constexpr float kOffPathDistance = 2.f;  // pushed this far from the path: plan again
@@ -45,6 +46,7 @@ struct NavAgent::Impl {
   bool planDue = false;
   bool free = true;  // physics had the body last step
   bool onMesh = false;
+  bool grounded = false;
 
   // The plan: corners in world space on the mesh, in the graph's space on a platform.
   std::vector<Vec3> corners;
@@ -56,14 +58,18 @@ struct NavAgent::Impl {
   Vec3 Corner(std::size_t i) const { return onGraph && graph ? graph->ToWorld(corners[i]) : corners[i]; }
   Vec3 Position() const { return agent.transform().position(); }
 
-  bool Grounded() const {
-    Vec3 min, max;
+  bool Grounded() {
     if (!collider) return true;
+    // Walking on level ground keeps the vertical speed near zero; only a change needs a ray
+    // (each ray syncs the whole physics world).
+    if (grounded && std::abs(body->velocity().y) < kLevelSpeed) return true;
+    Vec3 min, max;
     collider->GetBounds(min, max);
     Vec3 feet((min.x + max.x) * 0.5f, min.y + 0.1f, (min.z + max.z) * 0.5f);
-    for (const RaycastHit& h : Physics::SphereCastAll(feet, 0.05f, -vec3::up, 0.1f + kGroundProbe))
-      if (h.rigidbody != body.get()) return true;
-    return false;
+    // A ray that starts inside the body's own capsule does not see it.
+    RaycastHit hit;
+    grounded = Physics::Raycast(feet, -vec3::up, hit, 0.1f + kGroundProbe) && hit.rigidbody != body.get();
+    return grounded;
   }
 
   float Remaining() const {
@@ -152,7 +158,12 @@ struct NavAgent::Impl {
 
   void Step(float dt) {
     if (!body || !hasDestination) return;
-    if (suspended || body->isKinematic() || !Grounded()) {
+    if (suspended || body->isKinematic()) {
+      free = true;
+      grounded = false;  // look again once physics lets go
+      return;
+    }
+    if (!Grounded()) {
       free = true;
       return;
     }
