@@ -199,8 +199,9 @@ void PhysicsWorld::Detach(Collider::Impl* c) {
       c->object.reset();
       break;
     case State::Part:
-      // The shape leaves the compound now: it may be freed before the next rebuild.
+      // The shape leaves the body now: it may be freed before the next rebuild.
       c->body->compound.removeChildShape(c->EnsureShape());
+      c->body->body->setCollisionShape(&c->body->compound);
       std::erase(c->body->parts, c);
       c->body->dirty = true;
       break;

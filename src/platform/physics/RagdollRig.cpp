@@ -31,7 +31,7 @@ int Depth(const Transform* t) {
 struct RagdollRig::Impl : PhysicsStepListener {
   struct LimbBody {
     const Limb* spec = nullptr;
-    Transform* bone = nullptr;
+    Ref<GameObject> bone;  // bones may be destroyed before the rig (children go first)
     btTransform offset;  // capsule relative to the bone
     std::unique_ptr<btCapsuleShape> shape;
     std::unique_ptr<btRigidBody> body;
@@ -46,7 +46,7 @@ struct RagdollRig::Impl : PhysicsStepListener {
     world.RemoveListener(this);
   }
 
-  btTransform BonePose(const LimbBody& l) const { return bt::RigidPose(*l.bone) * l.offset; }
+  btTransform BonePose(const LimbBody& l) const { return bt::RigidPose(l.bone->transform()) * l.offset; }
 
   void Build(RagdollMode mode);
   // The character body the limbs belong to (and must not collide with), once it is live.
@@ -83,7 +83,7 @@ void RagdollRig::Impl::Build(RagdollMode mode) {
     }
     LimbBody l;
     l.spec = &spec;
-    l.bone = bone;
+    l.bone = &bone->gameObject();
     l.offset = btTransform(btQuaternion::getIdentity(), bt::ToBt(spec.center));
     l.restPosition = bone->localPosition();
     l.restRotation = bone->localRotation();
@@ -91,7 +91,8 @@ void RagdollRig::Impl::Build(RagdollMode mode) {
     limbs.push_back(std::move(l));
   }
   // Parents are posed before their children, so writing a child's pose is final.
-  std::stable_sort(limbs.begin(), limbs.end(), [](auto& a, auto& b) { return Depth(a.bone) < Depth(b.bone); });
+  std::stable_sort(limbs.begin(), limbs.end(),
+                   [](auto& a, auto& b) { return Depth(&a.bone->transform()) < Depth(&b.bone->transform()); });
   for (std::size_t i = 0; i < limbs.size(); ++i)
     for (std::size_t j = 0; j < limbs.size(); ++j)
       if (limbs[j].spec->bone == limbs[i].spec->parent) limbs[i].parent = static_cast<int>(j);
@@ -167,9 +168,9 @@ void RagdollRig::Impl::Teardown() {
   joints.clear();
   for (LimbBody& l : limbs) {
     world.RemoveLimb(l.body.get());
-    if (active) {  // hand the bones back to the animator as they were
-      l.bone->SetLocalPosition(l.restPosition);
-      l.bone->SetLocalRotation(l.restRotation);
+    if (active && l.bone) {  // hand the bones back to the animator as they were
+      l.bone->transform().SetLocalPosition(l.restPosition);
+      l.bone->transform().SetLocalRotation(l.restRotation);
     }
   }
   limbs.clear();
@@ -180,7 +181,8 @@ void RagdollRig::Impl::Teardown() {
 void RagdollRig::Impl::BeforeStep() {
   if (limbs.empty()) return;
   if (!active) {
-    for (LimbBody& l : limbs) l.body->setWorldTransform(BonePose(l));  // Bullet derives the push speed
+    for (LimbBody& l : limbs)
+      if (l.bone) l.body->setWorldTransform(BonePose(l));  // Bullet derives the push speed
     return;
   }
   if (!character) FindCharacter();
@@ -211,8 +213,9 @@ void RagdollRig::Impl::BeforeStep() {
 
 void RagdollRig::Impl::WritePose() {
   for (LimbBody& l : limbs) {
-    btTransform bone = l.body->getWorldTransform() * l.offset.inverse();
-    l.bone->SetPositionAndRotation(bt::ToVec(bone.getOrigin()), bt::ToQuat(bone.getRotation()));
+    if (!l.bone) continue;
+    btTransform pose = l.body->getWorldTransform() * l.offset.inverse();
+    l.bone->transform().SetPositionAndRotation(bt::ToVec(pose.getOrigin()), bt::ToQuat(pose.getRotation()));
   }
 }
 
