@@ -65,7 +65,7 @@ void Rigidbody::Impl::Rebuild() {
   std::vector<btTransform> locals;
   btVector3 weighted(0, 0, 0);
   btScalar total = 0;
-  btScalar friction = 1, restitution = 0;
+  btScalar friction = SIMD_INFINITY, restitution = 0;
   for (Collider::Impl* part : parts) {
     locals.push_back(toLocal * part->WorldPose());
     btScalar w = ShapeVolume(*part->EnsureShape());
