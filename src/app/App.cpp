@@ -7,6 +7,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Scenes.h"
 #include "platform/render/NullRenderer.h"
+#include "platform/storage/Storage.h"
 #include "platform/window/GameWindow.h"
 
 namespace wr {
@@ -27,6 +28,7 @@ int RunApp(const AppOptions& options) {
     config.seed = *options.seed;
     config.seeded = true;
   }
+  if (!options.dataDir.empty()) Storage::SetDataDir(options.dataDir);
   Engine engine(config);
 
   int scene = options.demo ? kDemoScene : options.scene.value_or(0);

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "content/templates/BeanAnimation.h"
+#include "platform/anim/Animator.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Templates.h"
 #include "platform/render/MeshLibrary.h"
@@ -115,6 +117,7 @@ void BuildBeanCharacter(GameObject& root) {
   BuildEye("EyeL", head->transform(), -1);
   BuildEye("EyeR", head->transform(), 1);
   Node("Accessory", head->transform(), {0, 0.5f, 0});
+  model->AddComponent<Animator>(BeanAnimatorController());
 }
 
 void SetBeanBodyMaterial(GameObject& character, std::shared_ptr<Material> material) {
