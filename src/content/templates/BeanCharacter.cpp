@@ -50,9 +50,12 @@ const EyeMaterials& Eyes() {
 void BuildEye(const char* name, Transform& head, float side) {
   GameObject* eye = Node(name, head, {side * 0.155f, 0.13f, 0.36f});
   const auto sphere = MeshLibrary::Sphere();
+  // The head's shadow already covers the eyes' shadow; skipping them saves a crowd's worth
+  // of triangles in the shadow pass.
   Part("White", eye->transform(), sphere, Eyes().white, vec3::zero, {0.23f, 0.29f, 0.15f});
   Part("Pupil", eye->transform(), sphere, Eyes().pupil, {0, -0.015f, 0.05f}, {0.13f, 0.17f, 0.08f});
   Part("Glint", eye->transform(), sphere, Eyes().glint, {0.03f, 0.04f, 0.085f}, Vec3(0.045f));
+  for (MeshRenderer* r : eye->GetComponentsInChildren<MeshRenderer>()) r->castShadows = false;
 }
 
 void BuildLimb(const char* name, Transform& parent, Vec3 joint, float radius, float length, Vec3 meshOffset,
