@@ -67,6 +67,7 @@ struct GameWindow::Impl {
     if (context) SDL_GL_DeleteContext(context);
     if (window) SDL_DestroyWindow(window);
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER);
+    if (SDL_WasInit(0) == 0) SDL_Quit();  // the last SDL user also releases SDL's own helpers (D-Bus)
   }
 
   void UpdateScreenSize() {
