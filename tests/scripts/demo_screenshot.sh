@@ -26,7 +26,10 @@ if [ ! -s "$work/display" ]; then
   exit 1
 fi
 
-DISPLAY=":$(cat "$work/display")" "$wobble" --demo --frames 120 --screenshot "$work/demo.png"
+# In sanitizer builds, Mesa and D-Bus leak a little at exit outside our code (their frames cannot
+# even be named once the driver is unloaded), so leak checking stays with the headless tests.
+ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_leaks=0" DISPLAY=":$(cat "$work/display")" \
+  "$wobble" --demo --frames 120 --screenshot "$work/demo.png"
 [ -s "$work/demo.png" ] || { echo "demo_screenshot: no screenshot written" >&2; exit 1; }
 
 WR_DEMO_SCREENSHOT="$work/demo.png" "$build/wr_tests" --gtest_filter='DemoScreenshot.*' | tee "$work/check.log"
