@@ -180,12 +180,17 @@ void RagdollRig::Impl::Teardown() {
 
 void RagdollRig::Impl::BeforeStep() {
   if (limbs.empty()) return;
+  if (!character) FindCharacter();  // the body may have become live after the rig
   if (!active) {
-    for (LimbBody& l : limbs)
-      if (l.bone) l.body->setWorldTransform(BonePose(l));  // Bullet derives the push speed
+    for (LimbBody& l : limbs) {
+      if (!l.bone) continue;
+      btTransform pose = BonePose(l);
+      l.body->setWorldTransform(pose);  // Bullet derives the push speed from the move
+      if (pose.getOrigin().distance(l.body->getInterpolationWorldTransform().getOrigin()) > kSnapDistance)
+        l.body->setInterpolationWorldTransform(pose);  // a teleport pushes nobody
+    }
     return;
   }
-  if (!character) FindCharacter();
   if (!character) return;  // a rig without a body of its own just falls
   btRigidBody& body = *limbs[pelvis].body;
   btVector3 mn, mx;
