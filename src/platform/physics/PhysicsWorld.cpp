@@ -258,8 +258,7 @@ void PhysicsWorld::Sync() {
 
 void PhysicsWorld::SyncBody(Rigidbody::Impl* b) {
   std::vector<Collider::Impl*> rescaled;
-  for (Collider::Impl* part : b->parts)
-    if (part->ShapeOutdated()) rescaled.push_back(part);
+  b->SyncParts(rescaled);
   for (Collider::Impl* part : rescaled) {
     Detach(part);
     Attach(part);
@@ -278,7 +277,6 @@ void PhysicsWorld::SyncBody(Rigidbody::Impl* b) {
     b->syncedVersion = t.version();
     world_->updateSingleAabb(b->body.get());
   }
-  b->SyncChildParts();
 }
 
 void PhysicsWorld::SyncOwnObject(Collider::Impl* c) {
