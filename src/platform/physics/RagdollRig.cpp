@@ -98,6 +98,9 @@ void RagdollRig::Impl::Build(RagdollMode mode) {
       if (limbs[j].spec->bone == limbs[i].spec->parent) limbs[i].parent = static_cast<int>(j);
   auto root = std::find_if(limbs.begin(), limbs.end(), [](auto& l) { return l.spec->parent.empty(); });
   pelvis = root == limbs.end() ? 0 : static_cast<int>(root - limbs.begin());
+  // A limb whose parent bone is missing hangs from the pelvis rather than flying off alone.
+  for (std::size_t i = 0; i < limbs.size(); ++i)
+    if (limbs[i].parent < 0 && static_cast<int>(i) != pelvis) limbs[i].parent = pelvis;
 
   Rigidbody* owner = rig.GetComponentInParent<Rigidbody>();
   btVector3 startVelocity = owner ? owner->impl()->body->getLinearVelocity() : btVector3(0, 0, 0);
