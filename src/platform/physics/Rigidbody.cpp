@@ -83,6 +83,12 @@ void Rigidbody::Impl::Rebuild() {
   // One shape centred on the body (a character's capsule) skips the compound's overhead.
   bool single = parts.size() == 1 && IsIdentity(compound.getChildTransform(0));
   body->setCollisionShape(single ? compound.getChildShape(0) : &compound);
+  // Small fast bodies (a thrown grenade) are swept, so they do not pass through thin walls.
+  btVector3 mn, mx;
+  body->getCollisionShape()->getAabb(btTransform::getIdentity(), mn, mx);
+  btScalar reach = parts.empty() ? 0 : ((mx - mn) * 0.5f)[(mx - mn).minAxis()];
+  body->setCcdMotionThreshold(reach);
+  body->setCcdSweptSphereRadius(reach * 0.8f);
   body->setFriction(parts.empty() ? 0.5f : friction);
   body->setRestitution(restitution);
   SetObjectPose(pose, true);

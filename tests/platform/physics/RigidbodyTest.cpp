@@ -196,6 +196,17 @@ TEST_F(RigidbodyTest, WalkingRiderKeepsItsOwnVelocityOnTopOfThePlatforms) {
   EXPECT_NEAR(bean->transform().position().z - z0, 1, 0.1f);
 }
 
+TEST_F(RigidbodyTest, SmallFastBodyDoesNotPassThroughAThinWall) {
+  MakeStaticBox("Wall", {5, 0, 0}, {0.1f, 4, 4});
+  GameObject* go = MakeObject("Pellet", {0, 0, 0});
+  go->AddComponent<SphereCollider>(0.1f);
+  auto* rb = go->AddComponent<Rigidbody>();
+  rb->SetUseGravity(false);
+  rb->SetVelocity({60, 0, 0});  // 1.2 units a step
+  Frames(30);
+  EXPECT_LT(go->transform().position().x, 5.f);
+}
+
 TEST_F(RigidbodyTest, MeshFloorHoldsABody) {
   GameObject* ground = MakeObject("Ground", {0, 0, 0});
   ground->AddComponent<MeshCollider>(std::vector<Vec3>{{-5, 0, -5}, {-5, 0, 5}, {5, 0, 5}, {5, 0, -5}},
