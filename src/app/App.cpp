@@ -5,6 +5,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scenes.h"
+#include "platform/storage/Storage.h"
 
 namespace wr {
 
@@ -16,6 +17,7 @@ int RunApp(const AppOptions& options) {
     config.seed = *options.seed;
     config.seeded = true;
   }
+  if (!options.dataDir.empty()) Storage::SetDataDir(options.dataDir);
   Engine engine(config);
 
   int scene = options.scene.value_or(0);
