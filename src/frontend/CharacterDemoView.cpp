@@ -6,11 +6,6 @@
 #include "platform/ui/UiMotion.h"
 
 namespace wr {
-namespace {
-constexpr float kPetShownY = -360;
-constexpr float kPetHiddenY = -365;
-}  // namespace
-
 void CharacterDemoView::Init(int skinSellectedId) {
   UiMotion::PopWith(transform(), 0.1f, 0.3f);
   SkinData* save = Stage::Save();
@@ -26,11 +21,11 @@ void CharacterDemoView::InitPet(int value) {
 void CharacterDemoView::ShowPet(int value) {
   if (value == 0 || !petView) return;
   InitPet(value);
-  Tweens::LocalMoveY(petView->transform(), kPetShownY, 0.5f);
+  Tweens::LocalMoveY(petView->transform(), petShownY, 0.5f);
 }
 
 void CharacterDemoView::HidePet() {
-  if (petView) Tweens::LocalMoveY(petView->transform(), kPetHiddenY, 0.5f);
+  if (petView) Tweens::LocalMoveY(petView->transform(), petHiddenY, 0.5f);
 }
 
 }  // namespace wr

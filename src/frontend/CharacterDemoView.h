@@ -15,6 +15,8 @@ class CharacterDemoView : public Component {
   Ref<PetView> petView;
   // Puts a skin's look on the body (the character template knows its parts).
   std::function<void(GameObject& body, const SkinMaterial& skin)> dress;
+  float petShownY = -360;   // the pet view's local height when shown
+  float petHiddenY = -365;  // and when put away
 
   int wornSkin() const { return wornSkin_; }
 

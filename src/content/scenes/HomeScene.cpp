@@ -10,7 +10,9 @@
 #include "frontend/DebugManager.h"
 #include "frontend/LoadingManager.h"
 #include "frontend/StageManager.h"
+#include "frontend/SelectMapManager.h"
 #include "frontend/StageUIManager.h"
+#include "progression/RankManager.h"
 #include "platform/audio/Audio.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scenes.h"
@@ -94,12 +96,40 @@ void BuildStageManager() {
   WireFrontEnd(*root);
 }
 
-void BuildHome() {
+StageUIManager* BuildHomeScreen() {
   if (!StageManager::Instance) BuildStageManager();
   auto* loading = GameObject::Create("Loading")->AddComponent<LoadingManager>();
   loading->backgroundSprite = {0x3B7DD8, 0x7A4BD8, 0x25A6B5, 0xE8602E};
-  HomeLayout::Build(*loading);
+  return HomeLayout::Build(*loading);
+}
+
+void BuildHome() { BuildHomeScreen(); }
+
+// Showcases for screenshots and reviews: the home scene with one screen opened once the save
+// is read (a returning player's save; a new player goes to the first round as usual).
+struct OpenOnceHomeIsUp : Component {
+  std::function<void(StageUIManager&)> open;
+  bool loadingSeen = false;
+  void Update(float) override {
+    LoadingManager* loading = LoadingManager::Instance;
+    StageUIManager* home = StageUIManager::Instance;
+    if (!loading || !home || !open) return;
+    loadingSeen = loadingSeen || loading->isShown;
+    if (!loadingSeen || loading->isShown) return;
+    open(*home);
+    open = nullptr;
+  }
+};
+
+void Showcase(std::function<void(StageUIManager&)> open) {
+  BuildHomeScreen();
+  GameObject::Create("Showcase")->AddComponent<OpenOnceHomeIsUp>()->open = std::move(open);
 }
 }  // namespace
 WR_REGISTER_SCENE(0, "Home", BuildHome);
+WR_REGISTER_SCENE(110, "HOME_MAP_SELECT", [] {
+  Showcase([](StageUIManager& home) { home.selectMapManager->Open(); });
+});
+WR_REGISTER_SCENE(111, "HOME_SETTINGS", [] { Showcase([](StageUIManager& home) { home.OnClickSettingBtn(); }); });
+WR_REGISTER_SCENE(112, "HOME_RANKING", [] { Showcase([](StageUIManager& home) { home.rankManager->Open(); }); });
 }  // namespace wr

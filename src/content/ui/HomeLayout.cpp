@@ -1,5 +1,6 @@
 #include "content/ui/HomeLayout.h"
 
+#include "content/ui/HomePreview.h"
 #include "content/ui/HomeWidgets.h"
 #include "content/ui/MapSelectLayout.h"
 #include "content/ui/RankLayout.h"
@@ -137,18 +138,10 @@ RectTransform* Counters(RectTransform* root, StageUIManager& home) {
 
 ViewManager* Preview(RectTransform* root) {
   RectTransform* stage = Rect("CharacterView", root, {0, -40}, {720, 820});
-  auto* shadow = Rect("Pedestal", stage, {0, -330}, {520, 120})->gameObject().AddComponent<Image>();
-  shadow->shape = ShapeKind::Ellipse;
-  shadow->color = Vec4{0.1f, 0.05f, 0.2f, 0.28f};
-  shadow->raycastTarget = false;
   auto* field = stage->gameObject().AddComponent<Image>();
   field->color = Vec4{0, 0, 0, 0};  // the drag area to turn the character
-  auto* turn = stage->gameObject().AddComponent<FieldRotateView>();
-  auto* view = stage->gameObject().AddComponent<ViewManager>();
-  auto* demo = stage->gameObject().AddComponent<CharacterDemoView>();
-  view->characterDemoView = demo;
-  turn->characterView = &stage->gameObject();
-  return view;
+  stage->gameObject().AddComponent<FieldRotateView>();
+  return stage->gameObject().AddComponent<ViewManager>();
 }
 
 PlayGameButton* PlayButton(RectTransform* root) {
@@ -322,6 +315,7 @@ StageUIManager* Build(LoadingManager& loading) {
 
   home->selectMapManager = MapSelectLayout::Build();
   home->rankManager = RankLayout::Build();
+  home->rankManager->cameraPivot = HomePreview::Build(*home->viewManager);
   RectTransform* popups = Layer("PopupCanvas", Order::kPopups);
   home->settingPanel = SettingsLayout::BuildSettingPanel(popups);
   home->playerUIInfo->namePanel = SettingsLayout::BuildNamePanel(popups);

@@ -101,13 +101,23 @@ MapContent* Card(RectTransform* content, int position) {
   band->raycastTarget = false;
   map->roleMapText = Label(ribbon, "", 44, kGold);
 
-  Image* lock = Cover("Lock", card, Vec4{0.08f, 0.05f, 0.16f, 0.72f});
+  Image* lock = Cover("Lock", card, Vec4{0.08f, 0.05f, 0.16f, 0.78f});
   IconImage(&lock->rect(), Icon::kLock, {0, 120}, 150, kWhite);
   Button* unlock = BigButton("UnlockButton", &lock->rect(), "UNLOCK", {0, -150}, kOrange, {340, 120}, Glyph::kVideo);
   map->lockObject = &lock->gameObject();
   map->unlockBtn = unlock;
   Image* soon = Cover("ComingSoon", &lock->rect(), Vec4{0, 0, 0, 0});
-  Caption(&soon->rect(), "COMING SOON", {0, -140}, {420, 100}, 56, kGold);
+  RectTransform* banner = Rect("Banner", &soon->rect(), {0, -160}, {kCard.x + 20, 120});
+  auto* strip = banner->gameObject().AddComponent<Image>();
+  strip->shape = ShapeKind::RoundedRect;
+  strip->cornerRadius = 30;
+  strip->color = Lighter(kPurple);
+  strip->gradient = true;
+  strip->gradientBottom = kPurple;
+  strip->outlineWidth = 5;
+  strip->outlineColor = kInk;
+  strip->raycastTarget = false;
+  Label(banner, "COMING SOON", 56, kGold);
   soon->gameObject().SetActive(false);
   map->comingSoon = &soon->gameObject();
   return map;

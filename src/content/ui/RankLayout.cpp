@@ -15,11 +15,11 @@ using namespace UiFactory;
 using namespace HomeWidgets;
 
 constexpr int kLines = 30;
-constexpr Vec2 kPanel{800, 960};
-constexpr Vec2 kLine{700, 96};
+constexpr Vec2 kPanel{680, 960};
+constexpr Vec2 kLine{600, 96};
 constexpr float kLinePitch = 110;
 // The panel's parent sits so that the panel's open and parked places fall on and off screen.
-constexpr float kHolderFromLeftEdge = 825;
+constexpr float kHolderFromLeftEdge = 780;
 
 LineRankContent* Line(RectTransform* content, int i) {
   RectTransform* r = RectTransform::Create("Line" + std::to_string(i + 1), content);
@@ -35,10 +35,10 @@ LineRankContent* Line(RectTransform* content, int i) {
   banner->outlineColor = WithAlpha(kInk, 0.4f);
   banner->raycastTarget = false;
   line->banner = banner;
-  line->rank = Caption(r, "", {-290, 0}, {110, 80}, 44, kInk);
-  line->namePlayer = Caption(r, "", {10, 0}, {420, 80}, 42, kInk, TextAlign::Left);
-  line->score = Caption(r, "", {260, 0}, {110, 80}, 44, kInk, TextAlign::Right);
-  IconImage(r, Icon::kTrophy, {310, 0}, 44, kOrange);
+  line->rank = Caption(r, "", {-245, 0}, {100, 80}, 44, kInk);
+  line->namePlayer = Caption(r, "", {-10, 0}, {340, 80}, 42, kInk, TextAlign::Left);
+  line->score = Caption(r, "", {195, 0}, {110, 80}, 44, kInk, TextAlign::Right);
+  IconImage(r, Icon::kTrophy, {270, 0}, 44, kOrange);
   for (Text* t : {line->rank.get(), line->namePlayer.get(), line->score.get()}) t->outlineWidth = 0;
   return line;
 }
