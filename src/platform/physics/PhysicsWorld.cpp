@@ -150,7 +150,8 @@ void PhysicsWorld::Attach(Collider::Impl* c) {
   if (!shape) return;  // nothing to collide with
   Rigidbody::Impl* body = FindOwnerBody(*c);
   c->body = body;
-  c->syncedVersion = c->self.transform().version();
+  c->transform = &c->self.transform();
+  c->syncedVersion = c->transform->version();
   if (c->self.isTrigger()) {
     auto ghost = std::make_unique<btGhostObject>();
     ghost->setCollisionShape(shape);
@@ -244,7 +245,7 @@ void PhysicsWorld::Sync() {
   // Re-attaching a rescaled collider reorders the list, so collect those first.
   std::vector<Collider::Impl*> rescaled;
   for (Collider::Impl* c : objects_)
-    if (c->self.transform().version() != c->syncedVersion) {
+    if (c->transform->version() != c->syncedVersion) {
       if (c->ShapeOutdated())
         rescaled.push_back(c);
       else
@@ -258,8 +259,7 @@ void PhysicsWorld::Sync() {
 
 void PhysicsWorld::SyncBody(Rigidbody::Impl* b) {
   std::vector<Collider::Impl*> rescaled;
-  for (Collider::Impl* part : b->parts)
-    if (part->ShapeOutdated()) rescaled.push_back(part);
+  b->SyncParts(rescaled);
   for (Collider::Impl* part : rescaled) {
     Detach(part);
     Attach(part);
@@ -278,13 +278,12 @@ void PhysicsWorld::SyncBody(Rigidbody::Impl* b) {
     b->syncedVersion = t.version();
     world_->updateSingleAabb(b->body.get());
   }
-  b->SyncChildParts();
 }
 
 void PhysicsWorld::SyncOwnObject(Collider::Impl* c) {
   WakeTouching(c->object.get());
   c->object->setWorldTransform(c->WorldPose());
-  c->syncedVersion = c->self.transform().version();
+  c->syncedVersion = c->transform->version();
   world_->updateSingleAabb(c->object.get());
 }
 

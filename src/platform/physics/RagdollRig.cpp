@@ -98,6 +98,9 @@ void RagdollRig::Impl::Build(RagdollMode mode) {
       if (limbs[j].spec->bone == limbs[i].spec->parent) limbs[i].parent = static_cast<int>(j);
   auto root = std::find_if(limbs.begin(), limbs.end(), [](auto& l) { return l.spec->parent.empty(); });
   pelvis = root == limbs.end() ? 0 : static_cast<int>(root - limbs.begin());
+  // A limb whose parent bone is missing hangs from the pelvis rather than flying off alone.
+  for (std::size_t i = 0; i < limbs.size(); ++i)
+    if (limbs[i].parent < 0 && static_cast<int>(i) != pelvis) limbs[i].parent = pelvis;
 
   Rigidbody* owner = rig.GetComponentInParent<Rigidbody>();
   btVector3 startVelocity = owner ? owner->impl()->body->getLinearVelocity() : btVector3(0, 0, 0);
@@ -180,12 +183,17 @@ void RagdollRig::Impl::Teardown() {
 
 void RagdollRig::Impl::BeforeStep() {
   if (limbs.empty()) return;
+  if (!character) FindCharacter();  // the body may have become live after the rig
   if (!active) {
-    for (LimbBody& l : limbs)
-      if (l.bone) l.body->setWorldTransform(BonePose(l));  // Bullet derives the push speed
+    for (LimbBody& l : limbs) {
+      if (!l.bone) continue;
+      btTransform pose = BonePose(l);
+      l.body->setWorldTransform(pose);  // Bullet derives the push speed from the move
+      if (pose.getOrigin().distance(l.body->getInterpolationWorldTransform().getOrigin()) > kSnapDistance)
+        l.body->setInterpolationWorldTransform(pose);  // a teleport pushes nobody
+    }
     return;
   }
-  if (!character) FindCharacter();
   if (!character) return;  // a rig without a body of its own just falls
   btRigidBody& body = *limbs[pelvis].body;
   btVector3 mn, mx;

@@ -89,14 +89,19 @@ void Rigidbody::Impl::Rebuild() {
   dirty = false;
 }
 
-void Rigidbody::Impl::SyncChildParts() {
+void Rigidbody::Impl::SyncParts(std::vector<Collider::Impl*>& rescaled) {
   btTransform toLocal;
   bool haveLocal = false;
   for (int i = 0; i < static_cast<int>(parts.size()); ++i) {
     Collider::Impl* part = parts[i];
-    if (&part->self.gameObject() == &self.gameObject() || part->self.transform().version() == part->syncedVersion)
+    unsigned version = part->transform->version();
+    if (version == part->syncedVersion) continue;
+    part->syncedVersion = version;
+    if (part->ShapeOutdated()) {
+      rescaled.push_back(part);
       continue;
-    part->syncedVersion = part->self.transform().version();
+    }
+    if (&part->self.gameObject() == &self.gameObject()) continue;  // only its scale can change
     if (!haveLocal) {
       toLocal = bt::RigidPose(self.transform()).inverse();
       haveLocal = true;

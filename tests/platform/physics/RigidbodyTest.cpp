@@ -205,6 +205,15 @@ TEST_F(RigidbodyTest, MeshFloorHoldsABody) {
   EXPECT_NEAR(box->transform().position().y, 0.5f, 0.05f);
 }
 
+TEST_F(RigidbodyTest, RescaledBodyRestsOnItsNewSize) {
+  MakeStaticBox("Floor", {0, -0.5f, 0}, {20, 1, 20});
+  Rigidbody* box = MakeBoxBody("Box", {0, 0.5f, 0});
+  Frames(30);
+  box->transform().SetLocalScale({2, 2, 2});  // grows into the floor and is pushed out
+  Frames(120);
+  EXPECT_NEAR(box->transform().position().y, 1, 0.05f);
+}
+
 TEST_F(RigidbodyTest, ChildCollidersFormOneBody) {
   MakeStaticBox("Floor", {0, -0.5f, 0}, {20, 1, 20});
   GameObject* root = MakeObject("Dumbbell", {0, 2, 0});
