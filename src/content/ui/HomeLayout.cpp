@@ -249,7 +249,7 @@ LoadingScreenView* LoadingScreen(LoadingManager& loading) {
   fill->fillAmount = 0;
   fill->raycastTarget = false;
   view->fill = fill;
-  Caption(screen, "Loading...", {0, -330}, {800, 70}, 48);
+  Caption(screen, "Loading...", {0, -265}, {800, 70}, 48);
 
   Image* connect = Panel("ConnectInfo", screen, {0, -160}, {1100, 260});
   connect->raycastTarget = false;
