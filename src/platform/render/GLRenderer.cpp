@@ -9,6 +9,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "platform/core/GameObject.h"
+#include "platform/core/QualitySettings.h"
 #include "platform/render/Billboard.h"
 #include "platform/render/Camera.h"
 #include "platform/render/DirectionalLight.h"
@@ -227,7 +228,7 @@ void GLRenderer::Impl::DrawRuns(const std::vector<const DrawItem*>& list) {
 void GLRenderer::Impl::ShadowPass() {
   const DirectionalLight* light = DirectionalLight::main();
   const Camera* cam = Camera::main();
-  shadowsOn = light && light->shadows && cam;
+  shadowsOn = light && light->shadows && cam && QualitySettings::shadows() != ShadowQuality::Disable;
   if (!shadowsOn) return;
   lightViewProj = FitShadow(glm::normalize(light->transform().forward()), cam->transform(),
                             RenderWorld::Get().environment.shadowDistance);
