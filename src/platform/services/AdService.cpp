@@ -1,0 +1,109 @@
+#include "platform/services/AdService.h"
+
+#include <map>
+
+#include "platform/core/Log.h"
+#include "platform/services/MainLoopDispatch.h"
+
+namespace wr {
+namespace {
+struct Unit {
+  bool loading = false;
+  bool loaded = false;
+};
+struct State {
+  AdServiceSettings settings;
+  bool initialized = false;
+  std::map<AdFormat, AdListener> listeners;
+  std::map<std::string, Unit> units;
+  AdService::Presenter presenter;
+};
+State& S() {
+  static State s;
+  return s;
+}
+
+const AdListener* ListenerFor(AdFormat f) {
+  auto it = S().listeners.find(f);
+  return it == S().listeners.end() ? nullptr : &it->second;
+}
+
+template <class... Args, class Fn>
+void Notify(AdFormat f, Fn AdListener::*member, Args&&... args) {
+  if (const AdListener* l = ListenerFor(f); l && l->*member) (l->*member)(std::forward<Args>(args)...);
+}
+
+const char* FormatName(AdFormat f) { return f == AdFormat::Interstitial ? "INTER" : "REWARDED"; }
+
+// Without a screen to show it on, an ad simply runs its length and completes.
+void DefaultPresenter(AdFormat, float seconds, AdService::AdFinished done) {
+  RunOnMainLoop([done] { done(true); }, seconds);
+}
+}  // namespace
+
+void AdService::Configure(const AdServiceSettings& s) { S().settings = s; }
+const AdServiceSettings& AdService::settings() { return S().settings; }
+
+void AdService::Initialize(const std::string& sdkKey, std::function<void()> onInitialized) {
+  if (sdkKey.empty()) Log::Warning("no ad SDK key is set; the offline ad stand-in runs without one");
+  RunOnMainLoop([onInitialized] {
+    S().initialized = true;
+    if (onInitialized) onInitialized();
+  });
+}
+
+bool AdService::isInitialized() { return S().initialized; }
+
+void AdService::SetListener(AdFormat f, AdListener l) { S().listeners[f] = std::move(l); }
+
+void AdService::Load(AdFormat f, const std::string& unitId) {
+  Unit& u = S().units[unitId];
+  if (u.loading || u.loaded) return;
+  u.loading = true;
+  RunOnMainLoop(
+      [f, unitId] {
+        Unit& unit = S().units[unitId];
+        unit.loading = false;
+        unit.loaded = S().settings.fill;
+        if (unit.loaded)
+          Notify(f, &AdListener::onLoaded, unitId);
+        else
+          Notify(f, &AdListener::onLoadFailed, unitId, std::string("NO_FILL"));
+      },
+      S().settings.loadSeconds);
+}
+
+bool AdService::IsReady(AdFormat, const std::string& unitId) {
+  auto it = S().units.find(unitId);
+  return it != S().units.end() && it->second.loaded;
+}
+
+void AdService::Show(AdFormat f, const std::string& unitId) {
+  if (!IsReady(f, unitId)) {
+    RunOnMainLoop([f, unitId] { Notify(f, &AdListener::onDisplayFailed, unitId); });
+    return;
+  }
+  S().units[unitId].loaded = false;
+  auto finished = [f, unitId](bool watched) {
+    if (watched && f == AdFormat::Rewarded) Notify(f, &AdListener::onRewardEarned, unitId);
+    AdInfo info{"OfflineStandIn", unitId, FormatName(f), S().settings.revenuePerAd};
+    Notify(f, &AdListener::onRevenuePaid, unitId, info);
+    Notify(f, &AdListener::onClosed, unitId);
+  };
+  Presenter& p = S().presenter;
+  (p ? p : DefaultPresenter)(f, S().settings.adSeconds, finished);
+}
+
+void AdService::SetPresenter(Presenter p) { S().presenter = std::move(p); }
+
+bool AdService::isGdprRegion() { return S().settings.gdprRegion; }
+
+void AdService::ShowConsentForm(std::function<void(bool, const std::string&)> done) {
+  RunOnMainLoop([done] {
+    if (done) done(false, "");
+  });
+}
+
+void AdService::ResetForTests() { S() = State{}; }
+
+}  // namespace wr

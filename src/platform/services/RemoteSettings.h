@@ -1,0 +1,30 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+
+namespace wr {
+
+enum class FetchStatus { NotFetched, Success, Failure };
+
+// The remote settings service. The desktop stand-in reads a JSON object of whole numbers from
+// a file (the data directory's "remote_settings.json" unless another path is set); fetching
+// completes on the main loop one frame later, as a networked service would.
+class RemoteSettings {
+ public:
+  static void SetSource(std::string path);
+  // Starts a fetch; `onComplete` runs on a later frame with the fetch finished.
+  static void FetchAsync(std::function<void()> onComplete);
+  static bool fetchCompleted();
+  static FetchStatus lastFetchStatus();
+  static std::string StatusName(FetchStatus s);
+  // Makes the fetched values current, then calls `onDone`.
+  static void ActivateAsync(std::function<void()> onDone);
+  // A fetched-and-activated value; empty when the key is missing or not a whole number.
+  static std::optional<std::int64_t> GetLong(const std::string& key);
+  static void ResetForTests();
+};
+
+}  // namespace wr
