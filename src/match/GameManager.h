@@ -3,6 +3,7 @@
 
 #include "match/MapID.h"
 #include "match/MapMechanism.h"
+#include "match/MapRules.h"
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
 
@@ -32,6 +33,7 @@ class GameManager : public Component {
 
   MapID mapID = MapID::MAP_01;
   MapMechanism mapMechanism;
+  WinRule winRule = WinRule::None;  // also handed to the results controller
   Ref<Player> player;
   IBotSpawner* botSpawnController = nullptr;
   Target target;
@@ -45,6 +47,9 @@ class GameManager : public Component {
   Ref<UIManager> uiManager;
   Ref<Player> playerKeepCrown;
   bool isEndGame = false;
+  // When the round ran (game time and frame counter), for the round report.
+  double roundStartTime = 0, roundEndTime = 0;
+  long long roundStartFrame = 0, roundEndFrame = 0;
   Vec4 team_0_Color{0.2f, 0.55f, 1.f, 1.f};
   Vec4 team_1_Color{1.f, 0.3f, 0.3f, 1.f};
 
@@ -60,6 +65,8 @@ class GameManager : public Component {
   int GetQuantilyPlayerAvailable() const;
   void FindPlayerKeepCrow();
   void SetRandomCrown();
+  // The end of the count-down: from here participants walk and clocks run.
+  void StartRound();
 
   TimeRoundManager* timeRoundManager() const;
   bool isKeepItemMap() const;

@@ -1,0 +1,28 @@
+#pragma once
+#include <string>
+
+#include "platform/core/Component.h"
+
+namespace wr {
+
+class Player;
+
+// A round action button with a cool-down fill: the punch (key "E") or the shot (key "F").
+class AbilityButton : public Component {
+ public:
+  enum class Kind { Punch, Shoot };
+
+  Kind kind = Kind::Punch;
+  float timeBetweenHit = 10;  // the shot's cool-down, for the fill
+  float fillCountDown = 0;    // 0 ready .. 1 just used
+  bool isInitCompete = false;
+
+  void Init(float coolDown = 10);
+  void Update(float dt) override;
+  void OnHitBtn();
+
+ private:
+  Player* LocalPlayer() const;
+};
+
+}  // namespace wr

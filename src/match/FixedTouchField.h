@@ -1,0 +1,41 @@
+#pragma once
+#include "platform/core/Component.h"
+
+namespace wr {
+
+// The drag area that orbits the follow camera around the local player. Pitch stays within
+// ±20°, yaw is free; the camera eases toward its pose at 200/s, i.e. snaps below 200 fps.
+class FixedTouchField : public Component {
+ public:
+  Vec2 TouchDist{0, 0};
+  Vec2 PointerOld{0, 0};
+  int PointerId = -1;
+  bool Pressed = false;
+  bool isStopRotate = false;
+  float cameraAngleY = 0;
+  float moveScreenSpeed = 0.2f;
+  float cameraAngleX = 0;
+  float rotationSpeed = 0.2f;
+  Vec3 offer{0, 4.5f, -7.5f};
+  Vec3 offer_2{0, -1.5f, 0};
+  Ref<GameObject> cameraTransform;
+  Ref<GameObject> playerTransform;
+  bool isInit = false;
+  // Touches that start left of this screen fraction belong to the joystick, not the camera.
+  float joystickShare = 0.4f;
+
+  void Init();
+  void OnPointerDown(int pointerId, Vec2 position);
+  void OnPointerUp();
+  void Update(float dt) override;
+  void LateUpdate(float dt) override;
+
+  // The camera pose the orbit asks for around `target`.
+  Vec3 DesiredCameraPosition(Vec3 target) const;
+
+ private:
+  void ReadDevices();
+  Vec2 PointerPosition() const;
+};
+
+}  // namespace wr
