@@ -2,8 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/physics/Collider.h"
-#include "platform/physics/Rigidbody.h"
+#include "match/Participants.h"
 
 namespace wr {
 
@@ -14,11 +13,6 @@ std::string_view TagName(tagsEnum t) {
     case tagsEnum::Bot: return "Bot";
   }
   return "";
-}
-
-GameObject& BodyOf(Collider& collider) {
-  if (Rigidbody* rb = collider.attachedRigidbody()) return rb->gameObject();
-  return collider.gameObject();
 }
 
 bool FindTarget::Watches(const GameObject& body) const {

@@ -29,7 +29,4 @@ class FindTarget : public Component {
   void Recompute();
 };
 
-// The object that stands for a collider's body: its rigidbody's object, else its own.
-GameObject& BodyOf(Collider& collider);
-
 }  // namespace wr
