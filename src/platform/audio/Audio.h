@@ -10,11 +10,17 @@ namespace wr {
 // Synthesized sound: mono 16-bit PCM at 44.1 kHz.
 class AudioClip {
  public:
+  static constexpr int kSampleRate = 44100;
+
   AudioClip(std::string name, std::vector<short> samples, bool loopsCleanly = false);
   ~AudioClip();
+  AudioClip(const AudioClip&) = delete;
+  AudioClip& operator=(const AudioClip&) = delete;
   const std::string& name() const { return name_; }
   float length() const;  // seconds
   const std::vector<short>& samples() const { return samples_; }
+  // Made to be looped: its end runs straight on into its start (music).
+  bool loopsCleanly() const { return loopsCleanly_; }
 
   struct Impl;
   Impl* impl() const { return impl_.get(); }
@@ -22,11 +28,13 @@ class AudioClip {
  private:
   std::string name_;
   std::vector<short> samples_;
+  bool loopsCleanly_;
   std::unique_ptr<Impl> impl_;
 };
 
-// Plays one clip at a time on a mixer channel. With the dummy driver (headless) playback is
-// simulated on the frame clock, so is-playing and fades behave the same.
+// Plays one clip at a time (plus one-shots on top) on the mixer. Playback and fades run on
+// the real (unscaled) frame clock, also while no audio device is open (headless, tests), so
+// is-playing and fades behave the same with and without sound output.
 class AudioSource : public Component {
  public:
   AudioSource();
@@ -36,14 +44,19 @@ class AudioSource : public Component {
   bool playOnAwake = false;
 
   float volume() const { return volume_; }
+  // Also ends a fade in progress: the volume asked for last wins.
   void SetVolume(float v);
+  // Starts `clip` from the beginning (cutting off the sound it was playing).
   void Play();
+  // Plays `c` once on top of whatever plays, at volume() * volumeScale.
   void PlayOneShot(const std::shared_ptr<AudioClip>& c, float volumeScale = 1.f);
+  // Stops the clip and every one-shot.
   void Stop();
   void Pause();
   void UnPause();
   bool isPlaying() const;
-  // Fades the volume to `target` over `seconds` (real time); then stops if asked.
+  // Fades the volume to `target` over `seconds` (real time); then stops if asked. A new fade
+  // replaces the one in progress.
   void FadeTo(float target, float seconds, bool stopAfter = false);
 
   struct Impl;
@@ -54,6 +67,7 @@ class AudioSource : public Component {
   void OnDisable() override;
 
  private:
+  void ApplyVolume();
   float volume_ = 1.f;
   std::unique_ptr<Impl> impl_;
 };
