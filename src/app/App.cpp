@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "app/RoundRunner.h"
+#include "match/AutoPilot.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scenes.h"
@@ -17,6 +19,15 @@ int RunApp(const AppOptions& options) {
     config.seeded = true;
   }
   Engine engine(config);
+
+  AutoPilot::SetEnabled(options.autoplay);
+  if (options.rounds > 0 && options.scene) {
+    RoundRunner runner(*options.scene, options.rounds, [](const std::string& line) {
+      std::printf("%s\n", line.c_str());
+      std::fflush(stdout);
+    });
+    return runner.Run(engine);
+  }
 
   int scene = options.scene.value_or(0);
   if (!SceneManager::HasScene(scene)) {
