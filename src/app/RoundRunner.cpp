@@ -13,7 +13,10 @@ namespace wr {
 RoundRunner::RoundRunner(int scene, int rounds, LineSink sink)
     : scene_(scene), rounds_(rounds), sink_(std::move(sink)) {}
 
-RoundRunner::~RoundRunner() { RoundResult::SetListener(nullptr); }
+RoundRunner::~RoundRunner() {
+  RoundResult::SetListener(nullptr);
+  if (listenerId_) SceneManager::RemoveLoadedListener(listenerId_);
+}
 
 bool RoundRunner::IsMapScene(int scene) {
   return scene >= 1 && scene <= kPlayableMaps && SceneManager::HasScene(scene);
@@ -35,6 +38,10 @@ int RoundRunner::Run(Engine& engine) {
   RoundResult::SetListener([this](const RoundResult& r) {
     ++finished_;
     sink_(ToJson(r));
+  });
+  // A finished round goes home; here home means the next round, or the end.
+  listenerId_ = SceneManager::AddLoadedListener([this](int number) {
+    if (number == 0) OnLeaveRound();
   });
   SceneManager::LoadSceneNow(scene_);
   engine.Run([] { return 1.f / 60.f; });

@@ -8,7 +8,7 @@ class Engine;
 struct RoundResult;
 
 // --scene N --rounds K: plays K rounds in a row on map scene N, writes one JSON line per
-// finished round, then stops the engine. A home-scene request between rounds replays N.
+// finished round, then stops the engine. Each return to the home scene replays N.
 class RoundRunner {
  public:
   using LineSink = std::function<void(const std::string& line)>;
@@ -28,6 +28,7 @@ class RoundRunner {
   int scene_;
   int rounds_;
   int finished_ = 0;
+  int listenerId_ = 0;
   LineSink sink_;
 };
 
