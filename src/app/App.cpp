@@ -3,13 +3,23 @@
 #include <cstdio>
 
 #include "app/RoundRunner.h"
+#include "frontend/StageManager.h"
 #include "match/AutoPilot.h"
+#include "match/StageMatchServices.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scenes.h"
 #include "platform/storage/Storage.h"
 
 namespace wr {
+namespace {
+// Starting straight in a map skips the home scene, whose build makes the persistent front
+// end; build it here and read (or create) the save before the map loads.
+void StartFrontEnd() {
+  SceneManager::LoadSceneNow(0);
+  if (StageManager::Instance) StageManager::Instance->StartRoutine(StageManager::Instance->Init());
+}
+}  // namespace
 
 int RunApp(const AppOptions& options) {
   EngineConfig config;
@@ -23,6 +33,12 @@ int RunApp(const AppOptions& options) {
   Engine engine(config);
 
   AutoPilot::SetEnabled(options.autoplay);
+  StageMatchServices services;
+  MatchServices::Install(&services);
+  struct Uninstall {
+    ~Uninstall() { MatchServices::Install(nullptr); }
+  } uninstall;
+  if (options.scene && *options.scene != 0 && SceneManager::HasScene(0)) StartFrontEnd();
   if (options.rounds > 0 && options.scene) {
     RoundRunner runner(*options.scene, options.rounds, [](const std::string& line) {
       std::printf("%s\n", line.c_str());
