@@ -6,6 +6,10 @@
 
 namespace wr {
 
+void NameManager::Init(const std::string& name) {
+  if (textName) textName->text = name;
+}
+
 void NameManager::SetMainPlayer() {
   isMainPlayer = true;
   color = kHighlightColor;
@@ -17,12 +21,20 @@ void NameManager::SetOtherPlayer() {
   if (arrow) arrow->SetActive(false);
 }
 
+// The label lives on the canvas, not under the character, so it follows the tag's life here.
 void NameManager::LateUpdate(float) {
-  if (GameManager::Instance && GameManager::Instance->isEndGame) return;
-  GameObject* cam = GameObject::Find("/Main Camera");
-  if (!cam) return;
-  Vec3 toCamera = cam->transform().position() - transform().position();
-  if (glm::length(toCamera) > 1e-4f) transform().SetRotation(LookRotation(-glm::normalize(toCamera)));
+  if (!textName) return;
+  bool shown = !(GameManager::Instance && GameManager::Instance->isEndGame);
+  textName->gameObject().SetActive(shown);
+  textName->color = color;
+}
+
+void NameManager::OnDisable() {
+  if (textName) textName->gameObject().SetActive(false);
+}
+
+void NameManager::OnDestroy() {
+  if (textName) GameObject::Destroy(&textName->gameObject());
 }
 
 }  // namespace wr

@@ -1,5 +1,6 @@
 #include "frontend/TutorialManager.h"
 
+#include "match/AutoPilot.h"
 #include "match/CountDownManager.h"
 #include "match/GameManager.h"
 #include "match/MatchServices.h"
@@ -7,6 +8,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scenes.h"
+#include "platform/ui/UiMotion.h"
 
 namespace wr {
 namespace {
@@ -38,7 +40,8 @@ Routine TutorialManager::ShowTutorial() {
     if (GameManager::Instance) Log::Info("START_" + MapName(GameManager::Instance->mapID));
   }
   co_await WaitSeconds(3);
-  if (services.GetPref(SceneKey(), 0) != 0) OnGotIt();
+  // Nobody reads help pages in an autoplayed round.
+  if (services.GetPref(SceneKey(), 0) != 0 || AutoPilot::enabled()) OnGotIt();
   else InitTutorial();
 }
 
@@ -51,6 +54,7 @@ void TutorialManager::InitTutorial() {
 
 void TutorialManager::OnArrow(bool isTurnRight) {
   MatchServices::Get().PlaySound(0, 1);
+  UiMotion::Pop(transform());
   int n = static_cast<int>(tutorialInfo.size());
   if (n == 0) return;
   tutorialInfo[currentTut].OnShow(false);

@@ -7,7 +7,6 @@
 #include "match/Player.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
-#include "platform/core/Screen.h"
 #include "platform/input/Input.h"
 
 namespace wr {
@@ -45,21 +44,14 @@ Vec2 FixedTouchField::PointerPosition() const {
   return Input::mousePosition();
 }
 
-void FixedTouchField::ReadDevices() {
-  // Touches on the camera side of the screen, or the right mouse button, drag the view.
-  for (const Touch& t : Input::touches()) {
-    bool cameraSide = t.position.x > joystickShare * static_cast<float>(Screen::width());
-    if (t.phase == TouchPhase::Began && cameraSide && !Pressed) OnPointerDown(t.fingerId, t.position);
-    if ((t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled) && Pressed && t.fingerId == PointerId)
-      OnPointerUp();
-  }
+void FixedTouchField::ReadMouse() {
   if (Input::GetMouseButtonDown(1)) OnPointerDown(-1, Input::mousePosition());
   if (Input::GetMouseButtonUp(1) && PointerId == -1) OnPointerUp();
 }
 
 void FixedTouchField::Update(float) {
   if (MatchEnded() || isStopRotate) return;
-  ReadDevices();
+  ReadMouse();
   if (Pressed) {
     Vec2 p = PointerPosition();
     TouchDist = p - PointerOld;

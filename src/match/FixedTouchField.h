@@ -1,11 +1,14 @@
 #pragma once
 #include "platform/core/Component.h"
+#include "platform/ui/PointerHandler.h"
 
 namespace wr {
 
 // The drag area that orbits the follow camera around the local player. Pitch stays within
 // ±20°, yaw is free; the camera eases toward its pose at 200/s, i.e. snaps below 200 fps.
-class FixedTouchField : public Component {
+// It lies under the other controls, so it gets only the presses none of them took; on the
+// desktop the right mouse button drags the view anywhere.
+class FixedTouchField : public Component, public IPointerHandler {
  public:
   Vec2 TouchDist{0, 0};
   Vec2 PointerOld{0, 0};
@@ -21,12 +24,13 @@ class FixedTouchField : public Component {
   Ref<GameObject> cameraTransform;
   Ref<GameObject> playerTransform;
   bool isInit = false;
-  // Touches that start left of this screen fraction belong to the joystick, not the camera.
-  float joystickShare = 0.4f;
 
   void Init();
   void OnPointerDown(int pointerId, Vec2 position);
   void OnPointerUp();
+  bool wantsDrag() const override { return true; }
+  void OnPointerDown(const PointerEvent& e) override { OnPointerDown(e.pointerId, e.position); }
+  void OnPointerUp(const PointerEvent&) override { OnPointerUp(); }
   void Update(float dt) override;
   void LateUpdate(float dt) override;
 
@@ -34,7 +38,7 @@ class FixedTouchField : public Component {
   Vec3 DesiredCameraPosition(Vec3 target) const;
 
  private:
-  void ReadDevices();
+  void ReadMouse();
   Vec2 PointerPosition() const;
 };
 

@@ -5,6 +5,7 @@
 #include "match/LineScoreContent.h"
 #include "platform/core/GameObject.h"
 #include "platform/tween/Tweens.h"
+#include "platform/ui/RectTransform.h"
 
 namespace wr {
 
@@ -61,6 +62,8 @@ void ScoreShowManager::ReRank() {
     LineScoreContent* line = lineScoreContents[i].get();
     if (!line) continue;
     line->transform().SetSiblingIndex(i);
+    if (auto* rect = line->GetComponent<RectTransform>())
+      rect->SetAnchoredPosition({0, kFirstLineY - static_cast<float>(i) * kLineHeight});
     line->UpdateRank(i + 1);
     if (line->isPlayer) newRankPlayer = i + 1;
   }

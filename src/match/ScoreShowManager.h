@@ -33,6 +33,10 @@ class ScoreShowManager : public Component {
 
   // Height of the list that keeps a line of rank `rank` (1..15) in view.
   static float ListHeightForRank(int rank);
+  // Lines stack down the list this far apart; with the list at ListHeightForRank(r) the
+  // line of rank r sits at the middle of the view.
+  static constexpr float kLineHeight = 41.37f;
+  static constexpr float kFirstLineY = 289.81f;
 
  private:
   void FocusPlayerLine(float height);

@@ -15,6 +15,7 @@ class CharacterTest : public test::MatchTest {
  protected:
   // A participant with a body and capsule, standing on nothing (gravity off).
   Player* Body(int row, bool human, Vec3 at) {
+    engine->BeginBatch();  // the whole body exists before the character looks for its parts
     Player* p = AddParticipant(row, human);
     auto* rb = p->gameObject().AddComponent<Rigidbody>();
     rb->SetUseGravity(false);
@@ -22,6 +23,7 @@ class CharacterTest : public test::MatchTest {
     p->gameObject().AddComponent<SavePosition>();
     p->gameObject().AddComponent<CheckCollision>();
     p->transform().SetPosition(at);
+    engine->EndBatch();
     Frames(1);
     return p;
   }

@@ -23,8 +23,9 @@ class ClockTest : public test::EngineTest {
     EngineTest::SetUp();
     gm = GameObject::Create("GameManager")->AddComponent<GameManager>();
     clock = GameObject::Create("Clock")->AddComponent<TimeRoundManager>();
+    clock->timeTxt = clock->gameObject().AddComponent<Text>();
     clock->isTimeActive = true;
-    clock->time = 66;
+    clock->time = 66.5f;
     Frames(1);
     gm->isGameStart = true;
   }
@@ -34,12 +35,12 @@ class ClockTest : public test::EngineTest {
 };
 
 TEST_F(ClockTest, TextFirstChangesOnTheSixtiethFrame) {
-  std::string start = clock->timeTxt;
+  std::string start = clock->timeTxt->text;
   EXPECT_EQ(start, "01:06");
   Frames(59);
-  EXPECT_EQ(clock->timeTxt, start);
+  EXPECT_EQ(clock->timeTxt->text, start);
   Frames(1);
-  EXPECT_EQ(clock->timeTxt, "01:05");
+  EXPECT_EQ(clock->timeTxt->text, "01:05");
 }
 
 TEST_F(ClockTest, RunningOutEndsTheRoundNotEliminated) {
@@ -53,7 +54,7 @@ TEST_F(ClockTest, RunningOutEndsTheRoundNotEliminated) {
 TEST_F(ClockTest, StandsStillBeforeTheRoundRuns) {
   gm->isGameStart = false;
   Frames(30);
-  EXPECT_FLOAT_EQ(clock->time, 66);
+  EXPECT_FLOAT_EQ(clock->time, 66.5f);
 }
 
 }  // namespace

@@ -25,7 +25,7 @@ class RoundEndTest : public test::MatchTest {
     ui->questShowEndGame = GameObject::Create("Quests")->AddComponent<QuestShowEndGame>();
     ui->quitPopup = GameObject::Create("Quit")->AddComponent<QuitPopup>();
     GameObject* board = GameObject::Create("Board");
-    for (int i = 0; i < 15; ++i) GameObject::Create("Line", &board->transform())->AddComponent<LineScoreContent>();
+    for (int i = 0; i < 15; ++i) test::MakeScoreLine(&board->transform());
     ui->scoreShowManager = board->AddComponent<ScoreShowManager>();
     GameObject* stage = GameObject::Create("ResultStage");
     gm->winLandController = stage->AddComponent<WinLandController>();

@@ -3,7 +3,7 @@
 #include "match/LineScoreContent.h"
 #include "match/ScoreShowManager.h"
 #include "platform/core/GameObject.h"
-#include "support/EngineFixture.h"
+#include "match/support/MatchFixture.h"
 
 namespace wr {
 namespace {
@@ -14,7 +14,7 @@ class ScoreBoardTest : public test::EngineTest {
     EngineTest::SetUp();
     GameObject* panel = GameObject::Create("Board");
     GameObject* list = GameObject::Create("Content", &panel->transform());
-    for (int i = 0; i < 15; ++i) GameObject::Create("Line", &list->transform())->AddComponent<LineScoreContent>();
+    for (int i = 0; i < 15; ++i) test::MakeScoreLine(&list->transform());
     board = panel->AddComponent<ScoreShowManager>();
     board->content = list;
     Frames(1);
@@ -31,27 +31,28 @@ TEST_F(ScoreBoardTest, LinesKeepTheirParticipantWhenTheBoardSorts) {
   board->UpdateScore(110, 1);
   EXPECT_EQ(board->lineScoreContents[0]->idDatabase, 105);
   EXPECT_EQ(board->lineScoreContents[0]->currentScore, 4);
-  EXPECT_EQ(board->lineScoreContents[0]->rankTxt, "#1");
+  EXPECT_EQ(board->lineScoreContents[0]->rankTxt->text, "#1");
   EXPECT_EQ(board->lineScoreContents[1]->idDatabase, 249);
   EXPECT_EQ(board->GetLine(110)->currentScore, 1);
   EXPECT_EQ(board->newRankPlayer, 2);
   for (int i = 0; i < board->lineCount(); ++i)
-    EXPECT_EQ(board->lineScoreContents[i]->rankTxt, "#" + std::to_string(i + 1));
+    EXPECT_EQ(board->lineScoreContents[i]->rankTxt->text, "#" + std::to_string(i + 1));
 }
 
 TEST_F(ScoreBoardTest, OverrideSetsTheScoreAndUnknownIdsChangeNothing) {
   board->OverideScore(249, 7);
   board->UpdateScore(999, 50);
   EXPECT_EQ(board->GetLine(249)->currentScore, 7);
-  EXPECT_EQ(board->GetLine(249)->scoreTxt, "7");
+  EXPECT_EQ(board->GetLine(249)->scoreTxt->text, "7");
   EXPECT_EQ(board->lineScoreContents[0]->isPlayer, true);
   EXPECT_EQ(board->GetLine(999), nullptr);
 }
 
 TEST_F(ScoreBoardTest, ThePlayersLineIsHighlighted) {
-  EXPECT_EQ(board->GetLine(249)->textColor, kHighlightColor);
-  EXPECT_EQ(board->GetLine(249)->rankTxt, "#15");
-  EXPECT_NE(board->GetLine(100)->textColor, kHighlightColor);
+  EXPECT_EQ(board->GetLine(249)->nameTxt->color, kHighlightColor);
+  EXPECT_EQ(board->GetLine(249)->rankTxt->color, kHighlightColor);
+  EXPECT_EQ(board->GetLine(249)->rankTxt->text, "#15");
+  EXPECT_NE(board->GetLine(100)->nameTxt->color, kHighlightColor);
 }
 
 TEST_F(ScoreBoardTest, ListScrollsToKeepThePlayerInView) {
