@@ -1,0 +1,46 @@
+#pragma once
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "data/DataBase.h"
+#include "platform/core/Component.h"
+
+namespace wr {
+
+class SkinData;
+
+// Moves the save tree between memory and "database.txt" in the data directory.
+class JsonConverter : public Component {
+ public:
+  static constexpr const char* kFileName = "database.txt";
+  static constexpr const char* kBackupSuffix = ".bad";
+
+  std::optional<DataBase> newDatabase;  // the tree read from the file; empty until a read succeeds
+
+  // Wiring, set by the front-end object that owns this component.
+  Ref<SkinData> skinData;
+  std::function<void()> initDataLeaderboard;  // seeds the league on the live tree, writes, starts the front end
+  std::function<void()> initGame;             // builds the home screen from the live tree
+
+  // Writes the live tree over the file in one atomic step. On failure the error is logged,
+  // the file keeps its last good content and the tree in memory stays as it is.
+  void OnWriteJsonDatabase();
+  // Reads the file: installs it (through CheckDatabase) or, with no usable file, seeds the
+  // league. An unreadable file is first kept beside the save as "database.txt.bad".
+  Routine OnReadJsonDatabase();
+  // Brings the read tree up to date with the lists in memory, installs it, then starts the
+  // front end at the end of the frame. Writes nothing.
+  Routine CheckDatabase();
+  // Deletes the save file if there is one (a diagnostic control).
+  void OnDeleteJsonDatabase();
+
+  static std::string DatabasePath();
+  // The merge of CheckDatabase: new skins and maps of `inMemory` reach `saved`.
+  static void MergeInto(DataBase& saved, const DataBase& inMemory);
+
+ private:
+  void KeepUnreadable(const std::string& path);
+};
+
+}  // namespace wr
