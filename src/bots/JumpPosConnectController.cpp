@@ -13,3 +13,7 @@ void JumpPosConnectController::OnTriggerEnter(Collider& other) {
 }
 
 }  // namespace wr
+
+namespace wr {
+void JumpPosConnectController::OnTriggerStay(Collider& other) { OnTriggerEnter(other); }
+}  // namespace wr

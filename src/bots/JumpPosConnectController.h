@@ -12,6 +12,8 @@ class JumpPosConnectController : public Component {
 
   void Awake() override;
   void OnTriggerEnter(Collider& other) override;
+  // A bot that lands (or stops) inside the zone jumps again instead of waiting at the edge.
+  void OnTriggerStay(Collider& other) override;
 };
 
 }  // namespace wr
