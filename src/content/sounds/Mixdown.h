@@ -1,0 +1,30 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "content/sounds/Tone.h"
+
+namespace wr {
+class AudioClip;
+}
+
+namespace wr::synth {
+
+// A float sample buffer that sounds are mixed into. A looping mixdown wraps whatever runs
+// past its end round to its start, so the loop point is as smooth as any other moment.
+class Mixdown {
+ public:
+  explicit Mixdown(float seconds, bool loops = false);
+  void Add(const std::vector<float>& sound, float at, float gain = 1);
+  void Add(const Tone& tone, float at) { Add(Render(tone), at); }
+  float seconds() const;
+  // Scaled so the loudest sample reaches `peak` of full scale.
+  std::shared_ptr<AudioClip> ToClip(std::string name, float peak = 0.8f) const;
+
+ private:
+  std::vector<float> samples_;
+  bool loops_;
+};
+
+}  // namespace wr::synth
