@@ -61,28 +61,11 @@ void BuildCreatures(MapFrame& frame) {
   frame.gameManager->target.targetManager = targets;
 }
 
-// One stage covering the meadow: its points are the way points' corners.
-void BuildStage(MapFrame& frame) {
-  GameObject* group = Group("Stages", *frame.map);
-  auto* course = group->AddComponent<TargetWithStage>();
-  GameObject* stage = Group("Stage_0", group->transform());
-  GameObject* first = nullptr;
-  for (Vec3 p : {Vec3(-12, 0.1f, -12), Vec3(12, 0.1f, -12), Vec3(-12, 0.1f, 12), Vec3(12, 0.1f, 12)}) {
-    GameObject* point = Point(stage->transform(), "Target", p);
-    if (!first) first = point;
-  }
-  Zone(first->transform(), "StagePos", "StagePos", Vec3(0, 1, -15.5f), Vec3(2 * kHalf, 2, 2));
-  Zone(first->transform(), "SavePos", "SavePos", Vec3(0, 1, -12), Vec3(2 * kHalf, 2, 1));
-  course->TargetManager.emplace_back(stage->AddComponent<TargetManager>());
-  frame.gameManager->target.targetWithStage = course;
-}
-
 void BuildMap01() {
   MapFrame frame = Frame(MapID::MAP_01, 10, 300);
   BuildMeadow(*frame.map);
   BuildCage(frame);
   BuildCreatures(frame);
-  BuildStage(frame);
   Spawns(frame, Grid(Vec3(0, 0.1f, -14.5f), 12, 5, 1.4f), Vec3(0, 0.1f, -10.5f), 0);
   std::vector<Vec3> notes;
   for (int i = 0; i < 12; ++i) {
