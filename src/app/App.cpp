@@ -7,6 +7,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scenes.h"
+#include "platform/storage/Storage.h"
 
 namespace wr {
 
@@ -18,6 +19,7 @@ int RunApp(const AppOptions& options) {
     config.seed = *options.seed;
     config.seeded = true;
   }
+  if (!options.dataDir.empty()) Storage::SetDataDir(options.dataDir);
   Engine engine(config);
 
   AutoPilot::SetEnabled(options.autoplay);

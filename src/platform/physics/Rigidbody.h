@@ -44,6 +44,8 @@ class Rigidbody : public Component {
   Vec3 position() const;
   Quat rotation() const;
   void WakeUp();
+  // Resting bodies fall asleep (no simulation) until something touches or moves them.
+  bool isSleeping() const;
 
   struct Impl;
   Impl* impl() const { return impl_.get(); }

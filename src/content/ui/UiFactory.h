@@ -1,0 +1,55 @@
+#pragma once
+#include <cstdint>
+#include <string>
+
+#include "platform/core/Math.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/InputField.h"
+#include "platform/ui/Joystick.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/SnapList.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/Toggle.h"
+
+namespace wr::UiFactory {
+
+// Builders of the game's standard widgets in the shared look. Positions and sizes are
+// reference units, anchored at the parent's centre unless said otherwise.
+
+RectTransform* Rect(const std::string& name, RectTransform* parent, Vec2 pos, Vec2 size);
+// A bold outlined label filling its parent.
+Text* Label(RectTransform* parent, const std::string& text, float size = 64, Vec4 color = {1, 1, 1, 1});
+Image* IconImage(RectTransform* parent, std::uint32_t glyph, Vec2 pos, float size, Vec4 color);
+// A rounded cream panel with a dark rim and a drop shadow.
+Image* Panel(const std::string& name, RectTransform* parent, Vec2 pos, Vec2 size);
+// The big rounded button: gradient face, dark rim, drop shadow, outlined label, optional icon
+// to the left of the label.
+Button* BigButton(const std::string& name, RectTransform* parent, const std::string& label, Vec2 pos,
+                  Vec4 color, Vec2 size = {420, 150}, std::uint32_t icon = 0);
+// A round icon button (close, settings).
+Button* RoundButton(const std::string& name, RectTransform* parent, std::uint32_t icon, Vec2 pos, float size,
+                    Vec4 color);
+// A currency pill (coins, gems, tickets, crowns) anchored to the parent's top-right corner;
+// its number is the child "Value".
+Text* CurrencyPill(const std::string& name, RectTransform* parent, std::uint32_t icon, Vec4 iconColor,
+                   const std::string& value, Vec2 offsetFromTopRight);
+// A popup: a full-screen veil that swallows taps and a panel with a title and a close button
+// (which hides it). Hidden until ShowPopup.
+struct Popup {
+  RectTransform* root;   // the veil
+  Image* panel;
+  Button* close;
+};
+Popup MakePopup(const std::string& name, RectTransform* parent, const std::string& title, Vec2 size);
+// Shows the popup with the shared pop.
+void ShowPopup(const Popup& popup);
+Toggle* Switch(const std::string& name, RectTransform* parent, Vec2 pos, bool on);
+InputField* TextField(const std::string& name, RectTransform* parent, Vec2 pos, Vec2 size,
+                      const std::string& placeholder, int maxLength);
+Joystick* Stick(RectTransform* parent, Vec2 offsetFromBottomLeft, float size = 320);
+// A snapping card list; add cards under `list->content`.
+SnapList* CardList(const std::string& name, RectTransform* parent, Vec2 pos, Vec2 size, float cardWidth);
+
+}  // namespace wr::UiFactory

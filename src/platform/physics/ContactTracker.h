@@ -1,0 +1,65 @@
+#pragma once
+// Turns each step's touching pairs into enter/stay/exit notices for contacts and triggers, and
+// delivers them once the step is over, so callbacks may change the world freely.
+#include <cstddef>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "platform/core/Math.h"
+#include "platform/core/Object.h"
+
+namespace wr {
+
+class Collider;
+
+class ContactTracker {
+ public:
+  struct Touch {
+    Vec3 point{0, 0, 0};
+    Vec3 normal{0, 1, 0};  // from the second collider toward the first
+    Vec3 relativeVelocity{0, 0, 0};  // first minus second
+    bool trigger = false;
+  };
+
+  // Touches of the step being gathered; the first one recorded for a pair is kept.
+  void Record(Collider* a, Collider* b, const Touch& touch);
+  // Compares the gathered touches with the last step's and queues the notices.
+  void EndStep();
+  // Queues exits for every touch of a collider that leaves the world.
+  void Forget(const Collider* c);
+  // Removes a collider that is being freed, without notices.
+  void Drop(const Collider* c);
+  // Runs the queued notices, also those that callbacks queue meanwhile.
+  void Deliver();
+
+ private:
+  enum class Phase { Enter, Stay, Exit };
+  using Key = std::pair<Collider*, Collider*>;
+  struct KeyHash {
+    std::size_t operator()(const Key& k) const {
+      return std::hash<const void*>()(k.first) * 31 ^ std::hash<const void*>()(k.second);
+    }
+  };
+  // Pairs in the order they were found, so callbacks run in a repeatable order.
+  struct PairList {
+    std::vector<std::pair<Key, Touch>> entries;
+    std::unordered_map<Key, std::size_t, KeyHash> index;
+    bool Add(const Key& k, const Touch& t);
+    const Touch* Find(const Key& k) const;
+    void Clear();
+  };
+  struct Notice {
+    Phase phase;
+    Ref<Collider> self, other;
+    Touch touch;  // seen from `self`
+  };
+  void Queue(Phase phase, const Key& key, const Touch& touch);
+  static void Dispatch(const Notice& n);
+
+  PairList current_, last_;
+  std::vector<Notice> queue_;
+  bool delivering_ = false;
+};
+
+}  // namespace wr

@@ -1,0 +1,393 @@
+#include "platform/physics/PhysicsWorld.h"
+
+#include <algorithm>
+
+#include "platform/core/GameObject.h"
+#include "platform/physics/BulletMath.h"
+
+namespace wr {
+namespace {
+// A contact point this close counts as touching (Bullet keeps points a little apart too).
+constexpr btScalar kTouchDistance = 0.01f;
+// A contact whose normal is this close to straight up means "standing on".
+constexpr btScalar kStandingNormal = 0.7f;
+// Code moving a kinematic body further than this in one step teleports it (no carrying).
+constexpr btScalar kTeleportDistance = 1.f;
+
+PhysicsObjectKind KindOf(const btCollisionObject* o) { return static_cast<PhysicsObjectKind>(o->getUserIndex()); }
+
+Rigidbody::Impl* BodyOf(const btCollisionObject* o) {
+  return KindOf(o) == PhysicsObjectKind::Body ? static_cast<Rigidbody::Impl*>(o->getUserPointer()) : nullptr;
+}
+
+btVector3 VelocityBefore(const btCollisionObject* o) {
+  Rigidbody::Impl* b = BodyOf(o);
+  return b ? b->velocityBeforeStep : btVector3(0, 0, 0);
+}
+
+// Nearest live body at or above the collider; meshes are always static.
+Rigidbody::Impl* FindOwnerBody(const Collider::Impl& c) {
+  if (dynamic_cast<const MeshCollider*>(&c.self)) return nullptr;
+  for (const Transform* t = &c.self.transform(); t; t = t->parent())
+    if (Rigidbody* rb = t->gameObject().GetComponent<Rigidbody>(); rb && rb->impl()->live) return rb->impl();
+  return nullptr;
+}
+
+template <class T>
+void SwapRemove(std::vector<T*>& list, T* item) {
+  std::size_t i = item->listIndex;
+  list[i] = list.back();
+  list[i]->listIndex = i;
+  list.pop_back();
+}
+}  // namespace
+
+PhysicsWorld::PhysicsWorld()
+    : config_(std::make_unique<btDefaultCollisionConfiguration>()),
+      dispatcher_(std::make_unique<btCollisionDispatcher>(config_.get())),
+      ghostCallback_(std::make_unique<btGhostPairCallback>()),
+      broadphase_(std::make_unique<btDbvtBroadphase>()),
+      solver_(std::make_unique<btSequentialImpulseConstraintSolver>()),
+      world_(std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
+                                                       config_.get())) {
+  broadphase_->getOverlappingPairCache()->setInternalGhostPairCallback(ghostCallback_.get());
+  world_->setGravity(bt::ToBt(gravity_));
+  // Static objects get their bounds refreshed when they move, not every step.
+  world_->setForceUpdateAllAabbs(false);
+  hook_ = Engine::Get().AddStageHook(EngineStage::Physics, [this](float dt) { Step(dt); });
+}
+
+PhysicsWorld::~PhysicsWorld() { Engine::Get().RemoveStageHook(hook_); }
+
+void PhysicsWorld::SetGravity(Vec3 g) {
+  gravity_ = g;
+  world_->setGravity(bt::ToBt(g));
+  for (Rigidbody::Impl* b : bodies_) b->ApplyGravity();
+}
+
+// ---- membership ----
+
+void PhysicsWorld::BodyEnabled(Rigidbody::Impl* b) {
+  b->live = true;
+  b->SetObjectPose(bt::RigidPose(b->self.transform()), true);
+  b->syncedVersion = b->self.transform().version();
+  b->dirty = true;
+  b->listIndex = bodies_.size();
+  bodies_.push_back(b);
+  // Colliders below that were static or part of an outer body now belong to this one.
+  for (Collider* c : b->self.GetComponentsInChildren<Collider>()) {
+    Collider::Impl* ci = c->impl();
+    if (ci->state == Collider::Impl::State::Off) continue;
+    Detach(ci);
+    pending_.push_back(ci);
+  }
+}
+
+void PhysicsWorld::BodyDisabled(Rigidbody::Impl* b) {
+  if (!b->live) return;
+  b->live = false;
+  // Its colliders look for a new owner (an outer body, or none: static) at the next sync.
+  for (Collider::Impl* c : std::vector<Collider::Impl*>(b->parts)) {
+    Detach(c);
+    if (c->live) pending_.push_back(c);
+  }
+  std::vector<Collider::Impl*> riders;
+  for (Collider::Impl* c : objects_)
+    if (c->body == b) riders.push_back(c);
+  for (Collider::Impl* c : riders) {
+    Detach(c);
+    if (c->live) pending_.push_back(c);
+  }
+  if (b->body->getWorldArrayIndex() >= 0) world_->removeRigidBody(b->body.get());
+  SwapRemove(bodies_, b);
+  carrier_.Forget(b);
+}
+
+void PhysicsWorld::ReaddBody(Rigidbody::Impl* b) {
+  if (b->body->getWorldArrayIndex() >= 0) world_->removeRigidBody(b->body.get());
+  b->body->setUserIndex(static_cast<int>(PhysicsObjectKind::Body));
+  b->body->setUserPointer(b);
+  b->ApplyMassAndFlags();
+  if (b->kinematic())
+    world_->addRigidBody(b->body.get(), group::kKinematic, group::kKinematicMask);
+  else
+    world_->addRigidBody(b->body.get(), group::kDynamic, group::kAll);
+  b->ApplyActivation();
+  carrier_.Forget(b);
+}
+
+void PhysicsWorld::ColliderEnabled(Collider::Impl* c) {
+  c->live = true;
+  pending_.push_back(c);
+}
+
+void PhysicsWorld::ColliderDisabled(Collider::Impl* c) {
+  c->live = false;
+  std::erase(pending_, c);
+  Detach(c);
+  // At once, while the collider still exists: the object may be on its way to destruction.
+  contacts_.Forget(&c->self);
+  contacts_.Deliver();
+}
+
+void PhysicsWorld::ColliderChanged(Collider::Impl* c, bool triggerSwitched) {
+  if (!c->live) return;
+  Detach(c);
+  // A trigger that turned solid (or back) is a different kind of touch: its old ones end.
+  if (triggerSwitched) contacts_.Forget(&c->self);
+  if (std::find(pending_.begin(), pending_.end(), c) == pending_.end()) pending_.push_back(c);
+}
+
+void PhysicsWorld::ColliderDestroyed(Collider::Impl* c) {
+  std::erase(pending_, c);
+  Detach(c);
+  contacts_.Drop(&c->self);
+}
+
+void PhysicsWorld::Attach(Collider::Impl* c) {
+  btCollisionShape* shape = c->EnsureShape();
+  if (!shape) return;  // nothing to collide with
+  Rigidbody::Impl* body = FindOwnerBody(*c);
+  c->body = body;
+  c->syncedVersion = c->self.transform().version();
+  if (c->self.isTrigger()) {
+    auto ghost = std::make_unique<btGhostObject>();
+    ghost->setCollisionShape(shape);
+    ghost->setCollisionFlags(btCollisionObject::CF_NO_CONTACT_RESPONSE);
+    c->state = Collider::Impl::State::Trigger;
+    if (body)
+      AddOwnObject(c, std::move(ghost), group::kBodyTrigger, group::kAll);
+    else
+      AddOwnObject(c, std::move(ghost), group::kStaticTrigger, group::kStaticTriggerMask);
+    // Triggers stay awake so that sleeping bodies inside them still count as inside.
+    c->object->forceActivationState(DISABLE_DEACTIVATION);
+  } else if (body) {
+    c->state = Collider::Impl::State::Part;
+    body->parts.push_back(c);
+    body->dirty = true;
+  } else {
+    auto o = std::make_unique<btCollisionObject>();
+    o->setCollisionShape(shape);
+    o->setCollisionFlags(btCollisionObject::CF_STATIC_OBJECT);
+    o->setFriction(c->self.friction);
+    o->setRestitution(c->self.bounciness);
+    c->state = Collider::Impl::State::Static;
+    AddOwnObject(c, std::move(o), group::kStatic, group::kStaticMask);
+  }
+}
+
+void PhysicsWorld::AddOwnObject(Collider::Impl* c, std::unique_ptr<btCollisionObject> o, int groupBits, int mask) {
+  o->setWorldTransform(c->WorldPose());
+  o->setUserIndex(static_cast<int>(c->state == Collider::Impl::State::Trigger ? PhysicsObjectKind::Trigger
+                                                                               : PhysicsObjectKind::Static));
+  o->setUserPointer(c);
+  world_->addCollisionObject(o.get(), groupBits, mask);
+  c->object = std::move(o);
+  c->listIndex = objects_.size();
+  objects_.push_back(c);
+}
+
+void PhysicsWorld::Detach(Collider::Impl* c) {
+  using State = Collider::Impl::State;
+  switch (c->state) {
+    case State::Static:
+    case State::Trigger:
+      WakeTouching(c->object.get());
+      world_->removeCollisionObject(c->object.get());
+      SwapRemove(objects_, c);
+      c->object.reset();
+      break;
+    case State::Part:
+      // The shape leaves the compound now: it may be freed before the next rebuild.
+      c->body->compound.removeChildShape(c->EnsureShape());
+      std::erase(c->body->parts, c);
+      c->body->dirty = true;
+      break;
+    case State::Off: break;
+  }
+  c->state = State::Off;
+  c->body = nullptr;
+}
+
+void PhysicsWorld::AddLimb(btRigidBody* limb) {
+  limb->setUserIndex(static_cast<int>(PhysicsObjectKind::Limb));
+  world_->addRigidBody(limb, group::kLimb, group::kLimbMask);
+}
+
+void PhysicsWorld::RemoveLimb(btRigidBody* limb) { world_->removeRigidBody(limb); }
+
+Collider* PhysicsWorld::ColliderOf(const btCollisionObject* o, int childIndex) {
+  switch (KindOf(o)) {
+    case PhysicsObjectKind::Body: {
+      auto& parts = static_cast<Rigidbody::Impl*>(o->getUserPointer())->parts;
+      if (childIndex >= 0 && childIndex < static_cast<int>(parts.size())) return &parts[childIndex]->self;
+      return parts.size() == 1 ? &parts[0]->self : nullptr;
+    }
+    case PhysicsObjectKind::Static:
+    case PhysicsObjectKind::Trigger: return &static_cast<Collider::Impl*>(o->getUserPointer())->self;
+    default: return nullptr;
+  }
+}
+
+// ---- keeping Bullet in step with the objects ----
+
+void PhysicsWorld::Sync() {
+  // Colliders that became live find their owner only now, when every OnEnable of a new
+  // hierarchy has run, so the order of components does not matter.
+  std::vector<Collider::Impl*> pending = std::move(pending_);
+  pending_.clear();
+  for (Collider::Impl* c : pending)
+    if (c->live && c->state == Collider::Impl::State::Off) Attach(c);
+  for (std::size_t i = 0; i < bodies_.size(); ++i) SyncBody(bodies_[i]);
+  // Re-attaching a rescaled collider reorders the list, so collect those first.
+  std::vector<Collider::Impl*> rescaled;
+  for (Collider::Impl* c : objects_)
+    if (c->self.transform().version() != c->syncedVersion) {
+      if (c->ShapeOutdated())
+        rescaled.push_back(c);
+      else
+        SyncOwnObject(c);
+    }
+  for (Collider::Impl* c : rescaled) {
+    Detach(c);
+    Attach(c);
+  }
+}
+
+void PhysicsWorld::SyncBody(Rigidbody::Impl* b) {
+  std::vector<Collider::Impl*> rescaled;
+  for (Collider::Impl* part : b->parts)
+    if (part->ShapeOutdated()) rescaled.push_back(part);
+  for (Collider::Impl* part : rescaled) {
+    Detach(part);
+    Attach(part);
+  }
+  if (b->dirty) {
+    b->Rebuild();
+    ReaddBody(b);
+  }
+  const Transform& t = b->self.transform();
+  if (t.version() != b->syncedVersion) {
+    btTransform pose = bt::RigidPose(t);
+    // Code moving a kinematic body moves it (what stands on it comes along), unless it jumps.
+    bool teleport = !b->kinematic() ||
+                    (pose.getOrigin() - b->ObjectPose().getOrigin()).length() > kTeleportDistance;
+    b->SetObjectPose(pose, teleport);
+    b->syncedVersion = t.version();
+    world_->updateSingleAabb(b->body.get());
+  }
+  b->SyncChildParts();
+}
+
+void PhysicsWorld::SyncOwnObject(Collider::Impl* c) {
+  WakeTouching(c->object.get());
+  c->object->setWorldTransform(c->WorldPose());
+  c->syncedVersion = c->self.transform().version();
+  world_->updateSingleAabb(c->object.get());
+}
+
+void PhysicsWorld::WakeTouching(const btCollisionObject* o) {
+  for (int i = 0; i < dispatcher_->getNumManifolds(); ++i) {
+    btPersistentManifold* m = dispatcher_->getManifoldByIndexInternal(i);
+    if (m->getBody0() == o) const_cast<btCollisionObject*>(m->getBody1())->activate(true);
+    if (m->getBody1() == o) const_cast<btCollisionObject*>(m->getBody0())->activate(true);
+  }
+}
+
+void PhysicsWorld::ApplyMoves() {
+  for (Rigidbody::Impl* b : bodies_) {
+    if (!b->targetPosition && !b->targetRotation) continue;
+    btTransform pose = b->ObjectPose();
+    if (b->targetPosition) pose.setOrigin(*b->targetPosition);
+    if (b->targetRotation) pose.setRotation(*b->targetRotation);
+    b->targetPosition.reset();
+    b->targetRotation.reset();
+    b->SetObjectPose(pose, !b->kinematic());
+    b->movedByCode = true;
+    world_->updateSingleAabb(b->body.get());
+  }
+}
+
+void PhysicsWorld::WriteBack() {
+  for (Rigidbody::Impl* b : bodies_) {
+    bool moved = b->kinematic() ? b->movedByCode : b->body->isActive();
+    b->movedByCode = false;
+    if (!moved) continue;
+    btTransform pose = b->ObjectPose();
+    Transform& t = b->self.transform();
+    t.SetPositionAndRotation(bt::ToVec(pose.getOrigin()), bt::ToQuat(pose.getRotation()));
+    b->syncedVersion = t.version();
+  }
+}
+
+// ---- the step ----
+
+void PhysicsWorld::Step(float dt) {
+  Sync();
+  ApplyMoves();
+  for (Rigidbody::Impl* b : bodies_) b->velocityBeforeStep = b->body->getLinearVelocity();
+  carrier_.Begin(dt);
+  world_->stepSimulation(dt, 0);
+  carrier_.End();
+  WriteBack();
+  GatherContacts();
+  GatherTriggers();
+  contacts_.EndStep();
+  contacts_.Deliver();
+}
+
+void PhysicsWorld::GatherContacts() {
+  for (int i = 0; i < dispatcher_->getNumManifolds(); ++i) {
+    btPersistentManifold* m = dispatcher_->getManifoldByIndexInternal(i);
+    const btCollisionObject* a = m->getBody0();
+    const btCollisionObject* b = m->getBody1();
+    if (KindOf(a) == PhysicsObjectKind::Trigger || KindOf(b) == PhysicsObjectKind::Trigger) continue;
+    for (int j = 0; j < m->getNumContacts(); ++j) {
+      const btManifoldPoint& pt = m->getContactPoint(j);
+      if (pt.getDistance() > kTouchDistance) continue;
+      Collider* ca = ColliderOf(a, pt.m_index0);
+      Collider* cb = ColliderOf(b, pt.m_index1);
+      if (!ca || !cb) continue;  // a ragdoll limb
+      const btVector3& n = pt.m_normalWorldOnB;  // from b toward a
+      contacts_.Record(ca, cb,
+                       {bt::ToVec((pt.getPositionWorldOnA() + pt.getPositionWorldOnB()) * 0.5f), bt::ToVec(n),
+                        bt::ToVec(VelocityBefore(a) - VelocityBefore(b)), false});
+      Rigidbody::Impl* ra = BodyOf(a);
+      Rigidbody::Impl* rb = BodyOf(b);
+      if (!ra || !rb) continue;
+      if (!ra->kinematic() && rb->kinematic() && n.y() > kStandingNormal) carrier_.Record(ra, rb);
+      if (ra->kinematic() && !rb->kinematic() && -n.y() > kStandingNormal) carrier_.Record(rb, ra);
+    }
+  }
+}
+
+void PhysicsWorld::GatherTriggers() {
+  btManifoldArray manifolds;
+  btOverlappingPairCache* pairs = world_->getPairCache();
+  for (Collider::Impl* c : objects_) {
+    if (c->state != Collider::Impl::State::Trigger) continue;
+    auto* ghost = static_cast<btGhostObject*>(c->object.get());
+    for (int k = 0; k < ghost->getNumOverlappingObjects(); ++k) {
+      btCollisionObject* other = ghost->getOverlappingObject(k);
+      btBroadphasePair* pair = pairs->findPair(ghost->getBroadphaseHandle(), other->getBroadphaseHandle());
+      if (!pair || !pair->m_algorithm) continue;
+      manifolds.resize(0);
+      pair->m_algorithm->getAllContactManifolds(manifolds);
+      for (int mi = 0; mi < manifolds.size(); ++mi) {
+        btPersistentManifold* m = manifolds[mi];
+        bool ghostFirst = m->getBody0() == ghost;
+        for (int j = 0; j < m->getNumContacts(); ++j) {
+          const btManifoldPoint& pt = m->getContactPoint(j);
+          if (pt.getDistance() > 0) continue;
+          Collider* oc = ColliderOf(other, ghostFirst ? pt.m_index1 : pt.m_index0);
+          // Limbs do not trip triggers, and a body's trigger ignores the body's own shapes.
+          if (!oc || (c->body && oc->impl()->body == c->body)) continue;
+          btVector3 n = ghostFirst ? pt.m_normalWorldOnB : -pt.m_normalWorldOnB;
+          contacts_.Record(&c->self, oc, {bt::ToVec(pt.getPositionWorldOnB()), bt::ToVec(n), Vec3(0), true});
+        }
+      }
+    }
+  }
+}
+
+}  // namespace wr

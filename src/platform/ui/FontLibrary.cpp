@@ -1,0 +1,243 @@
+#include "platform/ui/FontLibrary.h"
+
+#define STB_TRUETYPE_IMPLEMENTATION
+#include <stb_truetype.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <fstream>
+#include <iterator>
+
+#include "platform/core/Log.h"
+
+namespace wr {
+
+struct FontLibrary::Face {
+  std::vector<unsigned char> data;
+  stbtt_fontinfo info{};
+  float unitScale = 0;  // font units to "one unit of font size"
+};
+
+// Shelf packing into a fixed-width page whose height doubles when full.
+struct FontLibrary::Atlas {
+  Texture2D texture;
+  std::map<std::pair<std::uint32_t, int>, GlyphImage> glyphs;
+  int shelfX = 1, shelfY = 1, shelfH = 0;
+};
+
+namespace {
+constexpr int kAtlasWidth = 1024;
+constexpr int kMaxAtlasHeight = 4096;
+constexpr std::array<float, 17> kBuckets{8, 12, 16, 20, 24, 28, 32, 40, 48, 56, 64, 80, 96, 112, 128, 160, 192};
+
+std::string PathOf(FontFace face) {
+  std::string dir = WR_FONT_DIR;
+  switch (face) {
+    case FontFace::ComfortaaBold: return dir + "/truetype/comfortaa/Comfortaa-Bold.ttf";
+    case FontFace::ComfortaaRegular: return dir + "/truetype/comfortaa/Comfortaa-Regular.ttf";
+    case FontFace::DejaVuSans: return dir + "/truetype/dejavu/DejaVuSans.ttf";
+    case FontFace::Icons: return dir + "/truetype/font-awesome/fontawesome-webfont.ttf";
+  }
+  return {};
+}
+}  // namespace
+
+FontLibrary& FontLibrary::Get() {
+  static FontLibrary lib;
+  return lib;
+}
+
+FontLibrary::FontLibrary() = default;
+FontLibrary::~FontLibrary() = default;
+
+FontLibrary::Face* FontLibrary::Load(FontFace face) {
+  auto it = faces_.find(face);
+  if (it != faces_.end()) return it->second.get();
+  auto f = std::make_unique<Face>();
+  std::ifstream in(PathOf(face), std::ios::binary);
+  f->data.assign(std::istreambuf_iterator<char>(in), {});
+  bool ok = !f->data.empty() && stbtt_InitFont(&f->info, f->data.data(), stbtt_GetFontOffsetForIndex(f->data.data(), 0));
+  if (!ok) {
+    Log::Error("Font missing: " + PathOf(face));
+    faces_[face] = nullptr;
+    return nullptr;
+  }
+  f->unitScale = stbtt_ScaleForPixelHeight(&f->info, 1.f);
+  return (faces_[face] = std::move(f)).get();
+}
+
+bool FontLibrary::Has(FontFace face, std::uint32_t cp) {
+  Face* f = Load(face);
+  return f && stbtt_FindGlyphIndex(&f->info, static_cast<int>(cp)) != 0;
+}
+
+FontFace FontLibrary::Resolve(FontFace face, std::uint32_t cp) {
+  if (face == FontFace::Icons || Has(face, cp)) return face;
+  return FontFace::DejaVuSans;
+}
+
+FontMetrics FontLibrary::Metrics(FontFace face) {
+  Face* f = Load(face);
+  if (!f) return {0.8f, -0.2f, 0};
+  int a, d, g;
+  stbtt_GetFontVMetrics(&f->info, &a, &d, &g);
+  return {a * f->unitScale, d * f->unitScale, g * f->unitScale};
+}
+
+float FontLibrary::Advance(FontFace face, std::uint32_t cp) {
+  Face* f = Load(face);
+  if (!f) return 0.5f;
+  int adv, lsb;
+  stbtt_GetCodepointHMetrics(&f->info, static_cast<int>(cp), &adv, &lsb);
+  return adv * f->unitScale;
+}
+
+float FontLibrary::Kerning(FontFace face, std::uint32_t a, std::uint32_t b) {
+  Face* f = Load(face);
+  return f ? stbtt_GetCodepointKernAdvance(&f->info, static_cast<int>(a), static_cast<int>(b)) * f->unitScale : 0.f;
+}
+
+float FontLibrary::Bucket(float pixelSize) {
+  for (float b : kBuckets)
+    if (b >= pixelSize) return b;
+  return kBuckets.back();
+}
+
+FontLibrary::Atlas& FontLibrary::AtlasFor(FontFace face, float bucket) {
+  auto& a = atlases_[{face, static_cast<int>(bucket)}];
+  if (!a) {
+    a = std::make_unique<Atlas>();
+    a->texture.width = kAtlasWidth;
+    a->texture.height = 256;
+    a->texture.rgba.assign(static_cast<std::size_t>(kAtlasWidth) * 256 * 4, 0);
+  }
+  return *a;
+}
+
+// Coverage of the glyph grown by `outline` pixels, from its signed distance field.
+static std::vector<unsigned char> Rasterize(const stbtt_fontinfo& info, float scale, std::uint32_t cp, int outline,
+                                            int& w, int& h, int& x0, int& y0) {
+  std::vector<unsigned char> out;
+  if (outline <= 0) {
+    unsigned char* bmp = stbtt_GetCodepointBitmap(&info, scale, scale, static_cast<int>(cp), &w, &h, &x0, &y0);
+    if (bmp) out.assign(bmp, bmp + w * h);
+    stbtt_FreeBitmap(bmp, nullptr);
+    return out;
+  }
+  constexpr float kDistScale = 16;  // SDF steps per pixel
+  constexpr unsigned char kEdge = 128;
+  unsigned char* sdf = stbtt_GetCodepointSDF(&info, scale, static_cast<int>(cp), outline + 2, kEdge, kDistScale, &w, &h,
+                                             &x0, &y0);
+  if (!sdf) return out;
+  out.resize(static_cast<std::size_t>(w) * h);
+  for (int i = 0; i < w * h; ++i) {
+    float dist = (static_cast<float>(sdf[i]) - kEdge) / kDistScale;  // pixels inside the edge
+    out[i] = static_cast<unsigned char>(std::clamp(dist + static_cast<float>(outline) + 0.5f, 0.f, 1.f) * 255);
+  }
+  stbtt_FreeSDF(sdf, nullptr);
+  return out;
+}
+
+GlyphImage FontLibrary::Glyph(FontFace face, std::uint32_t cp, float pixelSize, int outlinePx) {
+  Face* f = Load(face);
+  if (!f) return {};
+  float bucket = Bucket(pixelSize);
+  Atlas& atlas = AtlasFor(face, bucket);
+  auto key = std::make_pair(cp, outlinePx);
+  if (auto it = atlas.glyphs.find(key); it != atlas.glyphs.end()) return it->second;
+
+  int w = 0, h = 0, x0 = 0, y0 = 0;
+  auto bmp = Rasterize(f->info, f->unitScale * bucket, cp, outlinePx, w, h, x0, y0);
+  GlyphImage g;
+  g.bucketPx = bucket;
+  g.atlas = &atlas.texture;
+  if (bmp.empty() || w <= 0 || h <= 0) return atlas.glyphs[key] = g;
+
+  Texture2D& tex = atlas.texture;
+  if (atlas.shelfX + w + 1 > tex.width) {
+    atlas.shelfX = 1;
+    atlas.shelfY += atlas.shelfH + 1;
+    atlas.shelfH = 0;
+  }
+  while (atlas.shelfY + h + 1 > tex.height && tex.height < kMaxAtlasHeight) {
+    tex.height *= 2;
+    tex.rgba.resize(static_cast<std::size_t>(tex.width) * tex.height * 4, 0);
+    // Every uv is relative to the height: refresh the ones handed out.
+    for (auto& [k, old] : atlas.glyphs) {
+      old.uvLo.y /= 2;
+      old.uvHi.y /= 2;
+    }
+  }
+  if (atlas.shelfY + h + 1 > tex.height) {
+    Log::Warning("Glyph atlas full");
+    return g;
+  }
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      std::size_t o = (static_cast<std::size_t>(atlas.shelfY + y) * tex.width + atlas.shelfX + x) * 4;
+      tex.rgba[o] = tex.rgba[o + 1] = tex.rgba[o + 2] = 255;
+      tex.rgba[o + 3] = bmp[static_cast<std::size_t>(y) * w + x];
+    }
+  ++tex.version;
+  g.empty = false;
+  g.uvLo = {static_cast<float>(atlas.shelfX) / tex.width, static_cast<float>(atlas.shelfY) / tex.height};
+  g.uvHi = {static_cast<float>(atlas.shelfX + w) / tex.width, static_cast<float>(atlas.shelfY + h) / tex.height};
+  g.boxLo = {static_cast<float>(x0), static_cast<float>(y0)};
+  g.boxHi = {static_cast<float>(x0 + w), static_cast<float>(y0 + h)};
+  atlas.shelfX += w + 1;
+  atlas.shelfH = std::max(atlas.shelfH, h);
+  return atlas.glyphs[key] = g;
+}
+
+std::vector<std::uint32_t> DecodeUtf8(const std::string& s) {
+  std::vector<std::uint32_t> out;
+  std::size_t i = 0;
+  while (i < s.size()) {
+    auto c = static_cast<unsigned char>(s[i]);
+    int len = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 0;
+    std::uint32_t cp = len == 1 ? c : len == 2 ? c & 0x1F : len == 3 ? c & 0x0F : c & 0x07;
+    bool ok = len > 0 && i + len <= s.size();
+    for (int k = 1; ok && k < len; ++k) {
+      auto cc = static_cast<unsigned char>(s[i + k]);
+      ok = (cc >> 6) == 2;
+      cp = (cp << 6) | (cc & 0x3F);
+    }
+    out.push_back(ok ? cp : 0xFFFD);
+    i += ok ? len : 1;
+  }
+  return out;
+}
+
+std::string EncodeUtf8(const std::vector<std::uint32_t>& cps) {
+  std::string s;
+  auto put = [&s](std::uint32_t v) { s += static_cast<char>(v); };
+  for (std::uint32_t c : cps) {
+    if (c < 0x80) {
+      put(c);
+    } else if (c < 0x800) {
+      put(0xC0 | (c >> 6));
+      put(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+      put(0xE0 | (c >> 12));
+      put(0x80 | ((c >> 6) & 0x3F));
+      put(0x80 | (c & 0x3F));
+    } else {
+      put(0xF0 | (c >> 18));
+      put(0x80 | ((c >> 12) & 0x3F));
+      put(0x80 | ((c >> 6) & 0x3F));
+      put(0x80 | (c & 0x3F));
+    }
+  }
+  return s;
+}
+
+void PopUtf8(std::string& s) {
+  while (!s.empty()) {
+    auto c = static_cast<unsigned char>(s.back());
+    s.pop_back();
+    if ((c >> 6) != 2) return;  // reached the lead byte
+  }
+}
+
+}  // namespace wr
