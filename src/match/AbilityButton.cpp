@@ -10,7 +10,14 @@ namespace wr {
 
 void AbilityButton::Init(float coolDown) {
   timeBetweenHit = coolDown;
+  if (button && !isInitCompete) button->AddListener([self = Ref<AbilityButton>(this)] {
+      if (self) self->OnHitBtn();
+    });
   isInitCompete = true;
+}
+
+void AbilityButton::ShowCoolDown(float fill) {
+  if (fillCountDown) fillCountDown->fillAmount = fill;
 }
 
 Player* AbilityButton::LocalPlayer() const {
@@ -24,14 +31,20 @@ void AbilityButton::Update(float) {
   if (kind == Kind::Punch) {
     HitBehavior* hit = p->hitBehavior.get();
     if (!hit) return;
-    fillCountDown = hit->isHitReady ? 0 : hit->timeBetweenHit * 0.3f;
-    if (Input::GetKeyDown("e")) OnHitBtn();
+    ShowCoolDown(hit->isHitReady ? 0 : hit->timeBetweenHit * 0.3f);
+    if (Input::GetKeyDown("e")) Press();
   } else {
     ShootingBehavior* gun = p->shootingBehavior.get();
     if (!gun) return;
-    fillCountDown = gun->isShootReady ? 0 : gun->timeBetweenHit / timeBetweenHit;
-    if (Input::GetKeyDown("f")) OnHitBtn();
+    ShowCoolDown(gun->isShootReady ? 0 : gun->timeBetweenHit / timeBetweenHit);
+    if (Input::GetKeyDown("f")) Press();
   }
+}
+
+// A key press clicks the button itself, so it sounds and squeezes like a tap.
+void AbilityButton::Press() {
+  if (button) button->Click();
+  else OnHitBtn();
 }
 
 void AbilityButton::OnHitBtn() {

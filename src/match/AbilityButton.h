@@ -2,6 +2,8 @@
 #include <string>
 
 #include "platform/core/Component.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
 
 namespace wr {
 
@@ -14,7 +16,8 @@ class AbilityButton : public Component {
 
   Kind kind = Kind::Punch;
   float timeBetweenHit = 10;  // the shot's cool-down, for the fill
-  float fillCountDown = 0;    // 0 ready .. 1 just used
+  Ref<Button> button;
+  Ref<Image> fillCountDown;  // the cool-down veil over the icon: 0 ready
   bool isInitCompete = false;
 
   void Init(float coolDown = 10);
@@ -23,6 +26,8 @@ class AbilityButton : public Component {
 
  private:
   Player* LocalPlayer() const;
+  void ShowCoolDown(float fill);
+  void Press();
 };
 
 }  // namespace wr

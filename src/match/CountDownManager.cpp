@@ -7,6 +7,7 @@
 #include "match/UIManager.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
+#include "platform/tween/Tweens.h"
 
 namespace wr {
 
@@ -19,15 +20,26 @@ void CountDownManager::Init() {
 Routine CountDownManager::CountDown() {
   isCounting = true;
   for (int n = kFrom; n > 0; --n) {
-    countTxt = std::to_string(n);
+    Show(std::to_string(n));
     EventSound();
     co_await WaitSeconds(1);
   }
-  countTxt = "GO!";
+  Show("GO!");
   CooldownComplete();
   co_await WaitSeconds(0.6);
-  countTxt.clear();
+  if (countTxt) countTxt->gameObject().SetActive(false);
   isCounting = false;
+}
+
+// Each number lands big and settles, so the beat reads at a glance.
+void CountDownManager::Show(const std::string& text) {
+  if (!countTxt) return;
+  countTxt->gameObject().SetActive(true);
+  countTxt->text = text;
+  Transform& t = countTxt->transform();
+  Tweens::Kill(&t);
+  t.SetLocalScale(vec3::one * 1.8f);
+  Tweens::Scale(t, 1.f, 0.35f).SetEase(Ease::OutBack);
 }
 
 void CountDownManager::EventSound() {

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "platform/core/Component.h"
+#include "platform/ui/Text.h"
 
 namespace wr {
 
@@ -10,7 +11,7 @@ class CountDownManager : public Component {
  public:
   static constexpr int kFrom = 3;
 
-  std::string countTxt;  // what the display shows now; empty when hidden
+  Ref<Text> countTxt;  // the big number in the middle of the screen
   bool isCounting = false;
 
   void Init();
@@ -20,6 +21,7 @@ class CountDownManager : public Component {
 
  private:
   Routine CountDown();
+  void Show(const std::string& text);
 };
 
 }  // namespace wr

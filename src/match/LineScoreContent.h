@@ -2,6 +2,7 @@
 #include <string>
 
 #include "platform/core/Component.h"
+#include "platform/ui/Text.h"
 
 namespace wr {
 
@@ -14,14 +15,15 @@ class LineScoreContent : public Component {
   int idDatabase = -1;
   int skinId = 0;
   int currentScore = 0;
-  std::string rankTxt, nameTxt, scoreTxt = "0";
-  Vec4 textColor{1, 1, 1, 1};
+  Ref<Text> rankTxt, nameTxt, scoreTxt;
   bool isPlayer = false;
 
   void Init(const std::string& name, int idMatch, int skin, int idDatabes);
   void SetScore(int Score);
   void OverideScore(int Score);
   void UpdateRank(int rank);
+  // The participant's name as the line shows it.
+  std::string name() const { return nameTxt ? nameTxt->text : std::string(); }
 };
 
 }  // namespace wr

@@ -50,7 +50,7 @@ Vec2 PlayerController::ReadStick() const {
   GameManager* gm = GameManager::Instance;
   UIManager* ui = gm ? gm->uiManager.get() : nullptr;
   if (!ui || MatchServices::Get().IsPCGame()) return {Input::GetAxis("Horizontal"), Input::GetAxis("Vertical")};
-  return ui->joystickAxes;
+  return ui->joystickAxes();
 }
 
 void PlayerController::FixedUpdate(float dt) {

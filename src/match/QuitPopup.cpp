@@ -2,8 +2,8 @@
 
 #include "match/GameManager.h"
 #include "match/MatchServices.h"
-#include "match/Tweening.h"
 #include "platform/core/GameObject.h"
+#include "platform/ui/UiMotion.h"
 
 namespace wr {
 namespace {
@@ -17,8 +17,7 @@ void QuitPopup::OnQuitBtn() {
   Click();
   isOpen = true;
   gameObject().SetActive(true);
-  transform().SetLocalScale(vec3::one * 0.8f);
-  StartRoutine(tween::ScaleTo(gameObject(), 1, 0.2f, tween::Ease::OutBounce));
+  UiMotion::Pop(transform());
 }
 
 void QuitPopup::Close() {

@@ -3,11 +3,13 @@
 #include "match/GameManager.h"
 #include "match/MatchServices.h"
 #include "match/QuitPopup.h"
-#include "match/Tweening.h"
 #include "match/UIManager.h"
 #include "match/WinLandController.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "platform/core/Scenes.h"
+#include "platform/tween/Tweens.h"
+#include "platform/tween/UiTweens.h"
 
 namespace wr {
 
@@ -17,6 +19,7 @@ Routine RoundOverManager::ShowBanner(bool eliminated) {
     if (!gm) Log::Error("gameManager null");
     if (!MatchServices::Installed()) Log::Error("stageManager null");
     if (MatchServices::Installed()) MatchServices::Get().LoadHome();
+    else SceneManager::LoadScene(0);
     co_return;
   }
   MatchServices& services = MatchServices::Get();
@@ -27,21 +30,14 @@ Routine RoundOverManager::ShowBanner(bool eliminated) {
   services.PlayInter(1, 1);
 
   isEliminated = eliminated;
-  Ref<GameObject> back = eliminated && eliminatedBanner ? eliminatedBanner : banner;
-  Ref<GameObject> text = eliminated && eliminatedTextSprite ? eliminatedTextSprite : textSprite;
-  if (back) back->SetActive(true);
-  co_await tween::Animate(0.2f, [this](float t) { bannerFill = t; });
-  if (text) {
-    text->SetActive(true);
-    text->transform().SetLocalScale(vec3::zero);
-    co_await tween::ScaleTo(*text, 1, 0.2f, tween::Ease::OutBounce);
+  if (eliminated) {
+    if (banner) banner->color = this->eliminated.bannerColor;
+    if (textSprite) textSprite->text = this->eliminated.text;
   }
-  co_await WaitSeconds(3 - 0.4);
-  if (text) co_await tween::ScaleTo(*text, 0, 0.2f);
-  if (text) text->SetActive(false);
-  co_await tween::Animate(0.2f, [this](float t) { bannerFill = 1 - t; });
-  co_await WaitSeconds(2 - 0.4);
-  if (back) back->SetActive(false);
+  OpenBanner();
+  co_await WaitSeconds(3);
+  CloseBanner();
+  co_await WaitSeconds(2);
 
   if (GameObject* cam = GameObject::Find("/Main Camera")) cam->SetActive(false);
   if (ui && ui->displayButton) ui->displayButton->SetActive(false);
@@ -49,6 +45,37 @@ Routine RoundOverManager::ShowBanner(bool eliminated) {
   if (gm->winLandController) gm->winLandController->Show(eliminated);
   co_await WaitSeconds(kResultSeconds);
   services.LoadHome();
+}
+
+void RoundOverManager::OpenBanner() {
+  if (!banner) return;
+  banner->gameObject().SetActive(true);
+  banner->fillMethod = FillMethod::Horizontal;
+  banner->fillAmount = 0;
+  if (textSprite) textSprite->gameObject().SetActive(false);
+  Ref<Text> text = textSprite;
+  Tweens::Fill(*banner, 1, 0.2f).OnComplete([text] {
+    if (!text) return;
+    text->gameObject().SetActive(true);
+    text->transform().SetLocalScale(vec3::zero);
+    Tweens::Scale(text->transform(), 1.f, 0.2f).SetEase(Ease::OutBounce);
+  });
+}
+
+void RoundOverManager::CloseBanner() {
+  if (!banner) return;
+  Ref<Image> back = banner;
+  auto empty = [back] {
+    if (back) Tweens::Fill(*back, 0, 0.2f).OnComplete([back] {
+      if (back) back->gameObject().SetActive(false);
+    });
+  };
+  if (!textSprite) return empty();
+  Ref<Text> text = textSprite;
+  Tweens::Scale(text->transform(), 0.f, 0.2f).OnComplete([text, empty] {
+    if (text) text->gameObject().SetActive(false);
+    empty();
+  });
 }
 
 }  // namespace wr

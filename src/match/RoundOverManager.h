@@ -1,5 +1,9 @@
 #pragma once
+#include <string>
+
 #include "platform/core/Component.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
 
 namespace wr {
 
@@ -8,14 +12,22 @@ class RoundOverManager : public Component {
  public:
   static constexpr double kResultSeconds = 5;
 
-  Ref<GameObject> banner;
-  Ref<GameObject> textSprite;
-  Ref<GameObject> eliminatedBanner;      // shown instead when the player was eliminated
-  Ref<GameObject> eliminatedTextSprite;
+  // The look the banner takes when the player was eliminated.
+  struct Pictures {
+    Vec4 bannerColor{0.9f, 0.2f, 0.25f, 1};
+    std::string text = "ELIMINATED!";
+  };
+
+  Ref<Image> banner;     // a ribbon that fills in from the left
+  Ref<Text> textSprite;  // the headline over it
+  Pictures eliminated;
   bool isEliminated = false;
-  float bannerFill = 0;
 
   Routine ShowBanner(bool isEliminated);
+
+ private:
+  void OpenBanner();
+  void CloseBanner();
 };
 
 }  // namespace wr

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "match/LineScoreContent.h"
-#include "match/Tweening.h"
 #include "platform/core/GameObject.h"
+#include "platform/tween/Tweens.h"
 
 namespace wr {
 
@@ -43,7 +43,7 @@ void ScoreShowManager::OverideScore(int idBot, int score) {
 
 void ScoreShowManager::SetPanelToPos() {
   isPanelIn = true;
-  StartRoutine(tween::MoveLocalX(gameObject(), -500, 1));
+  Tweens::LocalMoveX(transform(), -500, 1);
 }
 
 float ScoreShowManager::ListHeightForRank(int rank) {
@@ -65,15 +65,20 @@ void ScoreShowManager::ReRank() {
     if (line->isPlayer) newRankPlayer = i + 1;
   }
   float height = ListHeightForRank(newRankPlayer);
-  if (height != oldPosY) StartRoutine(FocusPlayerLine(height));
+  if (height != oldPosY) FocusPlayerLine(height);
   oldPosY = height;
 }
 
-Routine ScoreShowManager::FocusPlayerLine(float height) {
+void ScoreShowManager::FocusPlayerLine(float height) {
+  if (focus.isActive()) focus.Kill();
+  focus = Sequence::Create();
   Ref<LineScoreContent> line = linePlayer;
-  if (line) co_await tween::ScaleTo(line->gameObject(), 1.2f, 0.3f);
-  if (content) co_await tween::MoveLocalY(*content, height, 0.5f);
-  if (line) line->transform().SetLocalScale(vec3::one);
+  if (line) focus.Append(Tweens::Scale(line->transform(), 1.2f, 0.3f));
+  if (content) focus.Append(Tweens::LocalMoveY(content->transform(), height, 0.5f));
+  focus.AppendCallback([line] {
+    if (line) line->transform().SetLocalScale(vec3::one);
+  });
+  focus.SetTarget(gameObject(), this);
 }
 
 }  // namespace wr

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/core/Component.h"
+#include "platform/tween/Tween.h"
 
 namespace wr {
 
@@ -34,7 +35,8 @@ class ScoreShowManager : public Component {
   static float ListHeightForRank(int rank);
 
  private:
-  Routine FocusPlayerLine(float height);
+  void FocusPlayerLine(float height);
+  Sequence focus;  // one re-focus at a time; a newer rank replaces a running one
 };
 
 }  // namespace wr

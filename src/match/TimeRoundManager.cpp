@@ -4,8 +4,8 @@
 #include <cstdio>
 
 #include "match/GameManager.h"
-#include "match/Tweening.h"
 #include "platform/core/GameObject.h"
+#include "platform/tween/Tweens.h"
 
 namespace wr {
 
@@ -17,12 +17,16 @@ std::string TimeRoundManager::FormatClock(float seconds) {
   return text;
 }
 
-void TimeRoundManager::Start() { timeTxt = FormatClock(time); }
+void TimeRoundManager::Start() { ShowTime(); }
+
+void TimeRoundManager::ShowTime() {
+  if (timeTxt) timeTxt->text = FormatClock(time);
+}
 
 void TimeRoundManager::Init() {
   if (!isTimeActive) return;
   isPanelIn = true;
-  StartRoutine(tween::MoveLocalX(gameObject(), 555, 1));
+  Tweens::LocalMoveX(transform(), 555, 1);
 }
 
 void TimeRoundManager::Update(float dt) {
@@ -36,7 +40,7 @@ void TimeRoundManager::Update(float dt) {
   }
   if (++preventUpdate >= 60) {
     preventUpdate = 0;
-    timeTxt = FormatClock(time);
+    ShowTime();
   }
 }
 

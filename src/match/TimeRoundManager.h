@@ -2,6 +2,7 @@
 #include <string>
 
 #include "platform/core/Component.h"
+#include "platform/ui/Text.h"
 
 namespace wr {
 
@@ -11,7 +12,7 @@ class TimeRoundManager : public Component {
  public:
   bool isTimeActive = false;
   float time = 120;
-  std::string timeTxt;
+  Ref<Text> timeTxt;
   bool playTimeOutSound = false;
   int preventUpdate = 0;
   bool isPanelIn = false;
@@ -22,6 +23,9 @@ class TimeRoundManager : public Component {
 
   // "MM:SS" of whole minutes and seconds.
   static std::string FormatClock(float seconds);
+
+ private:
+  void ShowTime();
 };
 
 }  // namespace wr

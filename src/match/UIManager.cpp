@@ -21,8 +21,11 @@ void UIManager::InitUI() {
   GameManager* gm = GameManager::Instance;
   if (!gm) return;
   const MapMechanism& m = gm->mapMechanism;
-  if (MatchServices::Get().IsPCGame()) Show(fixedJoystick, false);
+  if (fixedJoystick && MatchServices::Get().IsPCGame()) fixedJoystick->gameObject().SetActive(false);
   if (fixedTouchField) fixedTouchField->Init();
+  if (jumpBtn) jumpBtn->AddListener([self = Ref<UIManager>(this)] {
+    if (self) self->OnJumpClick();
+  });
   if (hitButton) hitButton->Init();
   Show(bombBtn, m.isActiveBombGame);
   bool gun = gm->mapID == MapID::MAP_10, bazooka = gm->mapID == MapID::MAP_17;
@@ -34,6 +37,8 @@ void UIManager::InitUI() {
   Show(mineButton, m.isMinnerGame);
   if (teamScoreUI) teamScoreUI->gameObject().SetActive(m.isTeamGame);
 }
+
+Vec2 UIManager::joystickAxes() const { return fixedJoystick ? fixedJoystick->Direction() : Vec2{0, 0}; }
 
 void UIManager::OnJumpClick() {
   if (GameManager::Instance && GameManager::Instance->player) GameManager::Instance->player->Jump();

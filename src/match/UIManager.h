@@ -1,5 +1,7 @@
 #pragma once
 #include "platform/core/Component.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Joystick.h"
 
 namespace wr {
 
@@ -20,13 +22,12 @@ class UIManager : public Component {
  public:
   Ref<GameObject> displayButton;  // the in-match controls, hidden at the round-over
   Ref<WinLoseBanner> winnerBanner;
-  Ref<GameObject> jumpBtn;
+  Ref<Button> jumpBtn;
   Ref<GameObject> bombBtn;
   Ref<GameObject> mineButton;
   Ref<GameObject> gemProcess;
   Ref<FixedTouchField> fixedTouchField;
-  Ref<GameObject> fixedJoystick;
-  Vec2 joystickAxes{0, 0};  // fed by the on-screen stick each frame
+  Ref<Joystick> fixedJoystick;
   Ref<CountDownManager> countDownManager;
   Ref<TutorialManager> tutorialManager;
   Ref<ScoreShowManager> scoreShowManager;
@@ -42,6 +43,8 @@ class UIManager : public Component {
   // Wires the controls to the local player and shows only what this map uses.
   void InitUI();
   void OnJumpClick();
+  // The on-screen stick's pull, (0, 0) without one.
+  Vec2 joystickAxes() const;
 };
 
 }  // namespace wr

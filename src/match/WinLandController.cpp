@@ -65,7 +65,7 @@ void WinLandController::CheckPlayerWin(bool roundEliminated) {
     if (s[0] > s[1]) isPlayerWin = true;  // offline the player is on team 0; a draw loses
   }
   if (gm->player) {
-    playerView.namePlayer = gm->player->playerInfo.botName;
+    ShowName(gm->player->playerInfo.botName, {1, 1, 1, 1});
     playerView.skinId = gm->player->playerInfo.skinId;
   }
   if (isPlayerWin && MatchServices::Installed()) MatchServices::Get().AddMatchWon();
@@ -78,10 +78,16 @@ void WinLandController::ShowWinnerByRule() {
   else if (isKeepItemPlayer) SetKeepItemPlayer();
 }
 
+void WinLandController::ShowName(const std::string& name, Vec4 color) {
+  if (!playerView.namePlayer) return;
+  playerView.namePlayer->text = name;
+  playerView.namePlayer->color = color;
+}
+
 void WinLandController::ShowWinner(const std::string& name, int skinId, int idDatabase, bool isLocalPlayer) {
-  playerView.namePlayer = winnerName = name;
+  winnerName = name;
+  ShowName(name, isLocalPlayer ? kHighlightColor : Vec4(1, 1, 1, 1));
   playerView.skinId = skinId;
-  playerView.nameColor = isLocalPlayer ? kHighlightColor : Vec4(1, 1, 1, 1);
   if (isLocalPlayer) isPlayerWin = true;
   if (MatchServices::Installed()) MatchServices::Get().AddCrown(idDatabase);
 }
@@ -90,7 +96,7 @@ void WinLandController::SetBestScorePlayer() {
   ScoreShowManager* board = Board();
   if (!board || board->lineCount() == 0 || !board->lineScoreContents[0]) return;
   const LineScoreContent& top = *board->lineScoreContents[0];
-  ShowWinner(top.nameTxt, top.skinId, top.idDatabase, top.isPlayer);
+  ShowWinner(top.name(), top.skinId, top.idDatabase, top.isPlayer);
 }
 
 void WinLandController::SetFastestPlayer() {

@@ -3,6 +3,7 @@
 
 #include "match/MapRules.h"
 #include "platform/core/Component.h"
+#include "platform/ui/Text.h"
 
 namespace wr {
 
@@ -14,8 +15,7 @@ class WinLandController : public Component {
  public:
   struct PlayerView {
     Ref<GameObject> figure;  // the result character
-    std::string namePlayer;
-    Vec4 nameColor{1, 1, 1, 1};
+    Ref<Text> namePlayer;
     int skinId = 0;
     Ref<Animator> animator;
     Ref<GameObject> crown;
@@ -48,6 +48,7 @@ class WinLandController : public Component {
   void SetKeepItemPlayer();
 
  private:
+  void ShowName(const std::string& name, Vec4 color);
   void ShowWinner(const std::string& name, int skinId, int idDatabase, bool isLocalPlayer);
   void ShowWinnerByRule();
   void Publish(bool roundEliminated) const;

@@ -2,15 +2,17 @@
 #include <string>
 
 #include "platform/core/Component.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
 
 namespace wr {
 
 // One open daily quest on the result screen with its progress.
 class QuestEndGameLine : public Component {
  public:
-  std::string titleTxt;
-  std::string progressTxt;
-  float progressFill = 0;
+  Ref<Text> titleTxt;
+  Ref<Text> progressTxt;
+  Ref<Image> progressFill;  // a horizontal bar, filled to current / target over 1 s
 
   void Init(const std::string& title, int current, int target);
 };

@@ -9,15 +9,20 @@ namespace wr {
 void QuestShowEndGame::Init() {
   if (isCommitted) return;  // one round, one commit
   isCommitted = true;
-  MatchServices& services = MatchServices::Get();
-  services.CommitQuestCounters();
+  MatchServices::Get().CommitQuestCounters();
   gameObject().SetActive(true);
-  std::vector<MatchServices::QuestProgress> open = services.OpenDailyQuests();
-  for (size_t i = 0; i < lines.size(); ++i) {
+  for (const Ref<QuestEndGameLine>& line : lines)
+    if (line) line->gameObject().SetActive(false);
+  StartRoutine(ShowLines());
+}
+
+Routine QuestShowEndGame::ShowLines() {
+  std::vector<MatchServices::QuestProgress> open = MatchServices::Get().OpenDailyQuests();
+  for (size_t i = 0; i < lines.size() && i < open.size(); ++i) {
+    if (i > 0) co_await WaitSeconds(kLineInterval);
     if (!lines[i]) continue;
-    bool used = i < open.size();
-    lines[i]->gameObject().SetActive(used);
-    if (used) lines[i]->Init(open[i].title, open[i].current, open[i].target);
+    lines[i]->gameObject().SetActive(true);
+    lines[i]->Init(open[i].title, open[i].current, open[i].target);
   }
 }
 
