@@ -1,17 +1,53 @@
 #include "app/App.h"
 
 #include <cstdio>
+#include <memory>
 
 #include "app/RoundRunner.h"
+#include "frontend/StageManager.h"
 #include "match/AutoPilot.h"
+#include "match/StageMatchServices.h"
+#include "platform/audio/AudioDevice.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scenes.h"
+#include "platform/render/NullRenderer.h"
 #include "platform/storage/Storage.h"
+#include "platform/window/GameWindow.h"
 
 namespace wr {
 
+namespace {
+constexpr int kDemoScene = 100;
+
+// Closes the sound device after the engine (declared before it) has destroyed every source.
+struct AudioSession {
+  bool open = false;
+  ~AudioSession() {
+    if (open) AudioDevice::Close();
+  }
+};
+
+// Rounds reach the save through the front end for as long as the engine lives.
+struct MatchServicesSession {
+  StageMatchServices services;
+  MatchServicesSession() { MatchServices::Install(&services); }
+  ~MatchServicesSession() { MatchServices::Install(nullptr); }
+};
+
+// Starting straight in a map skips the home scene, whose build makes the persistent front
+// end; build it here and read (or create) the save before the map loads.
+void StartFrontEnd() {
+  SceneManager::LoadSceneNow(0);
+  if (StageManager::Instance) StageManager::Instance->StartRoutine(StageManager::Instance->Init());
+}
+}  // namespace
+
 int RunApp(const AppOptions& options) {
+  if (options.headless && !options.screenshot.empty()) {
+    std::fprintf(stderr, "wobble: --screenshot needs a window; it cannot be combined with --headless\n");
+    return 2;
+  }
   EngineConfig config;
   config.headless = options.headless;
   config.maxFrames = options.frames;
@@ -20,25 +56,52 @@ int RunApp(const AppOptions& options) {
     config.seeded = true;
   }
   if (!options.dataDir.empty()) Storage::SetDataDir(options.dataDir);
+  AudioSession audio;
+  MatchServicesSession match;
   Engine engine(config);
-
   AutoPilot::SetEnabled(options.autoplay);
-  if (options.rounds > 0 && options.scene) {
-    RoundRunner runner(*options.scene, options.rounds, [](const std::string& line) {
-      std::printf("%s\n", line.c_str());
-      std::fflush(stdout);
-    });
-    return runner.Run(engine);
-  }
 
-  int scene = options.scene.value_or(0);
+  int scene = options.demo ? kDemoScene : options.scene.value_or(0);
+  bool rounds = options.rounds > 0 && options.scene;
+  if (rounds && !RoundRunner::IsMapScene(scene)) {
+    Log::Error("scene " + std::to_string(scene) + " is not a map scene");
+    return 2;
+  }
   if (!SceneManager::HasScene(scene)) {
     std::fprintf(stderr, "wobble: scene %d does not exist yet\n", scene);
     return 2;
   }
-  SceneManager::LoadSceneNow(scene);
-  engine.Run([] { return 1.f / 60.f; });
-  return 0;
+
+  std::unique_ptr<GameWindow> window;
+  if (options.headless) {
+    InstallNullRenderer(engine);
+  } else {
+    std::string error;
+    WindowOptions windowOptions;
+    windowOptions.screenshotPath = options.screenshot;
+    window = GameWindow::Open(engine, windowOptions, error);
+    if (!window) {
+      std::fprintf(stderr, "wobble: cannot open a window (%s); use --headless to run without a display\n",
+                   error.c_str());
+      return 1;
+    }
+    audio.open = AudioDevice::Open();
+  }
+
+  if (scene != 0 && !options.demo && SceneManager::HasScene(0)) StartFrontEnd();
+  std::function<float()> clock = [] { return 1.f / 60.f; };
+  if (window) clock = [&] { return window->NextFrameTime(); };
+  if (rounds) {
+    RoundRunner runner(scene, options.rounds, [](const std::string& line) {
+      std::printf("%s\n", line.c_str());
+      std::fflush(stdout);
+    });
+    runner.Run(engine, clock);
+  } else {
+    SceneManager::LoadSceneNow(scene);
+    engine.Run(clock);
+  }
+  return window && !window->WriteScreenshot() ? 1 : 0;
 }
 
 }  // namespace wr

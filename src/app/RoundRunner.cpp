@@ -30,7 +30,7 @@ std::string RoundRunner::ToJson(const RoundResult& r) {
   return line.dump();
 }
 
-int RoundRunner::Run(Engine& engine) {
+int RoundRunner::Run(Engine& engine, const std::function<float()>& clock) {
   if (!IsMapScene(scene_)) {
     Log::Error("scene " + std::to_string(scene_) + " is not a map scene");
     return 2;
@@ -44,7 +44,7 @@ int RoundRunner::Run(Engine& engine) {
     if (number == 0) OnLeaveRound();
   });
   SceneManager::LoadSceneNow(scene_);
-  engine.Run([] { return 1.f / 60.f; });
+  engine.Run(clock);
   return 0;
 }
 

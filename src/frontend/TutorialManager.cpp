@@ -21,7 +21,7 @@ void TutorialManager::ShowTitle() {
 Routine TutorialManager::ShowTutorial() {
   MatchServices& services = MatchServices::Get();
   if (tutorialCamera) tutorialCamera->SetActive(true);
-  services.FadeOutBGM(3);
+  services.StopBGM();
   services.PlayInter(0, 1);
   int step = services.TutorialStep();
   if (step == 0) {
@@ -62,7 +62,7 @@ void TutorialManager::OnGotIt() {
   MatchServices& services = MatchServices::Get();
   services.PlaySound(0, 1);
   if (tutorialCommic) tutorialCommic->SetActive(false);
-  services.FadeOutBGM(4);
+  services.StopInter();
   if (isActived) {
     if (tutorialCamera) tutorialCamera->SetActive(false);
     if (UIManager* ui = Ui(); ui && ui->countDownManager) ui->countDownManager->Init();

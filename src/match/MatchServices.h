@@ -45,12 +45,12 @@ class MatchServices {
   virtual int GetPref(std::string_view key, int fallback) const = 0;
   virtual void SetPref(std::string_view key, int value) = 0;
 
-  // Sound: effects by number, jingles ("inter") and background music.
+  // Sound: effects by number, jingles ("inter") and background music. The stops fade out.
   virtual void PlaySound(int effect, float volume) = 0;
   virtual void PlayInter(int jingle, float volume) = 0;
   virtual void PlayBGM(int music, float volume) = 0;
-  virtual void FadeOutBGM(float seconds) = 0;
   virtual void StopBGM() = 0;
+  virtual void StopInter() = 0;
 
   // Leaves the match for the home scene.
   virtual void LoadHome() = 0;

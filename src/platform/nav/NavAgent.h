@@ -1,10 +1,13 @@
 #pragma once
 #include <memory>
+#include <vector>
 
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
 
 namespace wr {
+
+class NavLocalGraph;
 
 // Follows paths on the scene's navmesh by steering the object's Rigidbody horizontally;
 // vertical motion is left to physics. It lets go while its body is airborne, ragdolled or
@@ -34,6 +37,13 @@ class NavAgent : public Component {
   bool isOnNavMesh() const;
   // Lets physics move the body (ragdoll, knock-back) without the agent fighting it.
   void SetSuspended(bool suspended);
+  bool isSuspended() const;
+  // Plans on a moving platform's local graph instead of the navmesh until detached.
+  void AttachToGraph(NavLocalGraph* graph);
+  void DetachFromGraph();
+  NavLocalGraph* graph() const;
+  // Corners of the current path in world space, the next one first (debug drawing, tests).
+  std::vector<Vec3> pathCorners() const;
 
   struct Impl;
 

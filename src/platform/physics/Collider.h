@@ -22,6 +22,8 @@ class Collider : public Component {
   // World-space axis-aligned bounds.
   void GetBounds(Vec3& min, Vec3& max) const;
   Vec3 ClosestPoint(Vec3 worldPoint) const;
+  // Read when the collider enters the world (enabled, resized, switched); a body takes the
+  // lowest friction and the highest bounciness of its colliders.
   float friction = 0.6f;
   float bounciness = 0.f;
 

@@ -98,6 +98,7 @@ void PhysicsWorld::BodyDisabled(Rigidbody::Impl* b) {
     Detach(c);
     if (c->live) pending_.push_back(c);
   }
+  for (PhysicsStepListener* l : std::vector<PhysicsStepListener*>(listeners_)) l->BodyLeaving(b);
   if (b->body->getWorldArrayIndex() >= 0) world_->removeRigidBody(b->body.get());
   SwapRemove(bodies_, b);
   carrier_.Forget(b);
@@ -198,8 +199,9 @@ void PhysicsWorld::Detach(Collider::Impl* c) {
       c->object.reset();
       break;
     case State::Part:
-      // The shape leaves the compound now: it may be freed before the next rebuild.
+      // The shape leaves the body now: it may be freed before the next rebuild.
       c->body->compound.removeChildShape(c->EnsureShape());
+      c->body->body->setCollisionShape(&c->body->compound);
       std::erase(c->body->parts, c);
       c->body->dirty = true;
       break;
@@ -326,10 +328,12 @@ void PhysicsWorld::Step(float dt) {
   Sync();
   ApplyMoves();
   for (Rigidbody::Impl* b : bodies_) b->velocityBeforeStep = b->body->getLinearVelocity();
+  for (PhysicsStepListener* l : listeners_) l->BeforeStep();
   carrier_.Begin(dt);
   world_->stepSimulation(dt, 0);
   carrier_.End();
   WriteBack();
+  for (PhysicsStepListener* l : listeners_) l->AfterStep();
   GatherContacts();
   GatherTriggers();
   contacts_.EndStep();

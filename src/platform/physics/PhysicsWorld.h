@@ -29,6 +29,16 @@ inline constexpr int kStaticTriggerMask = kDynamic | kKinematic | kBodyTrigger;
 inline constexpr int kLimbMask = kDynamic | kStatic | kKinematic | kLimb;
 }  // namespace group
 
+// Engine parts with Bullet bodies of their own (the ragdoll's limbs) hook into the step.
+class PhysicsStepListener {
+ public:
+  virtual ~PhysicsStepListener() = default;
+  virtual void BeforeStep() {}
+  virtual void AfterStep() {}
+  // A body leaves the world (and may be freed): drop every link to it.
+  virtual void BodyLeaving(Rigidbody::Impl*) {}
+};
+
 class PhysicsWorld : public EngineService {
  public:
   PhysicsWorld();
@@ -63,6 +73,8 @@ class PhysicsWorld : public EngineService {
 
   void AddLimb(btRigidBody* limb);
   void RemoveLimb(btRigidBody* limb);
+  void AddListener(PhysicsStepListener* l) { listeners_.push_back(l); }
+  void RemoveListener(PhysicsStepListener* l) { std::erase(listeners_, l); }
 
  private:
   void Attach(Collider::Impl* c);
@@ -89,6 +101,7 @@ class PhysicsWorld : public EngineService {
   std::vector<Rigidbody::Impl*> bodies_;   // live bodies
   std::vector<Collider::Impl*> objects_;   // colliders with an object of their own
   std::vector<Collider::Impl*> pending_;   // live colliders waiting to enter the world
+  std::vector<PhysicsStepListener*> listeners_;
   ContactTracker contacts_;
   PlatformCarrier carrier_;
 };

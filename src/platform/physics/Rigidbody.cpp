@@ -20,6 +20,10 @@ btScalar DampingForDrag(float drag, float dt) {
   return 1 - std::pow(1 + drag * dt, -1 / dt);
 }
 
+bool IsIdentity(const btTransform& t) {
+  return t.getOrigin().length2() < 1e-10f && std::abs(std::abs(t.getRotation().getW()) - 1) < 1e-6f;
+}
+
 float ShapeVolume(const btCollisionShape& s) {
   btVector3 mn, mx;
   s.getAabb(btTransform::getIdentity(), mn, mx);
@@ -61,7 +65,7 @@ void Rigidbody::Impl::Rebuild() {
   std::vector<btTransform> locals;
   btVector3 weighted(0, 0, 0);
   btScalar total = 0;
-  btScalar friction = 1, restitution = 0;
+  btScalar friction = SIMD_INFINITY, restitution = 0;
   for (Collider::Impl* part : parts) {
     locals.push_back(toLocal * part->WorldPose());
     btScalar w = ShapeVolume(*part->EnsureShape());
@@ -76,6 +80,9 @@ void Rigidbody::Impl::Rebuild() {
     child.setOrigin(child.getOrigin() - centerOfMass);
     compound.addChildShape(child, parts[i]->EnsureShape());
   }
+  // One shape centred on the body (a character's capsule) skips the compound's overhead.
+  bool single = parts.size() == 1 && IsIdentity(compound.getChildTransform(0));
+  body->setCollisionShape(single ? compound.getChildShape(0) : &compound);
   body->setFriction(parts.empty() ? 0.5f : friction);
   body->setRestitution(restitution);
   SetObjectPose(pose, true);
@@ -97,9 +104,11 @@ void Rigidbody::Impl::SyncChildParts() {
     btTransform child = toLocal * part->WorldPose();
     child.setOrigin(child.getOrigin() - centerOfMass);
     const btTransform& now = compound.getChildTransform(i);
-    if ((now.getOrigin() - child.getOrigin()).length2() > 1e-10f ||
-        std::abs(std::abs(now.getRotation().dot(child.getRotation())) - 1) > 1e-6f)
+    if (IsIdentity(now.inverse() * child)) continue;
+    if (usesCompound())
       compound.updateChildTransform(i, child, true);
+    else
+      dirty = true;  // the lone shape moved off the centre: back to a compound
   }
 }
 
@@ -111,7 +120,7 @@ void Rigidbody::Impl::ApplyMassAndFlags() {
   } else {
     btScalar m = std::max(self.mass_, kMinMass);
     btVector3 inertia(0, 0, 0);
-    if (compound.getNumChildShapes() > 0) compound.calculateLocalInertia(m, inertia);
+    if (!parts.empty()) body->getCollisionShape()->calculateLocalInertia(m, inertia);
     // A body without shapes still turns like a small ball rather than not at all.
     if (inertia.isZero()) inertia = btVector3(1, 1, 1) * (0.1f * m);
     body->setMassProps(m, inertia);

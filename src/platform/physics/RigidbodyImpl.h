@@ -30,6 +30,8 @@ struct Rigidbody::Impl {
   // Colliders on child objects may be moved by code (animated parts): follow their poses.
   void SyncChildParts();
   bool kinematic() const { return self.isKinematic_; }
+  // False while the body uses its only shape directly.
+  bool usesCompound() const { return body->getCollisionShape() == &compound; }
   bool fullyFrozen() const { return frozen[0] && frozen[1] && frozen[2]; }
 
   Rigidbody& self;

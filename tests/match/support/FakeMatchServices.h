@@ -52,8 +52,8 @@ class FakeMatchServices : public MatchServices {
   void PlaySound(int effect, float) override { sounds.push_back(effect); }
   void PlayInter(int, float) override {}
   void PlayBGM(int, float) override {}
-  void FadeOutBGM(float) override {}
   void StopBGM() override { ++bgmStops; }
+  void StopInter() override {}
   void LoadHome() override { ++homeLoads; }
 };
 

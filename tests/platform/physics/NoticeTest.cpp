@@ -32,37 +32,49 @@ TEST_F(NoticeTest, StaticTriggerIgnoresStaticColliders) {
 }
 
 enum class Leave { Deactivate, Destroy, DisableCollider };
-class LeaveTriggerTest : public NoticeTest, public ::testing::WithParamInterface<Leave> {};
+struct LeaveCase {
+  Leave how;
+  bool zoneGoes;  // the zone goes instead of the bean inside it
+};
+class LeaveTriggerTest : public NoticeTest, public ::testing::WithParamInterface<LeaveCase> {};
 
-TEST_P(LeaveTriggerTest, ObjectThatStopsBeingInsideReportsExitOnce) {
-  auto* zoneLog = MakeStaticBox("Zone", {0, 0, 0}, {4, 4, 4}, true)->gameObject().AddComponent<NoticeRecorder>();
+TEST_P(LeaveTriggerTest, SideThatStaysHearsOneExitWhenTheOtherGoes) {
+  BoxCollider* zone = MakeStaticBox("Zone", {0, 0, 0}, {4, 4, 4}, true);
+  auto* zoneLog = zone->gameObject().AddComponent<NoticeRecorder>();
   Rigidbody* bean = MakeCharacter("Bean", {0, -1, 0});
   bean->SetUseGravity(false);
   auto* beanLog = bean->gameObject().AddComponent<NoticeRecorder>();
   Frames(5);
   ASSERT_EQ(zoneLog->triggerEnter, 1);
-  switch (GetParam()) {
-    case Leave::Deactivate: bean->gameObject().SetActive(false); break;
-    case Leave::Destroy: GameObject::Destroy(&bean->gameObject()); break;
-    case Leave::DisableCollider: bean->GetComponent<CapsuleCollider>()->SetEnabled(false); break;
+  ASSERT_EQ(beanLog->triggerEnter, 1);
+  const LeaveCase& c = GetParam();
+  Collider* going = c.zoneGoes ? static_cast<Collider*>(zone) : bean->GetComponent<CapsuleCollider>();
+  NoticeRecorder* stays = c.zoneGoes ? beanLog : zoneLog;
+  NoticeRecorder* goes = c.zoneGoes ? zoneLog : beanLog;
+  switch (c.how) {
+    case Leave::Deactivate: going->gameObject().SetActive(false); break;
+    case Leave::Destroy: GameObject::Destroy(&going->gameObject()); break;
+    case Leave::DisableCollider: going->SetEnabled(false); break;
   }
-  EXPECT_EQ(zoneLog->triggerExit, 1) << "reported at once, while the leaving collider still exists";
-  if (GetParam() == Leave::Deactivate) {
-    EXPECT_EQ(beanLog->triggerExit, 0) << "an inactive object hears nothing";
+  EXPECT_EQ(stays->triggerExit, 1) << "reported at once, while the leaving collider still exists";
+  if (c.how == Leave::Deactivate) {
+    EXPECT_EQ(goes->triggerExit, 0) << "an inactive object hears nothing";
   }
-  int stays = zoneLog->triggerStay;
+  int staysBefore = stays->triggerStay;
   Frames(10);
-  EXPECT_EQ(zoneLog->triggerExit, 1);
-  EXPECT_EQ(zoneLog->triggerStay, stays);
-  if (GetParam() == Leave::Deactivate) {
-    bean->gameObject().SetActive(true);
+  EXPECT_EQ(stays->triggerExit, 1);
+  EXPECT_EQ(stays->triggerStay, staysBefore);
+  if (c.how == Leave::Deactivate) {
+    going->gameObject().SetActive(true);
     Frames(3);
-    EXPECT_EQ(zoneLog->triggerEnter, 2) << "back inside when active again";
+    EXPECT_EQ(stays->triggerEnter, 2) << "inside again when active again";
   }
 }
 
 INSTANTIATE_TEST_SUITE_P(Ways, LeaveTriggerTest,
-                         ::testing::Values(Leave::Deactivate, Leave::Destroy, Leave::DisableCollider));
+                         ::testing::Values(LeaveCase{Leave::Deactivate, false}, LeaveCase{Leave::Destroy, false},
+                                           LeaveCase{Leave::DisableCollider, false}, LeaveCase{Leave::Deactivate, true},
+                                           LeaveCase{Leave::Destroy, true}));
 
 TEST_F(NoticeTest, InactiveObjectGetsNoNotices) {
   auto* zoneLog = MakeStaticBox("Zone", {0, 0, 0}, {4, 4, 4}, true)->gameObject().AddComponent<NoticeRecorder>();

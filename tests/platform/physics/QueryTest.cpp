@@ -62,6 +62,12 @@ TEST_F(QueryTest, RaycastFindsTheNearestSolidCollider) {
   EXPECT_EQ(hit.collider->gameObject().name(), "Zone");
   EXPECT_FALSE(Physics::Raycast({0.5f, 5, 0.5f}, {0, -1, 0}, hit, 4)) << "beyond max distance";
   EXPECT_FALSE(Physics::Raycast({0.5f, 5, 0.5f}, {0, 1, 0}, hit)) << "nothing above";
+  // A static collider moved and scaled by code is found where it is now.
+  floor->transform().SetPosition({0, -3, 0});
+  floor->transform().SetLocalScale({1, 4, 1});
+  ASSERT_TRUE(Physics::Raycast({0.5f, 5, 0.5f}, {0, -1, 0}, hit));
+  EXPECT_EQ(hit.collider, floor);
+  EXPECT_NEAR(hit.point.y, -1, 1e-3f);
 }
 
 TEST_F(QueryTest, RaycastNamesTheChildColliderOfABody) {

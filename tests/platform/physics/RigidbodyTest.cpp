@@ -196,6 +196,15 @@ TEST_F(RigidbodyTest, WalkingRiderKeepsItsOwnVelocityOnTopOfThePlatforms) {
   EXPECT_NEAR(bean->transform().position().z - z0, 1, 0.1f);
 }
 
+TEST_F(RigidbodyTest, MeshFloorHoldsABody) {
+  GameObject* ground = MakeObject("Ground", {0, 0, 0});
+  ground->AddComponent<MeshCollider>(std::vector<Vec3>{{-5, 0, -5}, {-5, 0, 5}, {5, 0, 5}, {5, 0, -5}},
+                                     std::vector<unsigned>{0, 1, 2, 0, 2, 3});
+  Rigidbody* box = MakeBoxBody("Box", {1, 2, 1});
+  Frames(120);
+  EXPECT_NEAR(box->transform().position().y, 0.5f, 0.05f);
+}
+
 TEST_F(RigidbodyTest, ChildCollidersFormOneBody) {
   MakeStaticBox("Floor", {0, -0.5f, 0}, {20, 1, 20});
   GameObject* root = MakeObject("Dumbbell", {0, 2, 0});

@@ -1,0 +1,472 @@
+#include "platform/render/GLRenderer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+
+#include "platform/core/Math.h"  // before any glm header: it sets glm's options
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "platform/core/GameObject.h"
+#include "platform/render/Billboard.h"
+#include "platform/render/Camera.h"
+#include "platform/render/DirectionalLight.h"
+#include "platform/render/Frustum.h"
+#include "platform/render/GL.h"
+#include "platform/render/GLMeshCache.h"
+#include "platform/render/GLShader.h"
+#include "platform/render/GLTextureCache.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/Overlay2D.h"
+#include "platform/render/ParticleSystem.h"
+#include "platform/render/RenderWorld.h"
+#include "platform/render/ShaderSources.h"
+
+namespace wr {
+namespace {
+
+constexpr int kShadowMapSize = 1024;
+
+// What the scene shader reads per object.
+struct SceneInstance {
+  Mat4 model;
+  Vec4 color;
+  Vec4 patternColor;
+  Vec4 params;  // pattern, scale, unlit, -
+  Vec4 emission;
+};
+
+// What the sprite shader reads per quad.
+struct SpriteInstance {
+  Vec4 center;  // xyz, rotation
+  Vec4 size;    // width, height, shape (0 textured, 1 round, 2 square), -
+  Vec4 color;
+  Vec4 uv;
+};
+
+struct DrawItem {
+  const std::shared_ptr<const Mesh>* mesh;
+  SceneInstance data;
+  Vec3 center;
+  float radius;
+  bool castShadows;
+  bool transparent;
+};
+
+Vec3 Linear(Vec4 srgb) { return Vec3(srgb) * Vec3(srgb); }  // the shaders' gamma 2
+
+SceneInstance InstanceOf(const MeshRenderer& r) {
+  const Material& m = *r.material;
+  return {r.transform().localToWorld(), m.color, m.patternColor,
+          Vec4(static_cast<float>(m.pattern), m.patternScale, m.unlit ? 1.f : 0.f, 0), Vec4(m.emission, 0)};
+}
+
+// Orthographic sun view around the part of the scene the camera sees nearby, moved in whole
+// shadow texels so shadow edges do not crawl while the camera moves.
+Mat4 FitShadow(Vec3 lightDir, const Transform& camera, float distance) {
+  const float radius = distance * 0.5f;
+  Vec3 center = camera.position() + camera.forward() * radius;
+  const Vec3 up = std::abs(lightDir.y) > 0.99f ? vec3::forward : vec3::up;
+  Mat4 view = glm::lookAtLH(Vec3(0), lightDir, up);
+  const float texel = 2 * radius / kShadowMapSize;
+  Vec3 lc = Vec3(view * Vec4(center, 1));
+  lc = glm::floor(lc / texel) * texel;
+  center = Vec3(glm::inverse(view) * Vec4(lc, 1));
+  view = glm::lookAtLH(center - lightDir * 150.f, center, up);
+  return glm::orthoLH_NO(-radius, radius, -radius, radius, 1.f, 300.f) * view;
+}
+
+void SetInstanceAttributes(GLuint buffer, std::size_t first) {
+  glBindBuffer(GL_ARRAY_BUFFER, buffer);
+  const auto stride = static_cast<GLsizei>(sizeof(SceneInstance));
+  for (GLuint i = 0; i < 8; ++i) {
+    glEnableVertexAttribArray(3 + i);
+    glVertexAttribPointer(3 + i, 4, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<void*>(first * sizeof(SceneInstance) + i * sizeof(Vec4)));
+    glVertexAttribDivisor(3 + i, 1);
+  }
+}
+
+}  // namespace
+
+struct GLRenderer::Impl {
+  GLShader scene{"scene", shaders::kSceneVertex, shaders::kSceneFragment};
+  GLShader shadow{"shadow", shaders::kShadowVertex, shaders::kShadowFragment};
+  GLShader sky{"sky", shaders::kSkyVertex, shaders::kSkyFragment};
+  GLShader sprite{"sprite", shaders::kSpriteVertex, shaders::kSpriteFragment};
+  GLShader overlay{"overlay", shaders::kOverlayVertex, shaders::kOverlayFragment};
+  GLMeshCache meshes;
+  GLTextureCache textures;
+  GLuint instanceBuffer = 0, spriteBuffer = 0, quadBuffer = 0, quadVao = 0, emptyVao = 0;
+  GLuint overlayVao = 0, overlayVertices = 0, overlayIndices = 0;
+  GLuint shadowFbo = 0, shadowDepth = 0;
+
+  std::vector<DrawItem> items;
+  std::vector<SceneInstance> instances;
+  std::vector<SpriteInstance> sprites;
+  Mat4 lightViewProj{1.f};
+  bool shadowsOn = false;
+  RenderStats stats;
+
+  Impl();
+  ~Impl();
+  void Gather();
+  void DrawRuns(const std::vector<const DrawItem*>& list);
+  void ShadowPass();
+  void CameraPass(const Camera& camera, int width, int height);
+  void SetSceneUniforms(const Camera& camera, const Mat4& viewProj);
+  void DrawSky(const Camera& camera, const Mat4& viewProj);
+  void DrawParticles(const Camera& camera, const Mat4& viewProj);
+  void DrawBillboards(const Camera& camera, const Mat4& viewProj);
+  void DrawSprites(const Mat4& viewProj, const Camera& camera, GLuint texture);
+};
+
+GLRenderer::Impl::Impl() {
+  glGenBuffers(1, &instanceBuffer);
+  glGenBuffers(1, &spriteBuffer);
+  glGenVertexArrays(1, &emptyVao);
+
+  glGenVertexArrays(1, &quadVao);
+  glBindVertexArray(quadVao);
+  const float corners[] = {-0.5f, -0.5f, 0.5f, -0.5f, 0.5f, 0.5f, -0.5f, -0.5f, 0.5f, 0.5f, -0.5f, 0.5f};
+  glGenBuffers(1, &quadBuffer);
+  glBindBuffer(GL_ARRAY_BUFFER, quadBuffer);
+  glBufferData(GL_ARRAY_BUFFER, sizeof corners, corners, GL_STATIC_DRAW);
+  glEnableVertexAttribArray(0);
+  glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 0, nullptr);
+  glBindBuffer(GL_ARRAY_BUFFER, spriteBuffer);
+  for (GLuint i = 0; i < 4; ++i) {
+    glEnableVertexAttribArray(3 + i);
+    glVertexAttribPointer(3 + i, 4, GL_FLOAT, GL_FALSE, sizeof(SpriteInstance),
+                          reinterpret_cast<void*>(i * sizeof(Vec4)));
+    glVertexAttribDivisor(3 + i, 1);
+  }
+
+  glGenVertexArrays(1, &overlayVao);
+  glBindVertexArray(overlayVao);
+  glGenBuffers(1, &overlayVertices);
+  glGenBuffers(1, &overlayIndices);
+  glBindBuffer(GL_ARRAY_BUFFER, overlayVertices);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, overlayIndices);
+  glEnableVertexAttribArray(0);
+  glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex2D), reinterpret_cast<void*>(offsetof(Vertex2D, position)));
+  glEnableVertexAttribArray(1);
+  glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex2D), reinterpret_cast<void*>(offsetof(Vertex2D, uv)));
+  glEnableVertexAttribArray(2);
+  glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex2D), reinterpret_cast<void*>(offsetof(Vertex2D, rgba)));
+  glBindVertexArray(0);
+
+  glGenTextures(1, &shadowDepth);
+  glBindTexture(GL_TEXTURE_2D, shadowDepth);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, kShadowMapSize, kShadowMapSize, 0, GL_DEPTH_COMPONENT,
+               GL_UNSIGNED_INT, nullptr);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
+  glGenFramebuffers(1, &shadowFbo);
+  glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, shadowDepth, 0);
+  const GLenum none = GL_NONE;
+  glDrawBuffers(1, &none);
+  glReadBuffer(GL_NONE);
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+GLRenderer::Impl::~Impl() {
+  const GLuint buffers[] = {instanceBuffer, spriteBuffer, quadBuffer, overlayVertices, overlayIndices};
+  glDeleteBuffers(5, buffers);
+  const GLuint arrays[] = {quadVao, emptyVao, overlayVao};
+  glDeleteVertexArrays(3, arrays);
+  glDeleteFramebuffers(1, &shadowFbo);
+  glDeleteTextures(1, &shadowDepth);
+}
+
+void GLRenderer::Impl::Gather() {
+  items.clear();
+  for (MeshRenderer* r : RenderWorld::Get().meshRenderers.items()) {
+    if (!r->mesh || !r->material || r->mesh->indices().empty()) continue;
+    DrawItem item{&r->mesh, InstanceOf(*r), {}, 0, r->castShadows, r->material->color.w < 0.999f};
+    const Mat4& m = item.data.model;
+    const Vec3 localCenter = (r->mesh->boundsMin() + r->mesh->boundsMax()) * 0.5f;
+    const float localRadius = glm::length(r->mesh->boundsMax() - localCenter);
+    const float scale = std::max({glm::length(Vec3(m[0])), glm::length(Vec3(m[1])), glm::length(Vec3(m[2]))});
+    item.center = Vec3(m * Vec4(localCenter, 1));
+    item.radius = localRadius * scale;
+    items.push_back(item);
+  }
+}
+
+// Draws the list as instanced runs of the same mesh (the list is already in draw order).
+void GLRenderer::Impl::DrawRuns(const std::vector<const DrawItem*>& list) {
+  if (list.empty()) return;
+  instances.clear();
+  for (const DrawItem* i : list) instances.push_back(i->data);
+  glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instances.size() * sizeof(SceneInstance)), instances.data(),
+               GL_STREAM_DRAW);
+  for (std::size_t start = 0; start < list.size();) {
+    const std::shared_ptr<const Mesh>& mesh = *list[start]->mesh;
+    std::size_t end = start + 1;
+    while (end < list.size() && list[end]->mesh->get() == mesh.get()) ++end;
+    const GLMeshCache::GpuMesh& gpu = meshes.Bind(mesh);
+    SetInstanceAttributes(instanceBuffer, start);
+    const auto count = static_cast<GLsizei>(end - start);
+    glDrawElementsInstanced(GL_TRIANGLES, gpu.indexCount, GL_UNSIGNED_INT, nullptr, count);
+    stats.drawCalls++;
+    stats.instances += count;
+    stats.triangles += count * gpu.indexCount / 3;
+    start = end;
+  }
+  glBindVertexArray(0);
+}
+
+void GLRenderer::Impl::ShadowPass() {
+  const DirectionalLight* light = DirectionalLight::main();
+  const Camera* cam = Camera::main();
+  shadowsOn = light && light->shadows && cam;
+  if (!shadowsOn) return;
+  lightViewProj = FitShadow(glm::normalize(light->transform().forward()), cam->transform(),
+                            RenderWorld::Get().environment.shadowDistance);
+  const Frustum frustum(lightViewProj);
+  std::vector<const DrawItem*> casters;
+  for (const DrawItem& i : items)
+    if (i.castShadows && frustum.SeesSphere(i.center, i.radius)) casters.push_back(&i);
+  std::stable_sort(casters.begin(), casters.end(), [](auto* a, auto* b) { return a->mesh->get() < b->mesh->get(); });
+
+  glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo);
+  glViewport(0, 0, kShadowMapSize, kShadowMapSize);
+  glDisable(GL_SCISSOR_TEST);
+  glClear(GL_DEPTH_BUFFER_BIT);
+  glEnable(GL_POLYGON_OFFSET_FILL);
+  glPolygonOffset(2.f, 4.f);
+  glDisable(GL_CULL_FACE);  // thin or open shapes still cast
+  shadow.Use();
+  shadow.Set("uLightViewProj", lightViewProj);
+  DrawRuns(casters);
+  glDisable(GL_POLYGON_OFFSET_FILL);
+  glEnable(GL_CULL_FACE);
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+void GLRenderer::Impl::SetSceneUniforms(const Camera& camera, const Mat4& viewProj) {
+  const Environment& env = RenderWorld::Get().environment;
+  const DirectionalLight* light = DirectionalLight::main();
+  scene.Use();
+  scene.Set("uViewProj", viewProj);
+  scene.Set("uLightViewProj", lightViewProj);
+  scene.Set("uCameraPos", camera.transform().position());
+  scene.Set("uLightDir", light ? glm::normalize(light->transform().forward()) : Vec3(0, -1, 0));
+  scene.Set("uLightColor", light ? Linear(light->color) * light->intensity : Vec3(0));
+  scene.Set("uAmbientSky", Linear(env.ambientSky) * env.ambientIntensity);
+  scene.Set("uAmbientGround", Linear(env.ambientGround) * env.ambientIntensity);
+  const Vec4 fog = camera.clear == CameraClear::Sky ? camera.skyHorizon : camera.backgroundColor;
+  scene.Set("uFogColor", Linear(fog));
+  scene.Set("uFogRange", Vec2(env.fogStart, std::max(env.fogEnd, env.fogStart + 0.01f)));
+  scene.Set("uRimColor", Linear(env.rimColor));
+  scene.Set("uRimStrength", env.rimStrength);
+  scene.Set("uShadows", shadowsOn ? 1 : 0);
+  scene.Set("uShadowTexel", 1.f / kShadowMapSize);
+  glActiveTexture(GL_TEXTURE0);
+  glBindTexture(GL_TEXTURE_2D, shadowDepth);
+  scene.Set("uShadowMap", 0);
+}
+
+void GLRenderer::Impl::DrawSky(const Camera& camera, const Mat4& viewProj) {
+  const DirectionalLight* light = DirectionalLight::main();
+  glDisable(GL_CULL_FACE);
+  glDepthMask(GL_FALSE);
+  sky.Use();
+  sky.Set("uInvViewProj", glm::inverse(viewProj));
+  sky.Set("uTop", Vec3(camera.skyTop));
+  sky.Set("uHorizon", Vec3(camera.skyHorizon));
+  sky.Set("uBottom", Vec3(camera.skyBottom));
+  sky.Set("uSunDir", light ? -glm::normalize(light->transform().forward()) : Vec3(0, 1, 0));
+  sky.Set("uSunColor", light ? Vec3(light->color) : Vec3(0));
+  glBindVertexArray(emptyVao);
+  glDrawArrays(GL_TRIANGLES, 0, 3);
+  stats.drawCalls++;
+  glDepthMask(GL_TRUE);
+  glEnable(GL_CULL_FACE);
+}
+
+void GLRenderer::Impl::DrawSprites(const Mat4& viewProj, const Camera& camera, GLuint texture) {
+  if (sprites.empty()) return;
+  sprite.Use();
+  sprite.Set("uViewProj", viewProj);
+  sprite.Set("uCameraRight", camera.transform().right());
+  sprite.Set("uCameraUp", camera.transform().up());
+  glActiveTexture(GL_TEXTURE0);
+  glBindTexture(GL_TEXTURE_2D, texture);
+  sprite.Set("uTexture", 0);
+  glBindBuffer(GL_ARRAY_BUFFER, spriteBuffer);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(sprites.size() * sizeof(SpriteInstance)), sprites.data(),
+               GL_STREAM_DRAW);
+  glBindVertexArray(quadVao);
+  glDrawArraysInstanced(GL_TRIANGLES, 0, 6, static_cast<GLsizei>(sprites.size()));
+  glBindVertexArray(0);
+  stats.drawCalls++;
+  stats.instances += static_cast<int>(sprites.size());
+  stats.triangles += static_cast<int>(sprites.size()) * 2;
+}
+
+void GLRenderer::Impl::DrawParticles(const Camera& camera, const Mat4& viewProj) {
+  sprites.clear();
+  for (const ParticleSystem* ps : RenderWorld::Get().particleSystems.items()) {
+    const float shape = ps->shape == ParticleShape::Round ? 1.f : 2.f;
+    for (const Particle& p : ps->particles()) {
+      const float s = ps->SizeOf(p);
+      sprites.push_back({Vec4(p.position, p.rotation), Vec4(s, s, shape, 0), ps->ColorOf(p), Vec4(0, 0, 1, 1)});
+    }
+  }
+  DrawSprites(viewProj, camera, textures.Get(nullptr));
+}
+
+void GLRenderer::Impl::DrawBillboards(const Camera& camera, const Mat4& viewProj) {
+  // One draw per texture, and the ones drawn on top of everything last.
+  std::vector<const Billboard*> list(RenderWorld::Get().billboards.items().begin(),
+                                     RenderWorld::Get().billboards.items().end());
+  std::stable_sort(list.begin(), list.end(), [](const Billboard* a, const Billboard* b) {
+    if (a->alwaysOnTop != b->alwaysOnTop) return !a->alwaysOnTop;
+    return a->texture.get() < b->texture.get();
+  });
+  for (std::size_t start = 0; start < list.size();) {
+    std::size_t end = start;
+    sprites.clear();
+    while (end < list.size() && list[end]->texture == list[start]->texture &&
+           list[end]->alwaysOnTop == list[start]->alwaysOnTop) {
+      const Billboard* b = list[end++];
+      sprites.push_back({Vec4(b->worldPosition(), 0), Vec4(b->size, 0, 0), b->color, b->uvRect});
+    }
+    if (list[start]->alwaysOnTop) glDisable(GL_DEPTH_TEST);
+    DrawSprites(viewProj, camera, textures.Get(list[start]->texture.get()));
+    glEnable(GL_DEPTH_TEST);
+    start = end;
+  }
+}
+
+void GLRenderer::Impl::CameraPass(const Camera& camera, int width, int height) {
+  const Vec4 vp = camera.viewport;
+  const auto x = static_cast<GLint>(vp.x * width), y = static_cast<GLint>(vp.y * height);
+  const auto w = static_cast<GLsizei>(vp.z * width), h = static_cast<GLsizei>(vp.w * height);
+  if (w <= 0 || h <= 0) return;
+  glViewport(x, y, w, h);
+  glScissor(x, y, w, h);
+  glEnable(GL_SCISSOR_TEST);
+  const Mat4 viewProj = camera.projectionMatrix() * camera.viewMatrix();
+  glDepthMask(GL_TRUE);
+  if (camera.clear == CameraClear::SolidColor) {
+    const Vec4 c = camera.backgroundColor;
+    glClearColor(c.x, c.y, c.z, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  } else {
+    glClear(GL_DEPTH_BUFFER_BIT);
+  }
+
+  const Frustum frustum(viewProj);
+  const Vec3 eye = camera.transform().position();
+  std::vector<const DrawItem*> opaque, transparent;
+  for (const DrawItem& i : items)
+    if (frustum.SeesSphere(i.center, i.radius)) (i.transparent ? transparent : opaque).push_back(&i);
+  std::stable_sort(opaque.begin(), opaque.end(), [](auto* a, auto* b) { return a->mesh->get() < b->mesh->get(); });
+  std::stable_sort(transparent.begin(), transparent.end(), [&](auto* a, auto* b) {
+    return Distance(a->center, eye) > Distance(b->center, eye);  // far to near
+  });
+
+  SetSceneUniforms(camera, viewProj);
+  DrawRuns(opaque);
+  if (camera.clear == CameraClear::Sky) DrawSky(camera, viewProj);
+  glEnable(GL_BLEND);
+  glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  glDepthMask(GL_FALSE);
+  DrawRuns(transparent);
+  glDisable(GL_CULL_FACE);
+  DrawParticles(camera, viewProj);
+  DrawBillboards(camera, viewProj);
+  glEnable(GL_CULL_FACE);
+  glDepthMask(GL_TRUE);
+  glDisable(GL_BLEND);
+  glDisable(GL_SCISSOR_TEST);
+}
+
+GLRenderer::GLRenderer() : impl_(std::make_unique<Impl>()) {}
+GLRenderer::~GLRenderer() = default;
+
+void GLRenderer::Render(int width, int height) {
+  Impl& r = *impl_;
+  r.stats = {};
+  // Outward faces wind clockwise on screen in this left-handed view.
+  glFrontFace(GL_CW);
+  glCullFace(GL_BACK);
+  glEnable(GL_CULL_FACE);
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
+  r.Gather();
+  r.ShadowPass();
+  glViewport(0, 0, width, height);
+  const std::vector<Camera*>& cameras = Camera::allCameras();
+  if (cameras.empty()) {
+    glClearColor(0.55f, 0.75f, 0.95f, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  }
+  for (const Camera* c : std::vector<Camera*>(cameras)) r.CameraPass(*c, width, height);
+  RenderWorld::Get().stats = r.stats;
+}
+
+void GLRenderer::DrawOverlay(const Overlay2D& overlay, int width, int height) {
+  Impl& r = *impl_;
+  if (!overlay.commands().empty()) {
+    glViewport(0, 0, width, height);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    r.overlay.Use();
+    r.overlay.Set("uScreen", Vec2(static_cast<float>(width), static_cast<float>(height)));
+    r.overlay.Set("uTexture", 0);
+    glActiveTexture(GL_TEXTURE0);
+    glBindVertexArray(r.overlayVao);
+    glBindBuffer(GL_ARRAY_BUFFER, r.overlayVertices);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(overlay.vertices().size() * sizeof(Vertex2D)),
+                 overlay.vertices().data(), GL_STREAM_DRAW);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, r.overlayIndices);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(overlay.indices().size() * sizeof(std::uint32_t)),
+                 overlay.indices().data(), GL_STREAM_DRAW);
+    for (const DrawCommand2D& c : overlay.commands()) {
+      if (c.indexCount == 0) continue;
+      if (c.clip) {
+        glEnable(GL_SCISSOR_TEST);
+        // Clip rectangles have a top-left origin; GL's scissor counts from the bottom.
+        glScissor(static_cast<GLint>(c.clipRect.x), static_cast<GLint>(height - c.clipRect.y - c.clipRect.h),
+                  static_cast<GLsizei>(std::max(c.clipRect.w, 0.f)), static_cast<GLsizei>(std::max(c.clipRect.h, 0.f)));
+      } else {
+        glDisable(GL_SCISSOR_TEST);
+      }
+      glBindTexture(GL_TEXTURE_2D, r.textures.Get(c.texture));
+      glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(c.indexCount), GL_UNSIGNED_INT,
+                     reinterpret_cast<void*>(c.firstIndex * sizeof(std::uint32_t)));
+      RenderWorld::Get().stats.drawCalls++;
+    }
+    glBindVertexArray(0);
+    glDisable(GL_SCISSOR_TEST);
+    glDisable(GL_BLEND);
+    glEnable(GL_DEPTH_TEST);
+  }
+  r.textures.EndFrame();
+}
+
+std::vector<std::uint8_t> GLRenderer::ReadPixels(int width, int height) const {
+  std::vector<std::uint8_t> rows(static_cast<std::size_t>(width) * height * 4);
+  glPixelStorei(GL_PACK_ALIGNMENT, 1);
+  glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rows.data());
+  // GL rows run from the bottom; images from the top.
+  const std::size_t stride = static_cast<std::size_t>(width) * 4;
+  for (int y = 0; y < height / 2; ++y)
+    std::swap_ranges(rows.begin() + y * stride, rows.begin() + (y + 1) * stride, rows.begin() + (height - 1 - y) * stride);
+  return rows;
+}
+
+}  // namespace wr

@@ -1,0 +1,17 @@
+#include "platform/render/Mesh.h"
+
+#include <utility>
+
+namespace wr {
+
+Mesh::Mesh(std::string key, std::vector<MeshVertex> vertices, std::vector<std::uint32_t> indices)
+    : key_(std::move(key)), vertices_(std::move(vertices)), indices_(std::move(indices)) {
+  if (vertices_.empty()) return;
+  min_ = max_ = vertices_.front().position;
+  for (const MeshVertex& v : vertices_) {
+    min_ = glm::min(min_, v.position);
+    max_ = glm::max(max_, v.position);
+  }
+}
+
+}  // namespace wr

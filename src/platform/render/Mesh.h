@@ -1,0 +1,37 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/core/Math.h"
+
+namespace wr {
+
+struct MeshVertex {
+  Vec3 position;
+  Vec3 normal;  // unit length
+  Vec2 uv;
+};
+
+// Immutable triangle mesh in its own local space. Meshes are shared (by the mesh library's
+// key), and the renderer draws every object using the same mesh in one instanced call.
+class Mesh {
+ public:
+  Mesh(std::string key, std::vector<MeshVertex> vertices, std::vector<std::uint32_t> indices);
+
+  const std::string& key() const { return key_; }
+  const std::vector<MeshVertex>& vertices() const { return vertices_; }
+  const std::vector<std::uint32_t>& indices() const { return indices_; }
+  Vec3 boundsMin() const { return min_; }
+  Vec3 boundsMax() const { return max_; }
+  int triangleCount() const { return static_cast<int>(indices_.size() / 3); }
+
+ private:
+  std::string key_;
+  std::vector<MeshVertex> vertices_;
+  std::vector<std::uint32_t> indices_;
+  Vec3 min_{0, 0, 0};
+  Vec3 max_{0, 0, 0};
+};
+
+}  // namespace wr

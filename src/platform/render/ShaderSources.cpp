@@ -1,0 +1,243 @@
+#include "platform/render/ShaderSources.h"
+
+namespace wr::shaders {
+
+const char* const kSceneVertex = R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 3) in vec4 iModel0;
+layout(location = 4) in vec4 iModel1;
+layout(location = 5) in vec4 iModel2;
+layout(location = 6) in vec4 iModel3;
+layout(location = 7) in vec4 iColor;
+layout(location = 8) in vec4 iPatternColor;
+layout(location = 9) in vec4 iParams;   // pattern, scale, unlit, -
+layout(location = 10) in vec4 iEmission;
+uniform mat4 uViewProj;
+uniform mat4 uLightViewProj;
+out vec3 vWorldPos;
+out vec3 vNormal;
+out vec3 vPatternPos;
+out vec4 vLightPos;
+out vec4 vColor;
+out vec4 vPatternColor;
+out vec4 vParams;
+out vec3 vEmission;
+void main() {
+  mat4 model = mat4(iModel0, iModel1, iModel2, iModel3);
+  mat3 m = mat3(model);
+  vec3 scale2 = vec3(dot(m[0], m[0]), dot(m[1], m[1]), dot(m[2], m[2]));
+  vec3 normal = normalize(m * (aNormal / scale2));  // inverse transpose of rotation * scale
+  vec4 world = model * vec4(aPosition, 1.0);
+  vWorldPos = world.xyz;
+  vNormal = normal;
+  // Patterns live on the object, sized by its scale, sampled a hair inside the surface so a
+  // face lying exactly on a pattern boundary does not flicker.
+  vPatternPos = (aPosition - aNormal * 0.002) * sqrt(scale2);
+  // Normal offset keeps lit faces clear of their own shadow.
+  vLightPos = uLightViewProj * vec4(world.xyz + normal * 0.04, 1.0);
+  vColor = iColor;
+  vPatternColor = iPatternColor;
+  vParams = iParams;
+  vEmission = iEmission.rgb;
+  gl_Position = uViewProj * world;
+}
+)";
+
+const char* const kSceneFragment = R"(
+in vec3 vWorldPos;
+in vec3 vNormal;
+in vec3 vPatternPos;
+in vec4 vLightPos;
+in vec4 vColor;
+in vec4 vPatternColor;
+in vec4 vParams;
+in vec3 vEmission;
+uniform vec3 uCameraPos;
+uniform vec3 uLightDir;       // the way the light travels
+uniform vec3 uLightColor;     // linear, times intensity
+uniform vec3 uAmbientSky;     // linear, times intensity
+uniform vec3 uAmbientGround;
+uniform vec3 uFogColor;
+uniform vec2 uFogRange;
+uniform vec3 uRimColor;
+uniform float uRimStrength;
+uniform int uShadows;
+uniform float uShadowTexel;
+uniform sampler2DShadow uShadowMap;
+layout(location = 0) out vec4 fragColor;
+
+// Gamma 2 instead of 2.2: indistinguishable here and much cheaper on software renderers.
+vec3 toLinear(vec3 c) { return c * c; }
+
+// Anti-aliased square wave: 1 where fract(x) is in [0.5, 1).
+float squareWave(float x, float w) {
+  float s = 0.25 - abs(fract(x - 0.25) - 0.5);
+  return clamp(s / max(w, 1e-4) + 0.5, 0.0, 1.0);
+}
+
+float patternMask(float kind, vec3 p) {
+  if (kind < 0.5) return 0.0;
+  if (kind < 1.5) return squareWave(p.y, fwidth(p.y));
+  if (kind < 2.5) {
+    float d = 0.3 - length(fract(p) - 0.5);
+    return clamp(d / max(length(fwidth(p)), 1e-4) + 0.5, 0.0, 1.0);
+  }
+  vec3 h = p * 0.5;  // a cell is odd where fract(x / 2) is in [0.5, 1)
+  vec3 w = fwidth(h);
+  float a = squareWave(h.x, w.x), b = squareWave(h.y, w.y), c = squareWave(h.z, w.z);
+  float ab = a + b - 2.0 * a * b;
+  return ab + c - 2.0 * ab * c;
+}
+
+float shadowVisibility() {
+  if (uShadows == 0) return 1.0;
+  vec3 p = vLightPos.xyz / vLightPos.w * 0.5 + 0.5;
+  if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
+  // Four taps, each a hardware 2 x 2 comparison: a soft edge about three texels wide.
+  float z = p.z - 0.0015;
+  float d = uShadowTexel * 0.9;
+  float sum = texture(uShadowMap, vec3(p.xy + vec2(-d, -d), z)) + texture(uShadowMap, vec3(p.xy + vec2(d, -d), z)) +
+              texture(uShadowMap, vec3(p.xy + vec2(-d, d), z)) + texture(uShadowMap, vec3(p.xy + vec2(d, d), z));
+  return sum * 0.25;
+}
+
+void main() {
+  vec3 base = vParams.x > 0.5 ? mix(vColor.rgb, vPatternColor.rgb, patternMask(vParams.x, vPatternPos * vParams.y))
+                              : vColor.rgb;
+  vec3 albedo = toLinear(base);
+  vec3 color;
+  if (vParams.z > 0.5) {
+    color = albedo;
+  } else {
+    vec3 n = normalize(vNormal);
+    vec3 v = normalize(uCameraPos - vWorldPos);
+    vec3 l = -uLightDir;
+    float ndl = dot(n, l);
+    float lit = ndl > 0.0 ? ndl * shadowVisibility() : 0.0;
+    vec3 ambient = mix(uAmbientGround, uAmbientSky, n.y * 0.5 + 0.5);
+    vec3 h = normalize(l + v);
+    float spec = pow(max(dot(n, h), 0.0), 40.0) * 0.18 * lit;
+    float edge = 1.0 - max(dot(n, v), 0.0);
+    edge *= edge;
+    float rim = edge * edge * uRimStrength;
+    color = albedo * (ambient + uLightColor * lit) + uLightColor * spec + uRimColor * rim * (0.4 + 0.6 * ambient);
+  }
+  color += toLinear(vEmission);
+  float fog = smoothstep(uFogRange.x, uFogRange.y, distance(uCameraPos, vWorldPos));
+  color = mix(color, uFogColor, fog);
+  fragColor = vec4(sqrt(clamp(color, 0.0, 1.0)), vColor.a);
+}
+)";
+
+const char* const kShadowVertex = R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 3) in vec4 iModel0;
+layout(location = 4) in vec4 iModel1;
+layout(location = 5) in vec4 iModel2;
+layout(location = 6) in vec4 iModel3;
+uniform mat4 uLightViewProj;
+void main() {
+  mat4 model = mat4(iModel0, iModel1, iModel2, iModel3);
+  gl_Position = uLightViewProj * model * vec4(aPosition, 1.0);
+}
+)";
+
+const char* const kShadowFragment = R"(
+void main() {}
+)";
+
+const char* const kSkyVertex = R"(
+out vec2 vNdc;
+void main() {
+  // One triangle covering the screen.
+  vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2)) * 2.0 - 1.0;
+  vNdc = p;
+  gl_Position = vec4(p, 1.0, 1.0);  // on the far plane: drawn after the scene, only where nothing is
+}
+)";
+
+const char* const kSkyFragment = R"(
+in vec2 vNdc;
+uniform mat4 uInvViewProj;
+uniform vec3 uTop;
+uniform vec3 uHorizon;
+uniform vec3 uBottom;
+uniform vec3 uSunDir;   // towards the sun
+uniform vec3 uSunColor;
+layout(location = 0) out vec4 fragColor;
+void main() {
+  vec4 a = uInvViewProj * vec4(vNdc, -1.0, 1.0);
+  vec4 b = uInvViewProj * vec4(vNdc, 1.0, 1.0);
+  vec3 dir = normalize(b.xyz / b.w - a.xyz / a.w);
+  vec3 c = dir.y > 0.0 ? mix(uHorizon, uTop, pow(dir.y, 0.55)) : mix(uHorizon, uBottom, pow(-dir.y, 0.45));
+  float sun = max(dot(dir, uSunDir), 0.0);
+  c += uSunColor * (pow(sun, 600.0) * 0.8 + pow(sun, 12.0) * 0.12);
+  fragColor = vec4(clamp(c, 0.0, 1.0), 1.0);
+}
+)";
+
+const char* const kSpriteVertex = R"(
+layout(location = 0) in vec2 aCorner;   // -0.5 .. 0.5
+layout(location = 3) in vec4 iCenter;   // xyz, rotation
+layout(location = 4) in vec4 iSize;     // width, height, shape, -
+layout(location = 5) in vec4 iColor;
+layout(location = 6) in vec4 iUv;       // u, v, width, height
+uniform mat4 uViewProj;
+uniform vec3 uCameraRight;
+uniform vec3 uCameraUp;
+out vec2 vUv;
+out vec2 vLocal;
+out vec4 vColor;
+out float vShape;
+void main() {
+  float c = cos(iCenter.w), s = sin(iCenter.w);
+  vec2 r = vec2(aCorner.x * c - aCorner.y * s, aCorner.x * s + aCorner.y * c) * iSize.xy;
+  vec3 world = iCenter.xyz + uCameraRight * r.x + uCameraUp * r.y;
+  vUv = iUv.xy + vec2(aCorner.x + 0.5, 0.5 - aCorner.y) * iUv.zw;
+  vLocal = aCorner;
+  vColor = iColor;
+  vShape = iSize.z;
+  gl_Position = uViewProj * vec4(world, 1.0);
+}
+)";
+
+const char* const kSpriteFragment = R"(
+in vec2 vUv;
+in vec2 vLocal;
+in vec4 vColor;
+in float vShape;
+uniform sampler2D uTexture;
+layout(location = 0) out vec4 fragColor;
+void main() {
+  vec4 c = vColor;
+  if (vShape < 0.5) c *= texture(uTexture, vUv);                        // textured quad
+  else if (vShape < 1.5) c.a *= smoothstep(0.5, 0.3, length(vLocal));  // soft round puff
+  if (c.a < 0.01) discard;
+  fragColor = c;
+}
+)";
+
+const char* const kOverlayVertex = R"(
+layout(location = 0) in vec2 aPosition;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColor;
+uniform vec2 uScreen;
+out vec2 vUv;
+out vec4 vColor;
+void main() {
+  vUv = aUv;
+  vColor = aColor;
+  gl_Position = vec4(aPosition.x / uScreen.x * 2.0 - 1.0, 1.0 - aPosition.y / uScreen.y * 2.0, 0.0, 1.0);
+}
+)";
+
+const char* const kOverlayFragment = R"(
+in vec2 vUv;
+in vec4 vColor;
+uniform sampler2D uTexture;
+layout(location = 0) out vec4 fragColor;
+void main() { fragColor = vColor * texture(uTexture, vUv); }
+)";
+
+}  // namespace wr::shaders

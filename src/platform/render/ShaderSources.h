@@ -1,0 +1,21 @@
+#pragma once
+
+namespace wr::shaders {
+
+// Lit meshes, one instance per object (model matrix and material in instance attributes).
+extern const char* const kSceneVertex;
+extern const char* const kSceneFragment;
+// Depth-only pass from the sun for the shadow map.
+extern const char* const kShadowVertex;
+extern const char* const kShadowFragment;
+// Full-screen sky gradient.
+extern const char* const kSkyVertex;
+extern const char* const kSkyFragment;
+// Camera-facing quads: particles and billboards.
+extern const char* const kSpriteVertex;
+extern const char* const kSpriteFragment;
+// The 2D screen layer.
+extern const char* const kOverlayVertex;
+extern const char* const kOverlayFragment;
+
+}  // namespace wr::shaders

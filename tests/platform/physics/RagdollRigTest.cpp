@@ -1,0 +1,164 @@
+#include <gtest/gtest.h>
+
+#include "PhysicsScene.h"
+#include "platform/physics/RagdollRig.h"
+
+namespace wr::test {
+namespace {
+
+class RagdollRigTest : public EngineTest {
+ protected:
+  // A bean: a character capsule with a model of body, head, arms and legs under it.
+  RagdollRig* MakeBean(Vec3 feet, bool withBody = true) {
+    GameObject* root = MakeObject("Bean", feet, "Player");
+    GameObject* model = GameObject::Create("Model", &root->transform());
+    auto bone = [](GameObject* parent, const char* name, Vec3 local) {
+      GameObject* b = GameObject::Create(name, &parent->transform());
+      b->transform().SetLocalPosition(local);
+      return b;
+    };
+    GameObject* body = bone(model, "Body", {0, 0.8f, 0});
+    bone(body, "Head", {0, 0.7f, 0});
+    bone(body, "ArmL", {-0.45f, 0.1f, 0});
+    bone(body, "ArmR", {0.45f, 0.1f, 0});
+    bone(body, "LegL", {-0.15f, -0.55f, 0});
+    bone(body, "LegR", {0.15f, -0.55f, 0});
+    if (withBody) {
+      auto* capsule = root->AddComponent<CapsuleCollider>(0.4f, 1.6f);
+      capsule->SetCenter({0, 0.8f, 0});
+      capsule->friction = 0.05f;
+      root->AddComponent<Rigidbody>()->SetFreezeRotation(true);
+    }
+    std::vector<RagdollRig::Limb> limbs = {
+        {"Body", "", 0.35f, 1.f, 2},
+        {"Body/Head", "Body", 0.25f, 0.5f, 1},
+        {"Body/ArmL", "Body", 0.1f, 0.5f, 0.5f},
+        {"Body/ArmR", "Body", 0.1f, 0.5f, 0.5f},
+        {"Body/LegL", "Body", 0.12f, 0.4f, 0.5f, {0, 0, 0}, true},
+        {"Body/LegR", "Body", 0.12f, 0.4f, 0.5f, {0, 0, 0}, true},
+    };
+    return model->AddComponent<RagdollRig>(limbs);
+  }
+  Transform& Head(RagdollRig* rig) { return *rig->transform().Find("Body/Head"); }
+
+  void SetUp() override {
+    EngineTest::SetUp();
+    MakeStaticBox("Floor", {0, -0.5f, 0}, {40, 1, 40}, false, "Ground");
+  }
+};
+
+class LimpTest : public RagdollRigTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(LimpTest, ActiveLimbsFallAndDisabledHandsTheBonesBack) {
+  RagdollRig* rig = MakeBean({0, 0, 0}, GetParam());
+  Frames(10);
+  float headBefore = Head(rig).position().y;
+  rig->SetMode(RagdollMode::Active);
+  Frames(120);
+  EXPECT_LT(Head(rig).position().y, headBefore - 0.6f) << "the head goes down with the limp body";
+  EXPECT_GT(Head(rig).position().y, 0.1f) << "and stays above the floor";
+  EXPECT_LT(rig->pelvisPosition().y, 0.6f);
+  EXPECT_LT(glm::length(Horizontal(rig->pelvisPosition())), 1.5f) << "no limb flies off";
+  if (GetParam()) {
+    Transform& bean = rig->transform().parent()->gameObject().transform();
+    EXPECT_NEAR(glm::dot(bean.up(), vec3::up), 1, 1e-4f) << "the character body stays upright";
+    EXPECT_LT(glm::length(Horizontal(bean.position())), 0.5f);
+  }
+  rig->SetMode(RagdollMode::Disabled);
+  EXPECT_EQ(Head(rig).localPosition(), Vec3(0, 0.7f, 0));
+  EXPECT_NEAR(rig->pelvisPosition().y, 0.8f, 0.05f);
+}
+
+INSTANTIATE_TEST_SUITE_P(WithAndWithoutBody, LimpTest, ::testing::Bool());
+
+TEST_F(RagdollRigTest, PushedCharacterCarriesItsRagdoll) {
+  RagdollRig* rig = MakeBean({0, 0, 0});
+  auto* rb = rig->GetComponentInParent<Rigidbody>();
+  rb->SetDrag(1);
+  Frames(10);
+  rig->SetMode(RagdollMode::Active);
+  rb->AddForce({300, 0, 0});
+  Frames(60);
+  float x = rb->transform().position().x;
+  EXPECT_GT(x, 1.f);
+  EXPECT_NEAR(rig->pelvisPosition().x, x, 1.f);
+  rb->transform().SetPosition({20, 3, 5});  // respawn while limp
+  Frames(10);
+  EXPECT_LT(glm::distance(Horizontal(rig->pelvisPosition()), Vec3(20, 0, 5)), 1.5f);
+}
+
+TEST_F(RagdollRigTest, KinematicLimbsFollowThePoseAndStopOthers) {
+  RagdollRig* rig = MakeBean({0, 0, 0});
+  Rigidbody* bean = rig->GetComponentInParent<Rigidbody>();
+  Rigidbody* box = MakeBoxBody("Box", {0, 4, 0}, {0.3f, 0.3f, 0.3f});
+  rig->SetMode(RagdollMode::Kinematic);
+  Frames(120);
+  // The head's top is at 1.75, above the capsule's 1.6.
+  EXPECT_NEAR(box->transform().position().y, 1.9f, 0.05f);
+  EXPECT_LT(glm::length(bean->velocity()), 0.05f) << "its own limbs do not shove the character";
+  EXPECT_LT(glm::length(bean->transform().position()), 0.05f);
+  rig->SetMode(RagdollMode::Disabled);
+  Frames(60);
+  EXPECT_NEAR(box->transform().position().y, 1.75f, 0.05f) << "without limbs it lands on the capsule";
+}
+
+using Action = std::function<void(RagdollRig*)>;
+struct SwitchCase {
+  const char* name;
+  std::vector<Action> actions;
+  RagdollMode finalMode;
+};
+class ModeSwitchTest : public RagdollRigTest, public ::testing::WithParamInterface<SwitchCase> {};
+
+Action To(RagdollMode m) {
+  return [m](RagdollRig* r) { r->SetMode(m); };
+}
+Action SetActive(bool on) {
+  return [on](RagdollRig* r) { r->transform().root()->gameObject().SetActive(on); };
+}
+
+TEST_P(ModeSwitchTest, AnySequenceOfSwitchesKeepsTheRigSound) {
+  RagdollRig* rig = MakeBean({0, 0, 0});
+  for (const Action& a : GetParam().actions) {
+    a(rig);
+    Frames(15);
+  }
+  EXPECT_EQ(rig->mode(), GetParam().finalMode);
+  float y = rig->pelvisPosition().y;
+  EXPECT_TRUE(y > 0 && y < 2) << y;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sequences, ModeSwitchTest,
+    ::testing::Values(
+        SwitchCase{"AllModes",
+                   {To(RagdollMode::Active), To(RagdollMode::Kinematic), To(RagdollMode::Disabled),
+                    To(RagdollMode::Active), To(RagdollMode::Disabled)},
+                   RagdollMode::Disabled},
+        SwitchCase{"KinematicActiveKinematic",
+                   {To(RagdollMode::Kinematic), To(RagdollMode::Active), To(RagdollMode::Kinematic)},
+                   RagdollMode::Kinematic},
+        SwitchCase{"HiddenWhileLimp", {To(RagdollMode::Active), SetActive(false), SetActive(true)}, RagdollMode::Active},
+        SwitchCase{"SwitchedWhileHidden", {SetActive(false), To(RagdollMode::Active), SetActive(true)},
+                   RagdollMode::Active}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(RagdollRigTest, DestroyingTheCharacterWhileLimpIsSafe) {
+  RagdollRig* rig = MakeBean({0, 0, 0});
+  rig->SetMode(RagdollMode::Active);
+  Frames(10);
+  GameObject::Destroy(&rig->GetComponentInParent<Rigidbody>()->gameObject());
+  Frames(10);
+  EXPECT_EQ(GameObject::Find("Bean"), nullptr);
+}
+
+TEST_F(RagdollRigTest, MissingBoneIsReportedAndSkipped) {
+  GameObject* go = MakeObject("Odd", {0, 1, 0});
+  auto* rig = go->AddComponent<RagdollRig>(std::vector<RagdollRig::Limb>{{"Nope", ""}});
+  rig->SetMode(RagdollMode::Active);
+  Frames(10);
+  EXPECT_EQ(rig->pelvisPosition(), Vec3(0, 1, 0));
+}
+
+}  // namespace
+}  // namespace wr::test
