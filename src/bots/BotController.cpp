@@ -8,6 +8,8 @@
 #include "match/CharacterAudio.h"
 #include "match/GameManager.h"
 #include "match/HitBehavior.h"
+#include "match/ScoreShowManager.h"
+#include "match/UIManager.h"
 #include "match/TargetManager.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/GameObject.h"
@@ -35,7 +37,6 @@ void BotController::Awake() {
 
 void BotController::Start() {
   timeBetweenRandomJump = Seconds(5, 9);
-  timeBetweenRandomIcon = Seconds(4, 11);
   timeBetweenFollowPlayer = Seconds(10, 19);
   timeBetweenHit = Seconds(3, 9);
   timeToRest = Seconds(1, 2);
@@ -45,16 +46,24 @@ void BotController::FindAgent() {
   ai = body().GetComponent<NavAgent>();
   if (ai) ai->nextWaypointDistance = Random::Real(1.f, 2.9f);
   checkStage = body().GetComponent<CheckStage>();
+  if (!checkStage) checkStage = body().gameObject().AddComponent<CheckStage>();
+  // Jump zones report to the body's own components, so the connector sits on the body itself.
+  if (!body().GetComponent<JumpPosConnectController>()) body().gameObject().AddComponent<JumpPosConnectController>();
 }
 
 void BotController::Init(int idInMatch) {
   idInRound = idInMatch;
   FindAgent();
   if (nameManager) nameManager->Init(playerInfo.botName);
-  // Jump zones report to the body's own components, so the connector sits on the bot itself.
-  if (!GetComponent<JumpPosConnectController>()) gameObject().AddComponent<JumpPosConnectController>();
+  FillScoreLine(idInMatch);
   InitMovement();
   isInitComplete = true;
+}
+
+void BotController::FillScoreLine(int idInMatch) {
+  GameManager* gm = GameManager::Instance;
+  if (!gm || !gm->uiManager || !gm->uiManager->scoreShowManager) return;
+  gm->uiManager->scoreShowManager->InitLine(idInMatch, playerInfo.botName, playerInfo.skinId, playerInfo.idDatabase);
 }
 
 void BotController::InitPilot() {

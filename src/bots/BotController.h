@@ -26,7 +26,6 @@ class BotController : public Player {
   bool isTargetPlayer = false;
   IBotMovement* ibotMovement = nullptr;  // a component on the same object
   float timeBetweenRandomJump = 0;
-  float timeBetweenRandomIcon = 0;
   float timeBetweenFollowPlayer = 0;
   float timeToFollow = 0;
   bool isFollowPlayer = false;
@@ -68,6 +67,7 @@ class BotController : public Player {
 
  private:
   void FindAgent();
+  void FillScoreLine(int idInMatch);
   void RestRule(float dt);
   void JumpRule(float dt);
   void FollowRule(float dt);

@@ -9,7 +9,20 @@ namespace wr {
 void JumpPosConnectController::Awake() { player = GetComponentInParent<BotController>(); }
 
 void JumpPosConnectController::OnTriggerEnter(Collider& other) {
-  if (player && other.gameObject().CompareTag("JumpPosConnect")) player->JumpForwardStopAI();
+  if (!player) return;
+  if (other.CompareTag("JumpPosConnect")) {
+    player->JumpForwardStopAI();
+    return;
+  }
+  // The character's own contact rules take jump points for bots only; a piloted human
+  // participant takes them here so that autoplay runs the course as a bot would.
+  if (!player->isPilot()) return;
+  if (other.CompareTag("JumpPoint") && !player->body().isReposeJumpPoint) player->body().JumpForward(true);
+  else if (other.CompareTag("JumpUpPoint")) player->body().JumpForward(false);
+}
+
+void JumpPosConnectController::OnTriggerStay(Collider& other) {
+  if (player && other.CompareTag("JumpPosConnect")) player->JumpForwardStopAI();
 }
 
 }  // namespace wr

@@ -1,0 +1,113 @@
+// MAP_12, the candy race: a start plaza, a lane of bumpers, two gaps to leap, a ramp to a
+// high deck, a winding section and the finish line. Fastest wins, 150 s.
+#include <array>
+
+#include "content/scenes/MapKit.h"
+#include "match/GameManager.h"
+#include "match/OnHitFinish.h"
+#include "match/TargetManager.h"
+#include "platform/core/Scenes.h"
+
+namespace wr {
+namespace {
+
+using namespace mapkit;
+
+const Palette kPalette{
+    {0.62f, 0.95f, 0.84f, 1},  // mint lane
+    {1.00f, 0.93f, 0.62f, 1},  // lemon stripes
+    {1.00f, 0.62f, 0.80f, 1},  // bubblegum rims and ramps
+    {0.58f, 0.55f, 1.00f, 1},  // lilac finish arch
+};
+
+constexpr float kDeck = 1.5f;  // height of the high deck
+
+// Walkable slabs with a stripe every `stripe` units, top at `top`.
+void Lane(Transform& map, float z0, float z1, float width, float top, float stripe) {
+  int i = 0;
+  for (float z = z0; z < z1 - 0.01f; z += stripe, ++i) {
+    float len = std::min(stripe, z1 - z);
+    Tile(map, Vec3(0, top - 0.5f, z + len / 2), Vec3(width, 1, len), i % 2 ? kPalette.pathAlt : kPalette.path);
+  }
+}
+
+void Rims(Transform& map, float z0, float z1, float halfWidth, float top) {
+  for (float side : {-1.f, 1.f})
+    Tile(map, Vec3(side * (halfWidth + 0.25f), top + 0.3f, (z0 + z1) / 2), Vec3(0.5f, 0.6f, z1 - z0), kPalette.rim);
+}
+
+void Bumper(Transform& map, Vec3 base) { Post(map, base, 0.45f, 1.6f, kHazard, "Obstakles"); }
+
+// A jump zone on the near edge of a gap: bots that reach it leap across.
+void GapJump(Transform& map, float edgeZ, float width, float top) {
+  Zone(map, "JumpPosConnect", "JumpPosConnect", Vec3(0, top + 0.75f, edgeZ - 0.6f), Vec3(width, 1.5f, 1.2f));
+}
+
+// A course stage: its target points ahead of it, and the band that tells a bot it entered.
+struct Stage {
+  float entryZ, top;
+  std::vector<Vec3> targets;
+};
+
+void BuildCourse(Transform& map) {
+  Lane(map, -12, 8, 18, 0, 4);           // start plaza
+  Lane(map, 8, 30, 10, 0, 2.75f);        // bumper lane
+  Rims(map, 8, 30, 5, 0);
+  for (Vec3 p : {Vec3(-2.5f, 0, 14), Vec3(2.5f, 0, 14), Vec3(0, 0, 19), Vec3(-3, 0, 24), Vec3(3, 0, 24)})
+    Bumper(map, p);
+  GapJump(map, 30, 10, 0);                // gap 30..32
+  Lane(map, 32, 44, 10, 0, 3);
+  Ramp(map, Vec3(0, 0, 44), Vec3(0, kDeck, 50), 10, 0.6f, kPalette.rim);
+  Lane(map, 50, 58, 10, kDeck, 2);
+  GapJump(map, 58, 10, kDeck);            // gap 58..60
+  Lane(map, 60, 78, 12, kDeck, 3);
+  // Walls that make the deck wind from side to side.
+  Tile(map, Vec3(-2.5f, kDeck + 0.5f, 65), Vec3(7, 1, 0.8f), kPalette.rim);
+  Tile(map, Vec3(2.5f, kDeck + 0.5f, 71), Vec3(7, 1, 0.8f), kPalette.rim);
+  Bumper(map, Vec3(4, kDeck, 68));
+  Bumper(map, Vec3(-4, kDeck, 74));
+  Ramp(map, Vec3(0, kDeck, 78), Vec3(0, 0, 84), 12, 0.6f, kPalette.rim);
+  Lane(map, 84, 100, 14, 0, 4);           // finish area
+  for (float x : {-7.5f, 7.5f}) Tile(map, Vec3(x, 2, 92), Vec3(1, 4, 1), kPalette.accent);
+  Tile(map, Vec3(0, 4.4f, 92), Vec3(16, 0.8f, 1), kPalette.accent);
+}
+
+void BuildStages(MapFrame& frame) {
+  Transform& map = *frame.map;
+  const std::array<Stage, 4> stages{{
+      {-12, 0, {{-3, 0, 34}, {0, 0, 34}, {3, 0, 34}}},
+      {32, 0, {{-3, kDeck, 62}, {0, kDeck, 62}, {3, kDeck, 62}}},
+      {60, kDeck, {{-3, 0, 87}, {0, 0, 87}, {3, 0, 87}}},
+      {84, 0, {{-4, 0, 97}, {0, 0, 97}, {4, 0, 97}}},
+  }};
+  GameObject* group = Group("Stages", map);
+  auto* course = group->AddComponent<TargetWithStage>();
+  for (std::size_t i = 0; i < stages.size(); ++i) {
+    const Stage& s = stages[i];
+    GameObject* stage = Group("Stage_" + std::to_string(i), group->transform());
+    std::vector<GameObject*> points;
+    for (Vec3 t : s.targets) points.push_back(Point(stage->transform(), "Target", t + Vec3(0, 0.1f, 0)));
+    // The entry band hangs under a target point, so it is not itself a target.
+    Zone(points.front()->transform(), "StagePos", "StagePos", Vec3(0, s.top + 1, s.entryZ + 0.75f), Vec3(18, 2, 1.5f));
+    Zone(points.front()->transform(), "SavePos", "SavePos", Vec3(0, s.top + 1, s.entryZ + 2.5f), Vec3(18, 2, 1));
+    course->TargetManager.emplace_back(stage->AddComponent<TargetManager>());
+  }
+  frame.gameManager->target.targetWithStage = course;
+}
+
+void BuildMap12() {
+  MapFrame frame = Frame(MapID::MAP_12, 12, 400);
+  BuildCourse(*frame.map);
+  BuildStages(frame);
+  GameObject* finish = Zone(*frame.map, "Finish", "Untagged", Vec3(0, 1.5f, 92), Vec3(14, 3, 1));
+  frame.gameManager->onHitFinish = finish->AddComponent<OnHitFinish>();
+  Spawns(frame, Grid(Vec3(0, 0.1f, -6), 10, 6, 1.5f), Vec3(0, 0.1f, -0.5f), 0);
+  std::vector<Vec3> notes;
+  for (float z = -8; z <= 96; z += 8) notes.push_back(Vec3(0, z > 50 && z < 78 ? kDeck : 0, z));
+  WayPoints(frame, notes);
+  ResultStage(frame, Vec3(60, 0, 0), kPalette);
+}
+
+}  // namespace
+WR_REGISTER_SCENE(12, "MAP_12", BuildMap12);
+}  // namespace wr
