@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "content/scenes/MapKit.h"
+#include "content/templates/EnemyTemplate.h"
 #include "maps/EnemyManager.h"
 #include "match/GameManager.h"
 #include "match/TargetManager.h"
@@ -16,10 +17,11 @@ namespace {
 using namespace mapkit;
 
 const Palette kPalette{
-    {1.00f, 0.84f, 0.70f, 1},  // peach meadow
-    {0.86f, 0.78f, 1.00f, 1},  // lavender squares
-    {0.55f, 0.85f, 1.00f, 1},  // sky-blue fence
-    {1.00f, 0.55f, 0.75f, 1},  // pink cage
+    ColorHex(0xFFD9B8),  // peach meadow
+    ColorHex(0xE0CCFF),  // lavender squares
+    ColorHex(0x8CD9FF),  // sky-blue fence
+    ColorHex(0xFF8CBF),  // pink cage
+    ColorHex(0x3A1F45),  // deep plum void
 };
 
 constexpr float kHalf = 18;  // the meadow is 36 x 36
@@ -38,7 +40,7 @@ void BuildMeadow(Transform& map) {
     Tile(map, Vec3(0, 0.5f, side * (kHalf + 0.3f)), Vec3(2 * kHalf, 1, 0.6f), kPalette.rim);
   }
   for (Vec3 p : {Vec3(-9, 0, -9), Vec3(9, 0, -9), Vec3(-9, 0, 9), Vec3(9, 0, 9)})
-    Post(map, p, 0.6f, 1.4f, kHazard, "Obstakles");
+    Bumper(map, p, 0.6f, 1.4f);
 }
 
 // Drop points hug the cage's four sides, inside its mouth.
@@ -56,13 +58,14 @@ void BuildCreatures(MapFrame& frame) {
     float radius = i % 2 ? 8.f : 13.f;
     float angle = 6.2831853f * static_cast<float>(i) / kCreatures;
     Vec3 at(radius * std::cos(angle), 0.05f, radius * std::sin(angle) + 1.5f);
-    Instantiate("EnemyAnphabet", at, kIdentityRotation, &group->transform());
+    GameObject* critter = Instantiate("EnemyAnphabet", at, kIdentityRotation, &group->transform());
+    PaintCreature(*critter, CreatureColors()[static_cast<std::size_t>(i) % CreatureColors().size()]);
   }
   frame.gameManager->target.targetManager = targets;
 }
 
 void BuildMap01() {
-  MapFrame frame = Frame(MapID::MAP_01, 10, 300);
+  MapFrame frame = Frame(MapID::MAP_01, 10, 300, kPalette);
   BuildMeadow(*frame.map);
   BuildCage(frame);
   BuildCreatures(frame);

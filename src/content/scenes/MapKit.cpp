@@ -13,14 +13,19 @@
 #include "match/WinLandController.h"
 #include "platform/core/Templates.h"
 #include "platform/nav/NavAgent.h"
+#include "platform/nav/NavMeshSurface.h"
 #include "platform/physics/Collider.h"
+#include "platform/render/Camera.h"
+#include "platform/render/DirectionalLight.h"
+#include "platform/render/MeshLibrary.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/RenderWorld.h"
 
 namespace wr::mapkit {
 namespace {
 
-// Colour of a piece for the renderer, kept in one place so every piece is painted alike.
-// Not drawn yet: it gets its mesh and material when the renderer lands.
-void Paint(GameObject& piece, Vec4 color) { (void)piece, (void)color; }
+// Edges are rounded a little for the chunky candy look, never more than the piece allows.
+float Rounding(Vec3 size) { return std::min(0.12f, 0.45f * std::min({size.x, size.y, size.z})); }
 
 GameObject* Child(Transform& parent, std::string name, Vec3 position) {
   GameObject* g = GameObject::Create(std::move(name), &parent);
@@ -34,10 +39,28 @@ GameObject* Group(std::string name, Transform& parent) { return GameObject::Crea
 
 GameObject* Point(Transform& parent, std::string name, Vec3 position) { return Child(parent, std::move(name), position); }
 
+MeshRenderer* Look(GameObject& piece, std::shared_ptr<const Mesh> mesh, std::shared_ptr<Material> material,
+                   Vec3 offset, Vec3 scale) {
+  GameObject* look = GameObject::Create("Look", &piece.transform());
+  look->transform().SetLocalPosition(offset);
+  look->transform().SetLocalScale(scale);
+  return look->AddComponent<MeshRenderer>(std::move(mesh), std::move(material));
+}
+
+namespace {
+void Paint(GameObject& piece, Vec3 size, std::shared_ptr<Material> material) {
+  Look(piece, MeshLibrary::RoundedBox(size, Rounding(size)), std::move(material), vec3::zero, vec3::one);
+}
+}  // namespace
+
 GameObject* Tile(Transform& parent, Vec3 center, Vec3 size, Vec4 color) {
+  return Tile(parent, center, size, Material::Make(color));
+}
+
+GameObject* Tile(Transform& parent, Vec3 center, Vec3 size, std::shared_ptr<Material> material) {
   GameObject* g = Child(parent, "Tile", center);
   g->AddComponent<BoxCollider>(size);
-  Paint(*g, color);
+  Paint(*g, size, std::move(material));
   return g;
 }
 
@@ -46,16 +69,19 @@ GameObject* Ramp(Transform& parent, Vec3 low, Vec3 high, float width, float thic
   float length = glm::length(along);
   GameObject* g = Child(parent, "Ramp", (low + high) * 0.5f - Vec3(0, thickness * 0.5f, 0));
   g->transform().SetRotation(LookRotation(along / length));
-  g->AddComponent<BoxCollider>(Vec3(width, thickness, length));
-  Paint(*g, color);
+  const Vec3 size(width, thickness, length);
+  g->AddComponent<BoxCollider>(size);
+  Paint(*g, size, Material::Make(color));
   return g;
 }
 
-GameObject* Post(Transform& parent, Vec3 base, float radius, float height, Vec4 color, std::string tag) {
-  GameObject* g = Child(parent, "Post", base + Vec3(0, height * 0.5f, 0));
-  g->SetTag(std::move(tag));
+GameObject* Bumper(Transform& parent, Vec3 base, float radius, float height) {
+  GameObject* g = Child(parent, "Bumper", base + Vec3(0, height * 0.5f, 0));
+  g->SetTag("Obstakles");
   g->AddComponent<CapsuleCollider>(radius, height);
-  Paint(*g, color);
+  // Warning bands around the post, so a hazard reads as one from any side.
+  Look(*g, MeshLibrary::Capsule(radius, height), Material::Make(kHazard, Pattern::Stripes, kHazardStripe, 3.5f),
+       vec3::zero, vec3::one);
   return g;
 }
 
@@ -74,7 +100,29 @@ std::vector<Vec3> Grid(Vec3 center, int columns, int rows, float spacing) {
   return points;
 }
 
-MapFrame Frame(MapID map, float fallDepth, float planeSize) {
+namespace {
+
+// A warm sun, soft sky fill, and the dark floor of the void far under the course: the
+// candy-light walkways read against it from any camera angle.
+void Scenery(Transform& map, float fallDepth, float planeSize, const Palette& palette) {
+  // The follow camera the controls orbit around the local player.
+  GameObject* eye = GameObject::Create("Main Camera");
+  eye->SetTag("MainCamera");
+  eye->transform().SetPosition(Vec3(0, 6, -16));
+  Camera* camera = eye->AddComponent<Camera>();
+  camera->skyBottom = palette.abyss;
+  GameObject* sun = GameObject::Create("Sun");
+  sun->transform().SetEulerAngles({50, -30, 0});
+  sun->AddComponent<DirectionalLight>();
+  RenderWorld::Get().environment = Environment{};
+  GameObject* abyss = Child(map, "Abyss", Vec3(0, -fallDepth - 2, 0));
+  Look(*abyss, MeshLibrary::Plane(), Material::Make(palette.abyss), vec3::zero, Vec3(planeSize, 1, planeSize))
+      ->castShadows = false;
+}
+
+}  // namespace
+
+MapFrame Frame(MapID map, float fallDepth, float planeSize, const Palette& palette) {
   MapFrame frame;
   GameObject* gm = GameObject::Create("GameManager");
   frame.gameManager = gm->AddComponent<GameManager>();
@@ -93,8 +141,14 @@ MapFrame Frame(MapID map, float fallDepth, float planeSize) {
   GameObject* mapRoot = GameObject::Create("MAP");
   frame.map = &mapRoot->transform();
   mapRoot->AddComponent<NoteListOnMap>();
+  // Baked for the bean's capsule (radius 0.4, 1.6 tall); steps up to 0.4 are walked.
+  NavBuildSettings& nav = mapRoot->AddComponent<NavMeshSurface>()->settings;
+  nav.agentRadius = 0.4f;
+  nav.agentHeight = 1.6f;
+  nav.maxClimb = 0.4f;
   GameObject* plane = Zone(*frame.map, "Plane", "Untagged", Vec3(0, -fallDepth, 0), Vec3(planeSize, 2, planeSize));
   plane->AddComponent<PlanceManager>();
+  Scenery(*frame.map, fallDepth, planeSize, palette);
   return frame;
 }
 
@@ -123,9 +177,11 @@ void ResultStage(MapFrame& frame, Vec3 position, const Palette& palette) {
   Transform& t = stage->transform();
   Tile(t, position + Vec3(0, -0.5f, 0), Vec3(10, 1, 8), palette.rim);
   Tile(t, position + Vec3(0, 0.4f, 0), Vec3(2.4f, 0.8f, 2.4f), palette.accent);
-  GameObject* figure = Point(t, "WinnerFigure", position + Vec3(0, 0.8f, 0));
-  GameObject* camera = Point(t, "ResultCamera", position + Vec3(0, 2.4f, 7));
+  GameObject* figure = Instantiate("BeanCharacter", position + Vec3(0, 0.8f, 0), Euler(0, 180, 0), &t);
+  figure->SetName("WinnerFigure");
+  GameObject* camera = Point(t, "ResultCamera", position + Vec3(0, 2.4f, -7));
   camera->transform().LookAt(position + Vec3(0, 1.4f, 0));
+  camera->AddComponent<Camera>()->skyBottom = palette.abyss;
   auto* win = stage->AddComponent<WinLandController>();
   win->playerView.figure = figure;
   win->cameraResuft = camera;
