@@ -103,6 +103,17 @@ TEST_F(BotControllerTest, FollowingComesBeforeHunting) {
   EXPECT_FALSE(bot->targetToHit);
 }
 
+TEST_F(BotControllerTest, FollowingStartsOnlyOnMapsThatAllowIt) {
+  bot->rateFollowPlayer = 10;  // a sure draw
+  for (bool allowed : {false, true}) {
+    gm->mapMechanism.isActiveFollowPlayerBehavior = allowed;
+    bot->timeBetweenFollowPlayer = -1;
+    Frames(2);
+    EXPECT_EQ(bot->isFollowPlayer, allowed);
+    if (allowed) EXPECT_EQ(Destination(), far->transform().position());
+  }
+}
+
 TEST_F(BotControllerTest, FollowingStopsBeyondThirtyUnits) {
   gm->mapMechanism.isActiveFollowPlayerBehavior = true;
   far->transform().SetPosition({0, 0, 31});

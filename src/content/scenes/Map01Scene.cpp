@@ -26,7 +26,7 @@ const Palette kPalette{
 
 constexpr float kHalf = 18;  // the meadow is 36 x 36
 constexpr float kTile = 6;
-constexpr int kCreatures = 20;
+constexpr int kCreatures = 30;
 
 void BuildMeadow(Transform& map) {
   int n = static_cast<int>(2 * kHalf / kTile);

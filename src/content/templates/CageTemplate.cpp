@@ -18,7 +18,7 @@ constexpr float kBase = 3.f;
 constexpr float kBaseHeight = 1.2f;
 constexpr float kMouth = 5.f;
 constexpr float kBarHeight = 1.6f;
-constexpr int kFigures = 20;
+constexpr int kFigures = 30;  // one per creature of the meadow
 constexpr int kBars = 12;
 
 void Part(Transform& parent, std::shared_ptr<const Mesh> mesh, std::shared_ptr<Material> material, Vec3 at,
@@ -53,8 +53,8 @@ void BuildCage(GameObject& root) {
   BuildLook(root.transform());
   for (int i = 0; i < kFigures; ++i) {
     GameObject* figure = GameObject::Create("Caged_" + std::to_string(i), &root.transform());
-    figure->transform().SetLocalPosition(Vec3((i % 5 - 2) * 0.5f, kBaseHeight + 0.2f, (i / 5 - 1.5f) * 0.5f));
-    figure->transform().SetLocalScale(Vec3(0.4f));
+    figure->transform().SetLocalPosition(Vec3((i % 6 - 2.5f) * 0.42f, kBaseHeight + 0.2f, (i / 6 - 2.f) * 0.42f));
+    figure->transform().SetLocalScale(Vec3(0.36f));
     const Vec4 color = CreatureColors()[static_cast<std::size_t>(i) % CreatureColors().size()];
     figure->AddComponent<MeshRenderer>(MeshLibrary::Sphere(), Material::Make(color));
     figure->SetActive(false);
