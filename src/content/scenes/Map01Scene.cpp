@@ -29,12 +29,7 @@ constexpr float kTile = 6;
 constexpr int kCreatures = 30;
 
 void BuildMeadow(Transform& map) {
-  int n = static_cast<int>(2 * kHalf / kTile);
-  for (int i = 0; i < n; ++i)
-    for (int j = 0; j < n; ++j) {
-      Vec3 c(-kHalf + kTile * (i + 0.5f), -0.5f, -kHalf + kTile * (j + 0.5f));
-      Tile(map, c, Vec3(kTile, 1, kTile), (i + j) % 2 ? kPalette.pathAlt : kPalette.path);
-    }
+  Floor(map, Vec3(0, -0.5f, 0), Vec3(2 * kHalf, 1, 2 * kHalf), Vec2(kTile, kTile), kPalette.path, kPalette.pathAlt);
   for (float side : {-1.f, 1.f}) {
     Tile(map, Vec3(side * (kHalf + 0.3f), 0.5f, 0), Vec3(0.6f, 1, 2 * kHalf + 1.2f), kPalette.rim);
     Tile(map, Vec3(0, 0.5f, side * (kHalf + 0.3f)), Vec3(2 * kHalf, 1, 0.6f), kPalette.rim);

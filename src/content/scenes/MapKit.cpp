@@ -64,6 +64,23 @@ GameObject* Tile(Transform& parent, Vec3 center, Vec3 size, std::shared_ptr<Mate
   return g;
 }
 
+GameObject* Floor(Transform& parent, Vec3 center, Vec3 size, Vec2 tile, Vec4 colorA, Vec4 colorB) {
+  GameObject* g = Child(parent, "Floor", center);
+  g->AddComponent<BoxCollider>(size);
+  auto a = Material::Make(colorA), b = Material::Make(colorB);
+  const Vec3 corner = -size * 0.5f;
+  int i = 0;
+  for (float x = 0; x < size.x - 0.01f; x += tile.x, ++i) {
+    int j = 0;
+    for (float z = 0; z < size.z - 0.01f; z += tile.y, ++j) {
+      const Vec3 piece(std::min(tile.x, size.x - x), size.y, std::min(tile.y, size.z - z));
+      const Vec3 at = corner + Vec3(x, 0, z) + piece * 0.5f;
+      Look(*g, MeshLibrary::RoundedBox(piece, Rounding(piece)), (i + j) % 2 ? b : a, at, vec3::one);
+    }
+  }
+  return g;
+}
+
 GameObject* Ramp(Transform& parent, Vec3 low, Vec3 high, float width, float thickness, Vec4 color) {
   Vec3 along = high - low;
   float length = glm::length(along);

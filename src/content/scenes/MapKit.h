@@ -49,6 +49,9 @@ MeshRenderer* Look(GameObject& piece, std::shared_ptr<const Mesh> mesh, std::sha
 // A solid static box with rounded edges; `center` is the box centre.
 GameObject* Tile(Transform& parent, Vec3 center, Vec3 size, Vec4 color);
 GameObject* Tile(Transform& parent, Vec3 center, Vec3 size, std::shared_ptr<Material> material);
+// A walkable slab in one seamless collider, so nobody catches on joints between tiles, drawn
+// as tiles of `tile` (x by z) alternating the two colours.
+GameObject* Floor(Transform& parent, Vec3 center, Vec3 size, Vec2 tile, Vec4 colorA, Vec4 colorB);
 // A walkable slope from the middle of its low edge to the middle of its high edge.
 GameObject* Ramp(Transform& parent, Vec3 low, Vec3 high, float width, float thickness, Vec4 color);
 // An upright post in warning stripes ("Obstakles"): it knocks over whoever bumps into it.
