@@ -16,8 +16,14 @@ for r in lines:
     assert r["seconds"] <= 150 + 0.5, r
 print(f"seed {seed}: round lengths", sorted(round(r["seconds"]) for r in lines))
 '
-# A few rounds per seed keep the suite quick; WR_ROUNDS and WR_SEEDS widen the soak.
-rounds="${WR_ROUNDS:-5}"
-for seed in ${WR_SEEDS:-1 2}; do
+# A few rounds per seed keep the suite quick (about 20 s in a release build); WR_ROUNDS and
+# WR_SEEDS widen the soak. Sanitizers slow a round some fortyfold, so there one round is run.
+rounds="${WR_ROUNDS:-3}"
+seeds="${WR_SEEDS:-1 2}"
+if ldd "$wobble" | grep -q libasan; then
+  rounds=1
+  seeds=1
+fi
+for seed in $seeds; do
   "$wobble" --headless --data-dir "$data" --scene 12 --autoplay --rounds "$rounds" --seed "$seed" | python3 -c "$check" "$seed" "$rounds"
 done

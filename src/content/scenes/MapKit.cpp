@@ -9,7 +9,6 @@
 #include "match/NoteListOnMap.h"
 #include "match/PlanceManager.h"
 #include "match/Player.h"
-#include "match/UIManager.h"
 #include "match/WinLandController.h"
 #include "platform/core/Templates.h"
 #include "platform/nav/NavAgent.h"
@@ -145,12 +144,7 @@ MapFrame Frame(MapID map, float fallDepth, float planeSize, const Palette& palet
   frame.gameManager = gm->AddComponent<GameManager>();
   frame.gameManager->mapID = map;
 
-  if (Templates::Has("MatchCanvas")) {
-    GameObject* canvas = Instantiate("MatchCanvas");
-    canvas->SetName("Canvas");
-  } else {
-    GameObject::Create("Canvas")->AddComponent<UIManager>();
-  }
+  Instantiate("MatchCanvas")->SetName("Canvas");
 
   GameObject* botList = GameObject::Create("BOTList");
   frame.bots = botList->AddComponent<BotSpawnController>();
