@@ -6,11 +6,11 @@
 #include "app/RoundRunner.h"
 #include "frontend/StageManager.h"
 #include "match/AutoPilot.h"
-#include "match/StageMatchServices.h"
 #include "platform/audio/AudioDevice.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scenes.h"
+#include "platform/core/Templates.h"
 #include "platform/nav/NavDebugDraw.h"
 #include "platform/render/NullRenderer.h"
 #include "platform/storage/Storage.h"
@@ -29,17 +29,11 @@ struct AudioSession {
   }
 };
 
-// Rounds reach the save through the front end for as long as the engine lives.
-struct MatchServicesSession {
-  StageMatchServices services;
-  MatchServicesSession() { MatchServices::Install(&services); }
-  ~MatchServicesSession() { MatchServices::Install(nullptr); }
-};
-
 // Starting straight in a map skips the home scene, whose build makes the persistent front
-// end; build it here and read (or create) the save before the map loads.
+// end; make it here (without the home screen and its first-run steps) and read or create the
+// save before the map loads.
 void StartFrontEnd() {
-  SceneManager::LoadSceneNow(0);
+  Instantiate("StageManager");
   if (StageManager::Instance) StageManager::Instance->StartRoutine(StageManager::Instance->Init());
 }
 }  // namespace
@@ -58,7 +52,6 @@ int RunApp(const AppOptions& options) {
   }
   if (!options.dataDir.empty()) Storage::SetDataDir(options.dataDir);
   AudioSession audio;
-  MatchServicesSession match;
   Engine engine(config);
   AutoPilot::SetEnabled(options.autoplay);
 
@@ -91,8 +84,10 @@ int RunApp(const AppOptions& options) {
   }
 
   if (scene != 0 && !options.demo && SceneManager::HasScene(0)) StartFrontEnd();
+  // A screenshot pictures frame N of the same simulation a headless run steps, whatever the
+  // machine's speed; otherwise a window runs on the real clock.
   std::function<float()> clock = [] { return 1.f / 60.f; };
-  if (window) clock = [&] { return window->NextFrameTime(); };
+  if (window && options.screenshot.empty()) clock = [&] { return window->NextFrameTime(); };
   if (rounds) {
     RoundRunner runner(scene, options.rounds, [](const std::string& line) {
       std::printf("%s\n", line.c_str());
