@@ -19,6 +19,13 @@ namespace {
 constexpr int kTutorialPressSkinButton = 2;
 constexpr int kTutorialSkinRevealed = 3;
 constexpr float kSlide = 0.5f;
+constexpr float kShopOpenX = 369;
+constexpr float kShopParkedX = 1218;
+constexpr float kLeftShift = -1284;     // the left column leaves the screen
+constexpr float kTabsOpenShift = -400;  // the tabs stand left of the open shop
+constexpr float kTabsShift = -1280;     // and wait off screen while it is closed
+
+float LocalX(const Ref<GameObject>& panel) { return panel ? panel->transform().localPosition().x : 0.f; }
 }  // namespace
 
 void SkinShopController::Awake() {
@@ -33,6 +40,12 @@ void SkinShopController::Init() {
   SkinData* save = LiveSave();
   for (std::size_t i = 0; i < save->skinInfos.size(); ++i) BuildEntry(static_cast<int>(i));
   SetFilterStatus();
+  restLeft_ = LocalX(leftPanel);
+  restCustom_ = LocalX(customPanel);
+  if (customPanel) {
+    Vec3 p = customPanel->transform().localPosition();
+    customPanel->transform().SetLocalPosition({restCustom_ + kTabsShift, p.y, p.z});
+  }
   if (stageManager && stageManager->adsManager)
     stageManager->adsManager->SetRewardHandler(kAdKind, [self = Ref<SkinShopController>(this)] {
       if (self) self->OnReward();
@@ -64,17 +77,19 @@ SkinShopContent* SkinShopController::Entry(int skinId) const {
   return skinList[static_cast<std::size_t>(skinId)].get();
 }
 
-void SkinShopController::MoveHome(Vec3 cameraEuler, float shopX, float leftX, float topX, float customX) {
-  if (homeCamera) Tweens::LocalRotate(homeCamera->transform(), cameraEuler, kSlide);
-  Tween shop = Tweens::LocalMoveX(transform(), shopX, kSlide);
-  shop.SetEase(shopX < 1000 ? Ease::OutBounce : Ease::InFlash);
-  if (leftPanel) Tweens::LocalMoveX(leftPanel->transform(), leftX, kSlide);
-  if (topPanel) Tweens::LocalMoveX(topPanel->transform(), topX, kSlide);
-  if (customPanel) Tweens::LocalMoveX(customPanel->transform(), customX, kSlide);
+void SkinShopController::SlidePanel(const Ref<GameObject>& panel, float x) {
+  if (panel) Tweens::LocalMoveX(panel->transform(), x, kSlide);
+}
+
+void SkinShopController::MoveHome(bool open) {
+  if (homeCamera) Tweens::LocalRotate(homeCamera->transform(), {0, open ? 18.f : 0.f, 0}, kSlide);
+  Tweens::LocalMoveX(transform(), open ? kShopOpenX : kShopParkedX, kSlide).SetEase(open ? Ease::OutBounce : Ease::InFlash);
+  SlidePanel(leftPanel, open ? restLeft_ + kLeftShift : restLeft_);
+  SlidePanel(customPanel, restCustom_ + (open ? kTabsOpenShift : kTabsShift));
 }
 
 void SkinShopController::Open() {
-  MoveHome({0, 18, 0}, 369, -1284, -539.5f, 0);
+  MoveHome(true);
   isOpen = true;
   GetStateUnlock();
 }
@@ -82,7 +97,7 @@ void SkinShopController::Open() {
 void SkinShopController::OnClose() {
   // A previewed but unchosen skin does not stay on the model.
   HomeLinks::Get().ShowSkinOnModel(LivePlayer().skinSellectedId);
-  MoveHome({0, 0, 0}, 1218, 0, 0, -1280);
+  MoveHome(false);
   isOpen = false;
 }
 

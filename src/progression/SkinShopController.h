@@ -33,10 +33,10 @@ class SkinShopController : public Component {
   FilterUnlock filterUnlock;
   Ref<Canvas> canvasBtn;
   Ref<GameObject> tutorialHand;
-  // The home screen's pieces that move with the shop.
+  // The home screen's pieces that move with the shop: the camera turns, the left column slides
+  // away from where it rests and the customization tabs slide in beside the shop.
   Ref<GameObject> homeCamera;
   Ref<GameObject> leftPanel;
-  Ref<GameObject> topPanel;
   Ref<GameObject> customPanel;
   Ref<UnlockSkinManager> unlockSkinManager;
 
@@ -63,7 +63,9 @@ class SkinShopController : public Component {
 
  private:
   void BuildEntry(int index);
-  void MoveHome(Vec3 cameraEuler, float shopX, float leftX, float topX, float customX);
+  void MoveHome(bool open);
+  void SlidePanel(const Ref<GameObject>& panel, float x);
+  float restLeft_ = 0, restCustom_ = 0;
 };
 
 }  // namespace wr

@@ -11,7 +11,9 @@
 #include "data/Catalogues.h"
 #include "data/JsonConverter.h"
 #include "data/SkinData.h"
+#include "frontend/LoadingManager.h"
 #include "frontend/StageManager.h"
+#include "frontend/StageUIManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scenes.h"
 #include "platform/core/Templates.h"
@@ -198,7 +200,45 @@ void BuildFortuneWheelScene() {
   dev.screens->AddComponent<DevStart>()->run = [hub] { hub->Init(); };
 }
 
+// Keeps the collection screens on every home screen of the session, as the home screen will
+// hold them in its "SkinShop" container, and opens one of them once the home is up.
+struct HomeWithCollection : Component {
+  std::function<void(GameObject& screens)> open;
+  Ref<StageUIManager> attached;
+  Ref<GameObject> screens;
+  void Update(float) override {
+    StageUIManager* home = StageUIManager::Instance;
+    if (home && attached.get() != home) {
+      attached = home;
+      GameObject* slot = GameObject::Find("HomeCanvas/SkinShop");
+      screens = slot ? Instantiate("CollectionScreens", vec3::zero, kIdentityRotation, &slot->transform()) : nullptr;
+    }
+    LoadingManager* loading = LoadingManager::Instance;
+    if (!open || !screens || !loading || loading->isShown || !home->gameObject().activeInHierarchy()) return;
+    open(*screens);
+    open = nullptr;
+  }
+};
+
+void HomeScene(std::function<void(GameObject&)> open) {
+  GameObject* keeper = GameObject::Create("HomeWithCollection");
+  GameObject::DontDestroyOnLoad(keeper);
+  keeper->AddComponent<HomeWithCollection>()->open = std::move(open);
+  SceneManager::LoadScene(0);
+}
+
 }  // namespace
+WR_REGISTER_SCENE(126, "DEV_HOME_COLLECTION", [] { HomeScene(nullptr); });
+WR_REGISTER_SCENE(127, "DEV_HOME_SKIN_SHOP", [] {
+  HomeScene([](GameObject& screens) {
+    if (auto* shop = screens.GetComponentInChildren<SkinShopController>(true)) shop->Open();
+  });
+});
+WR_REGISTER_SCENE(128, "DEV_HOME_QUESTS", [] {
+  HomeScene([](GameObject& screens) {
+    if (auto* quests = screens.GetComponentInChildren<QuestManager>(true)) quests->OnOpen();
+  });
+});
 WR_REGISTER_SCENE(120, "DEV_SKIN_SHOP", BuildSkinShopScene);
 WR_REGISTER_SCENE(121, "DEV_PET_SHOP", BuildPetShopScene);
 WR_REGISTER_SCENE(122, "DEV_QUESTS", BuildQuestScene);

@@ -24,8 +24,6 @@
 
 namespace wr {
 namespace {
-constexpr float kTabsParkedX = -1280;
-
 GameObject* HomeChild(StageUIManager& home, const char* path) {
   Transform* t = home.transform().Find(path);
   return t ? &t->gameObject() : nullptr;
@@ -57,12 +55,9 @@ void SkinShopHomeLink::LinkPanels(StageUIManager& home) {
     };
   }
   if (home.left_Panel) shop->leftPanel = &home.left_Panel->gameObject();
-  if (home.topPanel) shop->topPanel = &home.topPanel->gameObject();
   if (CustomPanelManager* tabs = home.customPanelManager.get()) {
     // The tabs come in with the shop and go with it.
     shop->customPanel = &tabs->gameObject();
-    Vec3 p = tabs->transform().localPosition();
-    tabs->transform().SetLocalPosition({kTabsParkedX, p.y, p.z});
     Ref<PetShopManager> pet = pets;
     tabs->isPetShopOpen = [pet] { return pet && pet->isOpen; };
     tabs->openPetShop = [pet] {
