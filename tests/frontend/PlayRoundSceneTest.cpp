@@ -4,6 +4,7 @@
 
 #include "frontend/MapContent.h"
 #include "frontend/SelectMapManager.h"
+#include "platform/storage/Prefs.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/SnapList.h"
 #include "platform/ui/Text.h"
@@ -20,6 +21,7 @@ class PlayRoundSceneTest : public HomeTest {};
 TEST_F(PlayRoundSceneTest, PlayJoinWaitPlayAndComeHome) {
   if (!SceneManager::HasScene(kMapPosition + 1)) GTEST_SKIP() << "the first map's scene is not in this build";
   WriteSave(13, [](DataBase& d) { d.playerInfo.money = 321; });
+  Prefs::SetInt("MAP_01", 1);  // the map's help pages were read before; nobody here closes them
   Log::Capture log;
   StartHome();
   ASSERT_EQ(log.Count("Init UI"), 1);
@@ -53,9 +55,10 @@ TEST_F(PlayRoundSceneTest, PlayJoinWaitPlayAndComeHome) {
   StageManager* persistent = StageManager::Instance;
   for (int i = 0; i < kRoundFrameLimit && SceneManager::activeSceneIndex() != 0; ++i) Frames(1);
   ASSERT_EQ(SceneManager::activeSceneIndex(), 0) << "the round ends and the home scene loads";
+  const int initsBeforeHome = log.Count("Init UI");  // the round's own display logs it too
   Frames(kBarFrames);
   EXPECT_EQ(StageManager::Instance, persistent);
-  EXPECT_EQ(log.Count("Init UI"), 2) << "the home screen was built again from the save";
+  EXPECT_EQ(log.Count("Init UI"), initsBeforeHome + 1) << "the home screen was built again from the save";
   DataBase saved = SavedTree();
   EXPECT_EQ(save().database.playerInfo.money, saved.playerInfo.money);
   EXPECT_EQ(GameObject::Find("/HomeCanvas/TopPanel/Coins/Value")->GetComponentInChildren<Text>()->text,

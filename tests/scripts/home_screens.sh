@@ -16,7 +16,9 @@ shoot() {  # data-dir scene frames name
 
 # A first launch: the loading bar fills before anything else.
 shoot "$work/new" 0 40 loading
-# A returning player: the first launch wrote the save; finish the tutorial in it.
+# A returning player: let a first launch write the save (the bar takes 1 or 2 s), then finish
+# the tutorial in it.
+"$wobble" --headless --data-dir "$work/new" --frames 200 >"$work/first.log" 2>&1
 sed -i 's/"stepPlay":[0-9]*/"stepPlay":13/' "$work/new/database.txt"
 grep -q '"stepPlay":13' "$work/new/database.txt" || { echo "home_screens: no save to edit" >&2; exit 1; }
 shoot "$work/new" 0 200 home
