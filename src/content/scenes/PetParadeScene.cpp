@@ -1,5 +1,8 @@
 #include "content/templates/PetModels.h"
 #include "data/Catalogues.h"
+#include "match/GameManager.h"
+#include "match/Player.h"
+#include "progression/PetSpawner.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scenes.h"
 #include "platform/render/Camera.h"
@@ -38,6 +41,28 @@ void BuildPetParade() {
   cam->transform().SetRotation(Euler(18, 180, 0));
   cam->AddComponent<Camera>()->fieldOfView = 40;
 }
+// A round of map 12 where every participant brings a pet, so the followers can be watched on
+// a real course (the round's own set-up spawns only the player's pet and some bots').
+struct EveryonesPet : Component {
+  Ref<GameManager> round;
+  void Update(float) override {
+    GameManager* gm = GameManager::Instance;
+    if (!gm || round.get() == gm || gm->playerList.empty()) return;
+    round = gm;
+    int models = static_cast<int>(PetCatalogue::Get().size()) - 1;
+    int next = 0;
+    for (const Ref<Player>& p : gm->playerList)
+      if (p) PetSpawner::Spawn(p->gameObject(), next++ % models);
+  }
+};
+
+void BuildRoundWithPets() {
+  GameObject* keeper = GameObject::Create("EveryonesPet");
+  GameObject::DontDestroyOnLoad(keeper);
+  keeper->AddComponent<EveryonesPet>();
+  SceneManager::LoadScene(12);
+}
 }  // namespace
 WR_REGISTER_SCENE(124, "DEV_PETS", BuildPetParade);
+WR_REGISTER_SCENE(129, "DEV_ROUND_PETS", BuildRoundWithPets);
 }  // namespace wr
