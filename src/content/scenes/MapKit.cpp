@@ -13,6 +13,7 @@
 #include "match/WinLandController.h"
 #include "platform/core/Templates.h"
 #include "platform/nav/NavAgent.h"
+#include "platform/nav/NavMeshSurface.h"
 #include "platform/physics/Collider.h"
 
 namespace wr::mapkit {
@@ -93,6 +94,7 @@ MapFrame Frame(MapID map, float fallDepth, float planeSize) {
   GameObject* mapRoot = GameObject::Create("MAP");
   frame.map = &mapRoot->transform();
   mapRoot->AddComponent<NoteListOnMap>();
+  mapRoot->AddComponent<NavMeshSurface>();
   GameObject* plane = Zone(*frame.map, "Plane", "Untagged", Vec3(0, -fallDepth, 0), Vec3(planeSize, 2, planeSize));
   plane->AddComponent<PlanceManager>();
   return frame;
