@@ -15,13 +15,23 @@
 #include "platform/nav/NavAgent.h"
 #include "platform/nav/NavMeshSurface.h"
 #include "platform/physics/Collider.h"
+#include "platform/render/Camera.h"
+#include "platform/render/DirectionalLight.h"
+#include "platform/render/Material.h"
+#include "platform/render/MeshLibrary.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/RenderWorld.h"
 
 namespace wr::mapkit {
 namespace {
 
-// Colour of a piece for the renderer, kept in one place so every piece is painted alike.
-// Not drawn yet: it gets its mesh and material when the renderer lands.
-void Paint(GameObject& piece, Vec4 color) { (void)piece, (void)color; }
+// The look of a piece, kept in one place so every piece is painted alike: a child mesh
+// scaled to the piece (the piece's own scale stays 1, so its collider keeps its size).
+void Paint(GameObject& piece, std::shared_ptr<const Mesh> mesh, Vec3 scale, Vec4 color) {
+  GameObject* look = GameObject::Create("Mesh", &piece.transform());
+  look->transform().SetLocalScale(scale);
+  look->AddComponent<MeshRenderer>(std::move(mesh), Material::Make(color));
+}
 
 GameObject* Child(Transform& parent, std::string name, Vec3 position) {
   GameObject* g = GameObject::Create(std::move(name), &parent);
@@ -38,7 +48,7 @@ GameObject* Point(Transform& parent, std::string name, Vec3 position) { return C
 GameObject* Tile(Transform& parent, Vec3 center, Vec3 size, Vec4 color) {
   GameObject* g = Child(parent, "Tile", center);
   g->AddComponent<BoxCollider>(size);
-  Paint(*g, color);
+  Paint(*g, MeshLibrary::Box(), size, color);
   return g;
 }
 
@@ -48,7 +58,7 @@ GameObject* Ramp(Transform& parent, Vec3 low, Vec3 high, float width, float thic
   GameObject* g = Child(parent, "Ramp", (low + high) * 0.5f - Vec3(0, thickness * 0.5f, 0));
   g->transform().SetRotation(LookRotation(along / length));
   g->AddComponent<BoxCollider>(Vec3(width, thickness, length));
-  Paint(*g, color);
+  Paint(*g, MeshLibrary::Box(), Vec3(width, thickness, length), color);
   return g;
 }
 
@@ -56,7 +66,7 @@ GameObject* Post(Transform& parent, Vec3 base, float radius, float height, Vec4 
   GameObject* g = Child(parent, "Post", base + Vec3(0, height * 0.5f, 0));
   g->SetTag(std::move(tag));
   g->AddComponent<CapsuleCollider>(radius, height);
-  Paint(*g, color);
+  Paint(*g, MeshLibrary::Capsule(radius, height), Vec3(1), color);
   return g;
 }
 
@@ -87,6 +97,16 @@ MapFrame Frame(MapID map, float fallDepth, float planeSize) {
   } else {
     GameObject::Create("Canvas")->AddComponent<UIManager>();
   }
+
+  // The follow camera (steered by the match's camera area) and the sun.
+  GameObject* camera = GameObject::Create("Main Camera");
+  camera->SetTag("MainCamera");
+  camera->AddComponent<Camera>();
+  camera->transform().SetPosition({0, 6, -14});
+  GameObject* sun = GameObject::Create("Sun");
+  sun->transform().SetRotation(Euler(50, 30, 0));
+  sun->AddComponent<DirectionalLight>();
+  RenderWorld::Get().environment = Environment{};
 
   GameObject* botList = GameObject::Create("BOTList");
   frame.bots = botList->AddComponent<BotSpawnController>();
@@ -121,17 +141,9 @@ void WayPoints(MapFrame& frame, const std::vector<Vec3>& points) {
 }
 
 void ResultStage(MapFrame& frame, Vec3 position, const Palette& palette) {
-  GameObject* stage = Child(frame.map->gameObject().transform(), "ResultStage", position);
-  Transform& t = stage->transform();
-  Tile(t, position + Vec3(0, -0.5f, 0), Vec3(10, 1, 8), palette.rim);
-  Tile(t, position + Vec3(0, 0.4f, 0), Vec3(2.4f, 0.8f, 2.4f), palette.accent);
-  GameObject* figure = Point(t, "WinnerFigure", position + Vec3(0, 0.8f, 0));
-  GameObject* camera = Point(t, "ResultCamera", position + Vec3(0, 2.4f, 7));
-  camera->transform().LookAt(position + Vec3(0, 1.4f, 0));
-  auto* win = stage->AddComponent<WinLandController>();
-  win->playerView.figure = figure;
-  win->cameraResuft = camera;
-  frame.gameManager->winLandController = win;
+  GameObject* stage = Instantiate("ResultStage", position, Quat{1, 0, 0, 0}, frame.map);
+  Tile(stage->transform(), position + Vec3(0, -1.2f, 0), Vec3(16, 1, 12), palette.rim);
+  frame.gameManager->winLandController = stage->GetComponent<WinLandController>();
   stage->SetActive(false);
 }
 
