@@ -7,6 +7,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/physics/Collider.h"
+#include "platform/physics/Physics.h"
 #include "platform/physics/Rigidbody.h"
 
 namespace wr {
@@ -23,11 +24,8 @@ struct CircleWalker : Component {
   }
 };
 
-// One physics step of a busy map: 50 characters walking on a floor among 500 static boxes
-// (with the notices they raise). A frame of 0.02 s holds exactly one fixed step.
-void BM_PhysicsStepCharactersAmongBoxes(benchmark::State& state) {
-  Log::SetQuiet(true);
-  Engine engine;
+// A busy map: 50 characters walking on a floor among 500 static boxes.
+void BuildBusyMap() {
   GameObject* floor = GameObject::Create("Floor");
   floor->transform().SetPosition({0, -0.5f, 0});
   floor->AddComponent<BoxCollider>(Vec3(120, 1, 120));
@@ -48,11 +46,33 @@ void BM_PhysicsStepCharactersAmongBoxes(benchmark::State& state) {
     rb->SetSleepThreshold(0);
     bean->AddComponent<CircleWalker>(0.1f * i);
   }
+}
+
+// One physics step (with the notices it raises). A frame of 0.02 s holds exactly one step.
+void BM_PhysicsStepCharactersAmongBoxes(benchmark::State& state) {
+  Log::SetQuiet(true);
+  Engine engine;
+  BuildBusyMap();
   engine.StepFrames(60);  // settle
   for (auto _ : state) engine.Step(0.02f);
   state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_PhysicsStepCharactersAmongBoxes)->Unit(benchmark::kMicrosecond);
+
+// A ground probe as bots make them; each query first brings the world up to date.
+void BM_RaycastInBusyMap(benchmark::State& state) {
+  Log::SetQuiet(true);
+  Engine engine;
+  BuildBusyMap();
+  engine.StepFrames(60);
+  RaycastHit hit;
+  float x = 0;
+  for (auto _ : state) {
+    x = x > 50 ? -50 : x + 0.37f;
+    benchmark::DoNotOptimize(Physics::Raycast({x, 1, 3}, {0, -1, 0}, hit, 2));
+  }
+}
+BENCHMARK(BM_RaycastInBusyMap);
 
 }  // namespace
 }  // namespace wr

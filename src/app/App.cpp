@@ -11,8 +11,10 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scenes.h"
+#include "platform/render/Camera.h"
 #include "platform/render/NullRenderer.h"
 #include "platform/storage/Storage.h"
+#include "platform/ui/UiWorldAnchor.h"
 #include "platform/window/GameWindow.h"
 
 namespace wr {
@@ -34,6 +36,17 @@ struct MatchServicesSession {
   MatchServicesSession() { MatchServices::Install(&services); }
   ~MatchServicesSession() { MatchServices::Install(nullptr); }
 };
+
+// Widgets that follow the 3D world (name tags) see it through the main camera.
+void ProjectThroughMainCamera() {
+  UiWorldAnchor::SetProjection([](Vec3 world, Vec2& screen) {
+    Camera* camera = Camera::main();
+    if (!camera) return false;
+    Vec3 p = camera->WorldToScreenPoint(world);
+    screen = {p.x, p.y};
+    return p.z > 0;
+  });
+}
 
 // Starting straight in a map skips the home scene, whose build makes the persistent front
 // end; build it here and read (or create) the save before the map loads.
@@ -86,11 +99,14 @@ int RunApp(const AppOptions& options) {
       return 1;
     }
     audio.open = AudioDevice::Open();
+    ProjectThroughMainCamera();
   }
 
   if (scene != 0 && !options.demo && SceneManager::HasScene(0)) StartFrontEnd();
+  // A screenshot run steps 1/60 s per frame like a headless one, so frame N always shows the
+  // same moment of the game.
   std::function<float()> clock = [] { return 1.f / 60.f; };
-  if (window) clock = [&] { return window->NextFrameTime(); };
+  if (window && options.screenshot.empty()) clock = [&] { return window->NextFrameTime(); };
   if (rounds) {
     RoundRunner runner(scene, options.rounds, [](const std::string& line) {
       std::printf("%s\n", line.c_str());

@@ -69,6 +69,8 @@ void TutorialManager::OnGotIt() {
   services.StopInter();
   if (isActived) {
     if (tutorialCamera) tutorialCamera->SetActive(false);
+    // The opening's title makes way for the count-down.
+    if (UIManager* ui = Ui(); ui && ui->gameTitle) ui->gameTitle->SetActive(false);
     if (UIManager* ui = Ui(); ui && ui->countDownManager) ui->countDownManager->Init();
   }
   isActived = false;

@@ -4,6 +4,7 @@
 
 #include <limits>
 
+#include "platform/anim/Animator.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Templates.h"
 #include "platform/render/MeshRenderer.h"
@@ -38,6 +39,7 @@ TEST_F(BeanCharacterTest, HasTheLimbHierarchyTheAnimatorPoses) {
                            "Model/Hips/Body/Head/EyeR", "Model/Hips/Body/ArmL", "Model/Hips/Body/ArmR",
                            "Model/Hips/LegL", "Model/Hips/LegR", "Model/Hips/Body/Head/Accessory"})
     EXPECT_NE(bean->transform().Find(path), nullptr) << path;
+  EXPECT_NE(bean->transform().Find("Model")->gameObject().GetComponent<Animator>(), nullptr);
 }
 
 TEST_F(BeanCharacterTest, StandsOnItsFeetAboutOnePointSixTall) {

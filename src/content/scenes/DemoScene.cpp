@@ -4,12 +4,15 @@
 #include <cmath>
 
 #include "content/templates/BeanCharacter.h"
+#include "platform/anim/Animator.h"
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scenes.h"
 #include "platform/core/Templates.h"
 #include "platform/input/Input.h"
-#include "platform/render/Billboard.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Physics.h"
+#include "platform/physics/Rigidbody.h"
 #include "platform/render/Camera.h"
 #include "platform/render/DirectionalLight.h"
 #include "platform/render/MeshLibrary.h"
@@ -21,9 +24,8 @@ namespace wr {
 namespace {
 
 constexpr float kWalkSpeed = 6;
-constexpr float kJumpSpeed = 7.5f;
-constexpr float kGravity = 22;
-constexpr float kTurnSpeed = 720;  // degrees per second
+constexpr float kJumpSpeed = 6;
+constexpr float kTurnRate = 12;  // fraction of the turn made per second
 
 // Yaw of the follow camera, shared so the walk direction matches what the player sees.
 float gCameraYaw = 0;
@@ -33,69 +35,56 @@ Vec3 CameraRelative(Vec2 input) {
   return yaw * Vec3(input.x, 0, input.y);
 }
 
-// Moves the bean without physics: walk, jump with gravity, punch, and a simple limb swing.
+// Walks the bean's body by velocity (physics keeps it on the floor and out of the shapes),
+// jumps when standing, punches, and tells the animator what it is doing.
 class DemoBeanController : public Component {
  public:
   Ref<ParticleSystem> dust;
 
  protected:
   void Start() override {
-    hips_ = transform().Find("Model/Hips");
-    armL_ = transform().Find("Model/Hips/Body/ArmL");
-    armR_ = transform().Find("Model/Hips/Body/ArmR");
-    legL_ = transform().Find("Model/Hips/LegL");
-    legR_ = transform().Find("Model/Hips/LegR");
+    body_ = GetComponent<Rigidbody>();
+    animator_ = GetComponentInChildren<Animator>();
   }
 
   void Update(float dt) override {
+    if (!body_) return;
     Vec2 input{Input::GetAxis("Horizontal"), Input::GetAxis("Vertical")};
     if (glm::length(input) > 1) input = glm::normalize(input);
     const Vec3 move = CameraRelative(input);
-    Vec3 p = transform().position() + move * kWalkSpeed * dt;
-    if (glm::length(move) > 0.05f) {
-      const Quat facing = LookRotation(move);
-      transform().SetRotation(glm::slerp(transform().rotation(), facing, std::min(1.f, kTurnSpeed / 180.f * dt * 3)));
+    const bool grounded = Grounded();
+    Vec3 v = body_->velocity();
+    v.x = move.x * kWalkSpeed;
+    v.z = move.z * kWalkSpeed;
+    if (grounded && Input::GetButtonDown("Jump")) {
+      v.y = kJumpSpeed;
+      if (animator_) animator_->SetTrigger("Jump");
     }
-    const bool grounded = p.y <= 0.001f;
-    if (grounded && Input::GetButtonDown("Jump")) verticalSpeed_ = kJumpSpeed;
-    verticalSpeed_ -= kGravity * dt;
-    p.y += verticalSpeed_ * dt;
-    if (p.y <= 0) {
-      if (!grounded && verticalSpeed_ < -4 && dust) {
-        dust->transform().SetPosition({p.x, 0.05f, p.z});
-        dust->Emit(18);
-      }
-      p.y = 0;
-      verticalSpeed_ = 0;
+    body_->SetVelocity(v);
+    if (glm::length(move) > 0.05f)
+      transform().SetRotation(glm::slerp(transform().rotation(), LookRotation(move), std::min(1.f, kTurnRate * dt)));
+    if (grounded && !wasGrounded_ && fallSpeed_ < -4 && dust) {
+      dust->transform().SetPosition(transform().position() + Vec3(0, 0.05f, 0));
+      dust->Emit(18);
     }
-    transform().SetPosition(p);
-    if (Input::GetKeyDown("e") && punch_ <= 0) punch_ = 0.35f;
-    Animate(dt, glm::length(input), p.y > 0.001f);
+    wasGrounded_ = grounded;
+    fallSpeed_ = v.y;
+    if (!animator_) return;
+    animator_->SetBool("Walk", grounded && glm::length(input) > 0.1f);
+    if (Input::GetKeyDown("e")) animator_->SetTrigger("Hit");
   }
 
  private:
-  void Animate(float dt, float walk, bool airborne) {
-    if (!hips_) return;
-    phase_ += dt * 11 * walk;
-    const float swing = airborne ? 0 : std::sin(phase_) * 35 * walk;
-    legL_->SetLocalEulerAngles({swing, 0, 0});
-    legR_->SetLocalEulerAngles({-swing, 0, 0});
-    armL_->SetLocalEulerAngles({-swing * 0.8f, 0, airborne ? -60.f : 0.f});
-    punch_ = std::max(0.f, punch_ - dt);
-    const float jab = punch_ > 0 ? std::sin(punch_ / 0.35f * 3.14159f) : 0;
-    armR_->SetLocalEulerAngles({swing * 0.8f - jab * 95, 0, airborne ? 60.f : 0.f});
-    const float bob = airborne ? 0 : std::abs(std::sin(phase_)) * 0.06f * walk;
-    hips_->SetLocalPosition({0, 0.45f + bob, 0});
+  bool Grounded() const {
+    RaycastHit hit;
+    const Vec3 from = transform().position() + Vec3(0, 0.1f, 0);
+    return Physics::Raycast(from, -vec3::up, hit, 0.25f) && hit.rigidbody != body_;
   }
 
-  Transform* hips_ = nullptr;
-  Transform* armL_ = nullptr;
-  Transform* armR_ = nullptr;
-  Transform* legL_ = nullptr;
-  Transform* legR_ = nullptr;
-  float verticalSpeed_ = 0;
-  float phase_ = 0;
-  float punch_ = 0;
+  Rigidbody* body_ = nullptr;
+  Animator* animator_ = nullptr;
+  bool wasGrounded_ = true;
+  float fallSpeed_ = 0;
 };
 
 // Sits behind and above the target and eases after it.
@@ -129,33 +118,42 @@ class DemoFollowCamera : public Component {
   Vec2 lastMouse_{0, 0};
 };
 
-void AddShape(const char* name, std::shared_ptr<const Mesh> mesh, std::shared_ptr<Material> m, Vec3 pos,
-              Vec3 scale = vec3::one, Vec3 euler = vec3::zero) {
+GameObject* AddShape(const char* name, std::shared_ptr<const Mesh> mesh, std::shared_ptr<Material> m, Vec3 pos,
+                     Vec3 scale = vec3::one, Vec3 euler = vec3::zero) {
   GameObject* o = GameObject::Create(name);
   o->transform().SetPosition(pos);
   o->transform().SetLocalScale(scale);
   o->transform().SetEulerAngles(euler);
   o->AddComponent<MeshRenderer>(std::move(mesh), std::move(m));
+  return o;
 }
 
+// Colliders match each shape's unit mesh; the transform's scale sizes both.
 void BuildCourse() {
-  AddShape("Floor", MeshLibrary::RoundedBox({44, 1, 44}, 0.4f), Material::Make(ColorHex(0xB8EBC8)), {0, -0.5f, 0});
+  AddShape("Floor", MeshLibrary::RoundedBox({44, 1, 44}, 0.4f), Material::Make(ColorHex(0xB8EBC8)), {0, -0.5f, 0})
+      ->AddComponent<BoxCollider>(Vec3(44, 1, 44));
   AddShape("Pad", MeshLibrary::RoundedBox({6, 0.3f, 6}, 0.15f),
-           Material::Make(ColorHex(0xFFFFFF), Pattern::Checks, ColorHex(0x7FD3FF), 1), {9, 0.15f - 0.12f, 9});
-  AddShape("Ball", MeshLibrary::Sphere(), Material::Make(ColorHex(0xFF8FB8)), {-4, 1, 4}, Vec3(2));
+           Material::Make(ColorHex(0xFFFFFF), Pattern::Checks, ColorHex(0x7FD3FF), 1), {9, 0.03f, 9});
+  AddShape("Ball", MeshLibrary::Sphere(), Material::Make(ColorHex(0xFF8FB8)), {-4, 1, 4}, Vec3(2))
+      ->AddComponent<SphereCollider>(0.5f);
   AddShape("Drum", MeshLibrary::Cylinder(), Material::Make(ColorHex(0xFFD23F), Pattern::Stripes, ColorHex(0xFF9F1C), 2),
-           {4, 0.75f, 5}, {1.6f, 1.5f, 1.6f});
-  AddShape("Cone", MeshLibrary::Cone(), Material::Make(ColorHex(0xFF9F1C)), {-6, 1, -2}, {1.6f, 2, 1.6f});
+           {4, 0.75f, 5}, {1.6f, 1.5f, 1.6f})
+      ->AddComponent<CapsuleCollider>(0.5f, 1.f);
+  AddShape("Cone", MeshLibrary::Cone(), Material::Make(ColorHex(0xFF9F1C)), {-6, 1, -2}, {1.6f, 2, 1.6f})
+      ->AddComponent<SphereCollider>(0.35f);
   AddShape("Ring", MeshLibrary::Torus(0.8f, 0.25f), Material::Make(ColorHex(0xB28DFF)), {0, 1.6f, 9}, vec3::one,
            {90, 0, 0});
   AddShape("Crate", MeshLibrary::RoundedBox({1, 1, 1}, 0.12f),
            Material::Make(ColorHex(0x5CC8FF), Pattern::Dots, ColorHex(0xFFFFFF), 3), {6, 0.75f, -3}, Vec3(1.5f),
-           {0, 25, 0});
+           {0, 25, 0})
+      ->AddComponent<BoxCollider>();
   const auto hex = MeshLibrary::HexPrism();
   const auto tileA = Material::Make(ColorHex(0x8FE3CF)), tileB = Material::Make(ColorHex(0x6CC4F0));
-  for (int i = 0; i < 7; ++i)
-    AddShape("Hex", hex, i % 2 ? tileA : tileB, {-12 + i * 1.55f, 0.2f + 0.15f * static_cast<float>(i % 3), 13},
-             {1.8f, 0.4f + 0.3f * static_cast<float>(i % 3), 1.8f});
+  for (int i = 0; i < 7; ++i) {
+    const float step = static_cast<float>(i % 3);
+    AddShape("Hex", hex, i % 2 ? tileA : tileB, {-12 + i * 1.55f, 0.2f + 0.15f * step, 13}, {1.8f, 0.4f + 0.3f * step, 1.8f})
+        ->AddComponent<BoxCollider>(Vec3(0.85f, 1, 0.85f));
+  }
 }
 
 ParticleSystem* AddDust() {
@@ -210,11 +208,16 @@ void BuildDemo() {
   skin.color = ColorHex(0xFF6F91);
   skin.pattern = Pattern::Stripes;
   skin.patternColor = ColorHex(0xFF9DB4);
-  skin.patternScale = 5;
+  skin.patternScale = 3.5f;
   skin.accessory = BeanAccessory::Cap;
   skin.accessoryColor = ColorHex(0x3D7BFF);
   ApplyBeanSkin(*bean, skin);
   bean->transform().SetRotation(Euler(0, 160, 0));  // greets the camera until it walks off
+  auto* body = bean->AddComponent<Rigidbody>();
+  body->SetFreezeRotation(true);
+  auto* capsule = bean->AddComponent<CapsuleCollider>(0.46f, 1.6f);
+  capsule->SetCenter({0, 0.8f, 0});
+  capsule->friction = 0;
   bean->AddComponent<DemoBeanController>()->dust = AddDust();
 
   GameObject* cam = GameObject::Create("Main Camera");

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "content/templates/BeanAnimation.h"
+#include "platform/anim/Animator.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Templates.h"
 #include "platform/render/MeshLibrary.h"
@@ -48,9 +50,12 @@ const EyeMaterials& Eyes() {
 void BuildEye(const char* name, Transform& head, float side) {
   GameObject* eye = Node(name, head, {side * 0.155f, 0.13f, 0.36f});
   const auto sphere = MeshLibrary::Sphere();
+  // The head's shadow already covers the eyes' shadow; skipping them saves a crowd's worth
+  // of triangles in the shadow pass.
   Part("White", eye->transform(), sphere, Eyes().white, vec3::zero, {0.23f, 0.29f, 0.15f});
   Part("Pupil", eye->transform(), sphere, Eyes().pupil, {0, -0.015f, 0.05f}, {0.13f, 0.17f, 0.08f});
   Part("Glint", eye->transform(), sphere, Eyes().glint, {0.03f, 0.04f, 0.085f}, Vec3(0.045f));
+  for (MeshRenderer* r : eye->GetComponentsInChildren<MeshRenderer>()) r->castShadows = false;
 }
 
 void BuildLimb(const char* name, Transform& parent, Vec3 joint, float radius, float length, Vec3 meshOffset,
@@ -115,6 +120,7 @@ void BuildBeanCharacter(GameObject& root) {
   BuildEye("EyeL", head->transform(), -1);
   BuildEye("EyeR", head->transform(), 1);
   Node("Accessory", head->transform(), {0, 0.5f, 0});
+  model->AddComponent<Animator>(BeanAnimatorController());
 }
 
 void SetBeanBodyMaterial(GameObject& character, std::shared_ptr<Material> material) {

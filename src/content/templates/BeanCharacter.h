@@ -25,7 +25,7 @@ struct BeanSkin {
 // limb hierarchy Hips, Hips/Body, Hips/Body/Head (with EyeL, EyeR and the Accessory slot),
 // Hips/Body/ArmL, Hips/Body/ArmR, Hips/LegL, Hips/LegR. Each limb turns around its joint; its
 // mesh is the child "Mesh". The feet stand at the root's y = 0 and the model faces +Z.
-// Physics is left to the caller.
+// "Model" carries the Animator with the bean's controller. Physics is left to the caller.
 void BuildBeanCharacter(GameObject& root);
 
 // Dresses a character built by BuildBeanCharacter (pass its root): body material and accessory.

@@ -5,6 +5,9 @@
 #include <vector>
 
 #include "content/templates/BeanAnimation.h"
+#include "content/templates/BeanCharacter.h"
+#include "content/templates/BeanSkinView.h"
+#include "content/ui/UiStyle.h"
 #include "frontend/NameManager.h"
 #include "match/AnimEventHelper.h"
 #include "match/CharacterAudio.h"
@@ -20,6 +23,10 @@
 #include "platform/physics/Collider.h"
 #include "platform/physics/RagdollRig.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UiWorldAnchor.h"
 
 namespace wr {
 namespace {
@@ -68,6 +75,36 @@ GameObject* Item(GameObject& root, const char* name, Vec3 at) {
   return o;
 }
 
+// The tag's label sits on the match canvas and follows the tag on screen: white with a dark
+// outline, and a gold arrow over the local player's.
+void NameLabel(GameObject& tag, NameManager& names) {
+  GameObject* canvas = GameObject::Find("/Canvas");
+  RectTransform* parent = canvas ? canvas->GetComponent<RectTransform>() : nullptr;
+  if (!parent) return;
+  RectTransform* label = RectTransform::Create("NameTag", parent);
+  label->SetSizeDelta({320, 52});
+  label->transform().SetSiblingIndex(0);  // under every control
+  auto* anchor = label->gameObject().AddComponent<UiWorldAnchor>();
+  anchor->target = &tag;
+  auto* text = label->gameObject().AddComponent<Text>();
+  text->fontSize = 34;
+  text->outlineWidth = 4;
+  text->outlineColor = UiStyle::kInk;
+  text->shrinkToFit = true;
+  names.textName = text;
+  RectTransform* arrow = RectTransform::Create("Arrow", label);
+  arrow->SetSizeDelta({44, 44});
+  arrow->SetAnchoredPosition({0, 46});
+  auto* glyph = arrow->gameObject().AddComponent<Image>();
+  glyph->icon = 0xf0d7;  // caret-down
+  glyph->iconOnly = true;
+  glyph->iconScale = 1;
+  glyph->color = UiStyle::kGold;
+  glyph->raycastTarget = false;
+  arrow->gameObject().SetActive(false);
+  names.arrow = &arrow->gameObject();
+}
+
 }  // namespace
 
 void BuildParticipant(GameObject& root, Player& player) {
@@ -78,12 +115,10 @@ void BuildParticipant(GameObject& root, Player& player) {
   capsule->SetCenter({0, 0.8f, 0});
   capsule->friction = 0.2f;
 
-  GameObject* model = Instantiate("BeanCharacter", root.transform().position(), root.transform().rotation(),
-                                  &root.transform());
-  if (!model) model = GameObject::Create("Model", &root.transform());
-  model->SetName("Model");
-  Animator* animator = model->GetComponent<Animator>();
-  if (!animator) animator = model->AddComponent<Animator>(BeanAnimatorController());
+  BuildBeanCharacter(root);
+  root.AddComponent<BeanSkinView>();
+  GameObject* model = &root.transform().Find("Model")->gameObject();
+  auto* animator = model->AddComponent<Animator>(BeanAnimatorController());
   model->AddComponent<AnimEventHelper>();
   player.animator = animator;
 
@@ -109,9 +144,9 @@ void BuildParticipant(GameObject& root, Player& player) {
                             Item(root, "Crown", {0, 2.1f, 0})};
 
   GameObject* tag = GameObject::Create("NameTag", &root.transform());
-  tag->transform().SetLocalPosition({0, 2.4f, 0});
+  tag->transform().SetLocalPosition({0, 2.1f, 0});
   auto* names = tag->AddComponent<NameManager>();
-  names->arrow = Item(*tag, "Arrow", {0, 0.4f, 0});
+  NameLabel(*tag, *names);
   player.nameManager = names;
 }
 

@@ -32,7 +32,7 @@ struct RagdollRig::Impl : PhysicsStepListener {
   struct LimbBody {
     const Limb* spec = nullptr;
     Ref<GameObject> bone;  // bones may be destroyed before the rig (children go first)
-    btTransform offset;  // capsule relative to the bone
+    btTransform offset;    // capsule relative to the bone
     std::unique_ptr<btCapsuleShape> shape;
     std::unique_ptr<btRigidBody> body;
     Vec3 restPosition{0, 0, 0};
@@ -91,13 +91,17 @@ void RagdollRig::Impl::Build(RagdollMode mode) {
     limbs.push_back(std::move(l));
   }
   // Parents are posed before their children, so writing a child's pose is final.
-  std::stable_sort(limbs.begin(), limbs.end(),
-                   [](auto& a, auto& b) { return Depth(&a.bone->transform()) < Depth(&b.bone->transform()); });
+  std::stable_sort(limbs.begin(), limbs.end(), [](auto& a, auto& b) {
+    return Depth(&a.bone->transform()) < Depth(&b.bone->transform());
+  });
   for (std::size_t i = 0; i < limbs.size(); ++i)
     for (std::size_t j = 0; j < limbs.size(); ++j)
       if (limbs[j].spec->bone == limbs[i].spec->parent) limbs[i].parent = static_cast<int>(j);
   auto root = std::find_if(limbs.begin(), limbs.end(), [](auto& l) { return l.spec->parent.empty(); });
   pelvis = root == limbs.end() ? 0 : static_cast<int>(root - limbs.begin());
+  // A limb whose parent bone is missing hangs from the pelvis rather than flying off alone.
+  for (std::size_t i = 0; i < limbs.size(); ++i)
+    if (limbs[i].parent < 0 && static_cast<int>(i) != pelvis) limbs[i].parent = pelvis;
 
   Rigidbody* owner = rig.GetComponentInParent<Rigidbody>();
   btVector3 startVelocity = owner ? owner->impl()->body->getLinearVelocity() : btVector3(0, 0, 0);
@@ -180,12 +184,17 @@ void RagdollRig::Impl::Teardown() {
 
 void RagdollRig::Impl::BeforeStep() {
   if (limbs.empty()) return;
+  if (!character) FindCharacter();  // the body may have become live after the rig
   if (!active) {
-    for (LimbBody& l : limbs)
-      if (l.bone) l.body->setWorldTransform(BonePose(l));  // Bullet derives the push speed
+    for (LimbBody& l : limbs) {
+      if (!l.bone) continue;
+      btTransform pose = BonePose(l);
+      l.body->setWorldTransform(pose);  // Bullet derives the push speed from the move
+      if (pose.getOrigin().distance(l.body->getInterpolationWorldTransform().getOrigin()) > kSnapDistance)
+        l.body->setInterpolationWorldTransform(pose);  // a teleport pushes nobody
+    }
     return;
   }
-  if (!character) FindCharacter();
   if (!character) return;  // a rig without a body of its own just falls
   btRigidBody& body = *limbs[pelvis].body;
   btVector3 mn, mx;
@@ -221,7 +230,8 @@ void RagdollRig::Impl::WritePose() {
 
 // ---- component ----
 
-RagdollRig::RagdollRig(std::vector<Limb> limbs) : limbs_(std::move(limbs)), impl_(std::make_unique<Impl>(*this)) {}
+RagdollRig::RagdollRig(std::vector<Limb> limbs)
+    : limbs_(std::move(limbs)), impl_(std::make_unique<Impl>(*this)) {}
 
 RagdollRig::~RagdollRig() = default;
 

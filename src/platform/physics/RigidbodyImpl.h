@@ -27,8 +27,9 @@ struct Rigidbody::Impl {
   // After the body entered the world (adding it resets some of this).
   void ApplyActivation();
   void ApplyGravity();
-  // Colliders on child objects may be moved by code (animated parts): follow their poses.
-  void SyncChildParts();
+  // Follows parts that code moved (animated pieces on child objects) and lists those whose
+  // scale changed: their shapes must be rebuilt.
+  void SyncParts(std::vector<Collider::Impl*>& rescaled);
   bool kinematic() const { return self.isKinematic_; }
   // False while the body uses its only shape directly.
   bool usesCompound() const { return body->getCollisionShape() == &compound; }

@@ -10,6 +10,10 @@ namespace wr {
 namespace {
 
 constexpr float kPi = 3.14159265358979f;
+// Detail of round shapes: smooth at phone distances while a crowded map stays cheap to draw
+// (software renderers shade vertices on one thread).
+constexpr int kRoundSegments = 20;
+constexpr int kCapRings = 5;
 
 // Collects vertices and triangles. Triangles are turned so that cross(b - a, c - a) points the
 // way their vertex normals do (outward); generators need not care about winding.
@@ -164,16 +168,16 @@ std::shared_ptr<const Mesh> MeshLibrary::Box() {
 
 std::shared_ptr<const Mesh> MeshLibrary::RoundedBox(Vec3 size, float radius) {
   std::string key = Key("RoundedBox(%.3f,%.3f,%.3f,%.3f)", size.x, size.y, size.z, radius);
-  return Cached(key, [&] { return BuildRoundedBox(key, size, radius, 4); });
+  return Cached(key, [&] { return BuildRoundedBox(key, size, radius, 2); });
 }
 
 std::shared_ptr<const Mesh> MeshLibrary::Sphere() {
   return Cached("Sphere", [] {
     std::vector<ProfilePoint> profile;
-    AppendCap(profile, 0.5f, 0, 8, false);
+    AppendCap(profile, 0.5f, 0, kCapRings, false);
     profile.pop_back();  // the equator ring is shared by both halves
-    AppendCap(profile, 0.5f, 0, 8, true);
-    return Revolve("Sphere", profile, 24, false);
+    AppendCap(profile, 0.5f, 0, kCapRings, true);
+    return Revolve("Sphere", profile, kRoundSegments, false);
   });
 }
 
@@ -182,21 +186,21 @@ std::shared_ptr<const Mesh> MeshLibrary::Capsule(float radius, float height) {
   return Cached(key, [&] {
     const float offset = std::max(height / 2 - radius, 0.f);
     std::vector<ProfilePoint> profile;
-    AppendCap(profile, radius, -offset, 8, false);
-    AppendCap(profile, radius, offset, 8, true);
-    return Revolve(key, profile, 24, false);
+    AppendCap(profile, radius, -offset, kCapRings, false);
+    AppendCap(profile, radius, offset, kCapRings, true);
+    return Revolve(key, profile, kRoundSegments, false);
   });
 }
 
 std::shared_ptr<const Mesh> MeshLibrary::Cylinder() {
-  return Cached("Cylinder", [] { return Revolve("Cylinder", PrismProfile(), 24, false); });
+  return Cached("Cylinder", [] { return Revolve("Cylinder", PrismProfile(), kRoundSegments, false); });
 }
 
 std::shared_ptr<const Mesh> MeshLibrary::Cone() {
   return Cached("Cone", [] {
     const Vec2 side = glm::normalize(Vec2(1, 0.5f));  // outward normal of the slanted side
     return Revolve("Cone", {{0, -0.5f, {0, -1}}, {0.5f, -0.5f, {0, -1}}, {0.5f, -0.5f, side}, {0, 0.5f, side}},
-                   24, false);
+                   kRoundSegments, false);
   });
 }
 
@@ -208,12 +212,12 @@ std::shared_ptr<const Mesh> MeshLibrary::Torus(float majorRadius, float minorRad
   std::string key = Key("Torus(%.3f,%.3f)", majorRadius, minorRadius);
   return Cached(key, [&] {
     std::vector<ProfilePoint> profile;
-    constexpr int kRings = 16;
+    constexpr int kRings = 12;
     for (int k = 0; k <= kRings; ++k) {
       float t = 2 * kPi * static_cast<float>(k) / kRings;
       profile.push_back({majorRadius + minorRadius * std::cos(t), minorRadius * std::sin(t), {std::cos(t), std::sin(t)}});
     }
-    return Revolve(key, profile, 32, false);
+    return Revolve(key, profile, 24, false);
   });
 }
 

@@ -7,6 +7,7 @@
 namespace wr {
 
 void InstallNullRenderer(Engine& engine) {
+  RenderWorld::Get().overlayShown = false;
   engine.AddStageHook(EngineStage::Overlay, [](float) {
     RenderWorld::Get().stats = {};
     Overlay2D::Get().Clear();

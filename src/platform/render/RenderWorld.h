@@ -41,6 +41,9 @@ class RenderWorld : public EngineService {
   RenderList<MeshRenderer> meshRenderers;
   RenderList<ParticleSystem> particleSystems;
   RenderList<Billboard> billboards;
+  // False when no screen shows the frame (headless runs): the interface then neither paints
+  // its overlay nor routes pointers, which would otherwise be most of a headless frame.
+  bool overlayShown = true;
 };
 
 }  // namespace wr

@@ -1,5 +1,7 @@
 #include "platform/ui/UiSystem.h"
 
+#include "platform/render/RenderWorld.h"
+
 #include <algorithm>
 
 #include "platform/core/GameObject.h"
@@ -111,6 +113,7 @@ Graphic* UiSystem::RaycastIn(const std::vector<Entry>& list, Vec2 screen) {
 
 void UiSystem::Draw(float) {
   Overlay2D::Get().Clear();
+  if (!RenderWorld::Get().overlayShown) return;
   for (const Entry& e : CollectDrawList()) {
     UiPainter painter(e.toScreen, e.clipped ? &e.clip : nullptr);
     e.graphic->Draw(painter);
@@ -118,6 +121,7 @@ void UiSystem::Draw(float) {
 }
 
 void UiSystem::Route(float) {
+  if (!RenderWorld::Get().overlayShown) return;
   // One picture of the screen serves every pointer this frame.
   routeList_ = CollectDrawList();
   if (float s = Input::mouseScroll(); s != 0)

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdint>
+#include <cstdlib>
 #include <vector>
 
 #include "platform/core/Engine.h"
@@ -66,6 +67,7 @@ struct GameWindow::Impl {
     if (context) SDL_GL_DeleteContext(context);
     if (window) SDL_DestroyWindow(window);
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER);
+    if (SDL_WasInit(0) == 0) SDL_Quit();  // the last SDL user also releases SDL's own helpers (D-Bus)
   }
 
   void UpdateScreenSize() {
@@ -193,10 +195,33 @@ static SDL_Window* CreateGLWindow(const WindowOptions& o, bool multisample) {
                           SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
 }
 
+// SDL quietly falls back to an invisible "offscreen" or "dummy" display when there is no real
+// one; a player gets no window then, so that counts as no display unless asked for by name.
+static bool HasDisplay(std::string& error) {
+  const bool driverChosen = std::getenv("SDL_VIDEODRIVER") != nullptr;
+  const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+  if (!driverChosen && (driver == "offscreen" || driver == "dummy")) {
+    error = "no display (only SDL's " + driver + " video driver is available)";
+    return false;
+  }
+  return true;
+}
+
 std::unique_ptr<GameWindow> GameWindow::Open(Engine& engine, const WindowOptions& options, std::string& error) {
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");  // touches arrive as touches only
+#if defined(__linux__) && !defined(__ANDROID__)
+  // Checked before SDL looks for one, which would print its own complaints.
+  if (!std::getenv("SDL_VIDEODRIVER") && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) {
+    error = "no display: neither DISPLAY nor WAYLAND_DISPLAY is set";
+    return nullptr;
+  }
+#endif
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER) != 0) {
     error = SDL_GetError();
+    return nullptr;
+  }
+  if (!HasDisplay(error)) {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER);
     return nullptr;
   }
   auto impl = std::make_unique<Impl>();

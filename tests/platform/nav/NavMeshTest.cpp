@@ -67,7 +67,9 @@ TEST_F(NavMeshTest, SamplePositionFindsTheNearestWalkablePoint) {
     Vec3 out(0);
     ASSERT_EQ(NavMesh::Get().SamplePosition(c.p, c.maxDistance, out), c.found) << c.p.x << "," << c.p.z;
     // The radius is kept in whole cells, so edges sit up to two cells off.
-    if (c.found) EXPECT_LT(Distance(out, c.expected), 2 * settings.cellSize + 0.01f) << c.p.x << "," << c.p.z;
+    if (c.found) {
+      EXPECT_LT(Distance(out, c.expected), 2 * settings.cellSize + 0.01f) << c.p.x << "," << c.p.z;
+    }
   }
 }
 

@@ -14,55 +14,21 @@
 #include "platform/render/DirectionalLight.h"
 #include "platform/render/MeshRenderer.h"
 #include "support/EngineFixture.h"
-
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
-#pragma GCC diagnostic ignored "-Wunused-function"
-#define STB_IMAGE_STATIC
-#define STB_IMAGE_IMPLEMENTATION
-#include <stb/stb_image.h>
-#pragma GCC diagnostic pop
+#include "support/ScreenshotImage.h"
 
 namespace wr {
 namespace {
 
-struct Image {
-  int width = 0, height = 0;
-  std::vector<std::uint8_t> rgba;
-  Vec3 At(int x, int y) const {
-    const std::uint8_t* p = &rgba[(static_cast<std::size_t>(y) * width + x) * 4];
-    return Vec3(p[0], p[1], p[2]) / 255.f;
-  }
-};
-
-Image Load(const char* path) {
-  Image img;
-  int channels = 0;
-  std::uint8_t* data = stbi_load(path, &img.width, &img.height, &channels, 4);
-  if (!data) return img;
-  img.rgba.assign(data, data + static_cast<std::size_t>(img.width) * img.height * 4);
-  stbi_image_free(data);
-  return img;
-}
-
-float Luminance(Vec3 c) { return 0.2126f * c.x + 0.7152f * c.y + 0.0722f * c.z; }
-
-// Hue in degrees and saturation of an sRGB colour.
-Vec2 HueSaturation(Vec3 c) {
-  const float r = c.x, g = c.y, b = c.z;
-  const float hi = std::max({r, g, b}), lo = std::min({r, g, b}), d = hi - lo;
-  if (d < 1e-5f) return {0, 0};
-  float h = hi == r ? std::fmod((g - b) / d, 6.f) : hi == g ? (b - r) / d + 2 : (r - g) / d + 4;
-  h *= 60;
-  return {h < 0 ? h + 360 : h, d / hi};
-}
+using test::HueSaturation;
+using test::Luminance;
+using test::ScreenshotImage;
 
 class DemoScreenshot : public test::EngineTest {
  protected:
   void SetUp() override {
     const char* path = std::getenv("WR_DEMO_SCREENSHOT");
     if (!path) GTEST_SKIP() << "run by tests/scripts/demo_screenshot.sh with WR_DEMO_SCREENSHOT set";
-    image = Load(path);
+    image = ScreenshotImage::Load(path);
     ASSERT_GT(image.width, 0) << "cannot read " << path;
     EngineTest::SetUp();
     Screen::SetSize(image.width, image.height);
@@ -72,21 +38,9 @@ class DemoScreenshot : public test::EngineTest {
     ASSERT_NE(camera, nullptr);
   }
   Vec2 Pixel(Vec3 world) const { return Vec2(camera->WorldToScreenPoint(world)); }
-  // Average colour of a small square around a pixel.
-  Vec3 Around(Vec2 p, int r = 3) const {
-    Vec3 sum(0);
-    int n = 0;
-    for (int y = -r; y <= r; ++y)
-      for (int x = -r; x <= r; ++x) {
-        const int px = static_cast<int>(p.x) + x, py = static_cast<int>(p.y) + y;
-        if (px < 0 || py < 0 || px >= image.width || py >= image.height) continue;
-        sum += image.At(px, py);
-        ++n;
-      }
-    return n ? sum / static_cast<float>(n) : Vec3(0);
-  }
+  Vec3 Around(Vec2 p) const { return image.Around(p); }
 
-  Image image;
+  ScreenshotImage image;
   Camera* camera = nullptr;
 };
 
