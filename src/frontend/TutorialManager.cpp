@@ -29,15 +29,17 @@ Routine TutorialManager::ShowTutorial() {
   if (step == 0) {
     co_await WaitSeconds(1);
     services.SetTutorialStep(1);
-    Log::Info("START_MAP_1");
+    services.SendStepEvent(2, "START_MAP_1");
     ShowTitle();
     co_await WaitSeconds(1);
   } else if (step == 8) {
     services.SetTutorialStep(9);
-    Log::Info("START_MAP_2");
+    services.SendStepEvent(4, "START_MAP_2");
   } else if (step == 11) {
     services.SetTutorialStep(12);
-    if (GameManager::Instance) Log::Info("START_" + MapName(GameManager::Instance->mapID));
+    if (GameManager::Instance) services.SendStepEvent(7, "START_" + MapName(GameManager::Instance->mapID));
+  } else if (services.LastStepEvent() == 10) {
+    services.SendStepEvent(11, "START_NEW_GAME");
   }
   co_await WaitSeconds(3);
   // Nobody reads help pages in an autoplayed round.

@@ -58,7 +58,10 @@ void GameManager::Init() {
     if (uiManager->tutorialManager) uiManager->tutorialManager->StartRoutine(uiManager->tutorialManager->ShowTutorial());
     uiManager->InitUI();
   }
-  if (MatchServices::Installed()) MatchServices::Get().AddQuestPlayMatch(1);
+  if (MatchServices::Installed()) {
+    MatchServices::Get().AddQuestPlayMatch(1);
+    MatchServices::Get().MarkRoundPlayed();
+  }
 }
 
 void GameManager::InitCanvas() {

@@ -23,6 +23,9 @@
 #include "platform/physics/Collider.h"
 #include "platform/physics/RagdollRig.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/render/Material.h"
+#include "platform/render/MeshLibrary.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
@@ -105,6 +108,16 @@ void NameLabel(GameObject& tag, NameManager& names) {
   names.arrow = &arrow->gameObject();
 }
 
+// A carried item with its look, hidden until it is picked up.
+GameObject* Carried(GameObject& root, const char* name, Vec3 at, std::shared_ptr<const Mesh> mesh, Vec3 size,
+                    Vec4 color) {
+  GameObject* item = Item(root, name, at);
+  GameObject* look = GameObject::Create("Mesh", &item->transform());
+  look->transform().SetLocalScale(size);
+  look->AddComponent<MeshRenderer>(std::move(mesh), Material::Make(color));
+  return item;
+}
+
 }  // namespace
 
 void BuildParticipant(GameObject& root, Player& player) {
@@ -139,9 +152,12 @@ void BuildParticipant(GameObject& root, Player& player) {
   contacts->ragdollRig = rig;
   contacts->rootTranform = model;
 
-  player.grabEnemyObject = {Item(root, "Creature", {0, 1.2f, 0.5f}), Item(root, "Pickaxe", {0.4f, 1, 0.3f}),
-                            Item(root, "GemLoad", {0, 1.3f, -0.4f}), Item(root, "Egg", {0, 1.2f, 0.5f}),
-                            Item(root, "Crown", {0, 2.1f, 0})};
+  player.grabEnemyObject = {
+      Carried(root, "Creature", {0, 1.1f, 0.55f}, MeshLibrary::Sphere(), Vec3(0.55f), ColorHex(0xFF7A2E)),
+      Carried(root, "Pickaxe", {0.45f, 0.9f, 0.3f}, MeshLibrary::Box(), {0.08f, 0.8f, 0.08f}, ColorHex(0x9AA3B5)),
+      Carried(root, "GemLoad", {0, 1.2f, -0.45f}, MeshLibrary::HexPrism(), {0.5f, 0.4f, 0.5f}, ColorHex(0xB388FF)),
+      Carried(root, "Egg", {0, 1.1f, 0.55f}, MeshLibrary::Sphere(), {0.4f, 0.52f, 0.4f}, ColorHex(0xFFF4DC)),
+      Carried(root, "Crown", {0, 1.78f, 0}, MeshLibrary::Torus(0.24f, 0.07f), Vec3(1), ColorHex(0xFFD23F))};
 
   GameObject* tag = GameObject::Create("NameTag", &root.transform());
   tag->transform().SetLocalPosition({0, 2.1f, 0});

@@ -50,7 +50,7 @@ GameObject* BuildFigure(Transform& stage, WinLandController& win) {
   win.playerView.figure = figure;
   win.playerView.animator = model->AddComponent<Animator>(BeanAnimatorController());
   GameObject* crown = GameObject::Create("Crown", &figure->transform());
-  crown->transform().SetLocalPosition({0, 2.05f, 0});
+  crown->transform().SetLocalPosition({0, 1.78f, 0});
   Piece(crown->transform(), "Band", MeshLibrary::Torus(0.24f, 0.07f), ColorHex(0xFFD23F), {0, 0, 0});
   for (int i = 0; i < 5; ++i) {
     Quat around = Euler(0, 72.f * static_cast<float>(i), 0);
