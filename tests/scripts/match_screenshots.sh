@@ -5,6 +5,12 @@
 set -euo pipefail
 wobble="$1"
 build="$2"
+# Three whole rounds drawn by the software renderer take far too long under the sanitizers;
+# the sanitizer run keeps the shorter window checks and the headless rounds.
+if ldd "$wobble" | grep -q libasan; then
+  echo "match_screenshots: skipped in a sanitizer build"
+  exit 77
+fi
 source "$(dirname "$0")/lib/xvfb.sh"
 seed=3
 
