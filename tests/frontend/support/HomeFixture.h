@@ -18,6 +18,10 @@
 #include "platform/services/RemoteSettings.h"
 #include "platform/ui/UiTestInput.h"
 #include "support/EngineFixture.h"
+#if __has_include("match/StageMatchServices.h")
+#include "match/StageMatchServices.h"
+#define WR_HAS_ROUNDS 1
+#endif
 
 namespace wr::test {
 
@@ -34,10 +38,16 @@ class HomeTest : public EngineTest {
     Notifications::ResetForTests();
     QualitySettings::ResetForTests();
     WriteRemote("{}");
+#ifdef WR_HAS_ROUNDS
+    MatchServices::Install(&rounds);  // rounds reach the save through these, as in the game
+#endif
   }
   void TearDown() override {
     EngineTest::TearDown();
     AdService::ResetForTests();
+#ifdef WR_HAS_ROUNDS
+    MatchServices::Install(nullptr);
+#endif
   }
   void WriteRemote(const std::string& json) {
     ASSERT_EQ(Storage::WriteFileAtomic(Storage::PathOf("remote_settings.json"), json), "");
@@ -69,6 +79,9 @@ class HomeTest : public EngineTest {
   }
 
   TempDataDir dir;
+#ifdef WR_HAS_ROUNDS
+  StageMatchServices rounds;
+#endif
 };
 
 }  // namespace wr::test
