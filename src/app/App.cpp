@@ -7,6 +7,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Scenes.h"
 #include "platform/audio/AudioDevice.h"
+#include "platform/nav/NavDebugDraw.h"
 #include "platform/render/NullRenderer.h"
 #include "platform/storage/Storage.h"
 #include "platform/window/GameWindow.h"
@@ -61,6 +62,7 @@ int RunApp(const AppOptions& options) {
       return 1;
     }
     audio.open = AudioDevice::Open();
+    engine.Service<NavDebugDraw>();  // F3 shows the navmesh and the agents' paths
   }
 
   SceneManager::LoadSceneNow(scene);

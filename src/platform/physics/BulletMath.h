@@ -13,6 +13,8 @@ inline btQuaternion ToBt(Quat q) { return {q.x, q.y, q.z, q.w}; }
 inline Quat ToQuat(const btQuaternion& q) { return Quat(q.w(), q.x(), q.y(), q.z()); }
 
 // Position and rotation of a transform, without its scale.
-inline btTransform RigidPose(const Transform& t) { return btTransform(ToBt(t.rotation()), ToBt(t.position())); }
+inline btTransform RigidPose(const Transform& t) {
+  return btTransform(ToBt(t.rotation()), ToBt(t.position()));
+}
 
 }  // namespace wr::bt

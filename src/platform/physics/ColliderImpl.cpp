@@ -69,7 +69,8 @@ void AppendCapsule(std::vector<Vec3>& v, std::vector<unsigned>& idx, btScalar r,
   }
   auto at = [&](std::size_t ring, int seg) {
     btScalar a = SIMD_2_PI * seg / kSegments;
-    return pose(btVector3(rings[ring].second * std::cos(a), rings[ring].first, rings[ring].second * std::sin(a)));
+    return pose(
+        btVector3(rings[ring].second * std::cos(a), rings[ring].first, rings[ring].second * std::sin(a)));
   };
   for (std::size_t ring = 0; ring + 1 < rings.size(); ++ring) {
     btScalar midY = (rings[ring].first + rings[ring + 1].first) / 2;
@@ -88,7 +89,8 @@ Collider::Impl::Impl(Collider& c) : self(c), world(PhysicsWorld::Get()) {}
 Collider::Impl::~Impl() { world.ColliderDestroyed(this); }
 
 bool Collider::Impl::ShapeOutdated() const {
-  return shape_ && glm::any(glm::greaterThan(glm::abs(AbsScale(self.transform()) - shapeScale_), Vec3(1e-5f)));
+  return shape_ &&
+         glm::any(glm::greaterThan(glm::abs(AbsScale(self.transform()) - shapeScale_), Vec3(1e-5f)));
 }
 
 btCollisionShape* Collider::Impl::EnsureShape() {
@@ -114,7 +116,8 @@ btCollisionShape* Collider::Impl::EnsureShape() {
     const auto& is = mesh->indices();
     bool inRange = std::all_of(is.begin(), is.end(), [&](unsigned i) { return i < vs.size(); });
     if (is.size() < 3 || !inRange) {
-      if (!inRange) Log::Error("mesh collider '" + self.gameObject().name() + "' has indices past its vertices");
+      if (!inRange)
+        Log::Error("mesh collider '" + self.gameObject().name() + "' has indices past its vertices");
       return nullptr;
     }
     // Bullet reads the collider's own arrays; they never change after construction.
@@ -132,7 +135,8 @@ btCollisionShape* Collider::Impl::EnsureShape() {
 
 btTransform Collider::Impl::WorldPose() const {
   const Transform& t = self.transform();
-  return bt::RigidPose(t) * btTransform(btQuaternion::getIdentity(), bt::ToBt(self.center() * t.lossyScale()));
+  return bt::RigidPose(t) *
+         btTransform(btQuaternion::getIdentity(), bt::ToBt(self.center() * t.lossyScale()));
 }
 
 Vec3 Collider::Impl::ClosestPoint(Vec3 worldPoint) {
@@ -144,7 +148,8 @@ Vec3 Collider::Impl::ClosestPoint(Vec3 worldPoint) {
   switch (shape->getShapeType()) {
     case BOX_SHAPE_PROXYTYPE: {
       btVector3 h = static_cast<btBoxShape*>(shape)->getHalfExtentsWithMargin();
-      q = btVector3(std::clamp(p.x(), -h.x(), h.x()), std::clamp(p.y(), -h.y(), h.y()), std::clamp(p.z(), -h.z(), h.z()));
+      q = btVector3(std::clamp(p.x(), -h.x(), h.x()), std::clamp(p.y(), -h.y(), h.y()),
+                    std::clamp(p.z(), -h.z(), h.z()));
       break;
     }
     case SPHERE_SHAPE_PROXYTYPE:
@@ -168,7 +173,8 @@ Vec3 Collider::Impl::ClosestPoint(Vec3 worldPoint) {
       btVector3 w = bt::ToBt(worldPoint), best = w;
       btScalar bestD = SIMD_INFINITY;
       for (std::size_t i = 0; i + 2 < idx.size(); i += 3) {
-        btVector3 c = ClosestOnTriangle(w, bt::ToBt(v[idx[i]]), bt::ToBt(v[idx[i + 1]]), bt::ToBt(v[idx[i + 2]]));
+        btVector3 c =
+            ClosestOnTriangle(w, bt::ToBt(v[idx[i]]), bt::ToBt(v[idx[i + 1]]), bt::ToBt(v[idx[i + 2]]));
         if (btScalar d = c.distance2(w); d < bestD) {
           bestD = d;
           best = c;
@@ -197,12 +203,15 @@ void Collider::Impl::AppendTriangles(std::vector<Vec3>& v, std::vector<unsigned>
           u[ua] = h[ua];
           w[wa] = h[wa];
           auto base = static_cast<unsigned>(v.size());
-          for (btVector3 corner : {n - u - w, n + u - w, n + u + w, n - u + w}) v.push_back(bt::ToVec(pose(corner)));
+          for (btVector3 corner : {n - u - w, n + u - w, n + u + w, n - u + w})
+            v.push_back(bt::ToVec(pose(corner)));
           idx.insert(idx.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
         }
       break;
     }
-    case SPHERE_SHAPE_PROXYTYPE: AppendCapsule(v, idx, static_cast<btSphereShape*>(shape)->getRadius(), 0, pose); break;
+    case SPHERE_SHAPE_PROXYTYPE:
+      AppendCapsule(v, idx, static_cast<btSphereShape*>(shape)->getRadius(), 0, pose);
+      break;
     case CAPSULE_SHAPE_PROXYTYPE: {
       auto* c = static_cast<btCapsuleShape*>(shape);
       AppendCapsule(v, idx, c->getRadius(), c->getHalfHeight(), pose);

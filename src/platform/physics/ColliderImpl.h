@@ -36,10 +36,10 @@ struct Collider::Impl {
   PhysicsWorld& world;
   bool live = false;  // between OnEnable and OnDisable
   State state = State::Off;
-  Rigidbody::Impl* body = nullptr;  // Part, or a Trigger that rides a body
+  Rigidbody::Impl* body = nullptr;            // Part, or a Trigger that rides a body
   std::unique_ptr<btCollisionObject> object;  // Static and Trigger
   std::size_t listIndex = 0;                  // place in the world's list of own objects
-  const Transform* transform = nullptr;  // the object's, kept for the per-step checks
+  const Transform* transform = nullptr;       // the object's, kept for the per-step checks
   unsigned syncedVersion = ~0u;
 
  private:

@@ -90,7 +90,8 @@ std::vector<Component*> Receivers(Collider& c) {
     for (auto& comp : o.components()) out.push_back(comp.get());
   };
   add(c.gameObject());
-  if (Rigidbody* rb = c.attachedRigidbody(); rb && &rb->gameObject() != &c.gameObject()) add(rb->gameObject());
+  if (Rigidbody* rb = c.attachedRigidbody(); rb && &rb->gameObject() != &c.gameObject())
+    add(rb->gameObject());
   return out;
 }
 }  // namespace
@@ -112,9 +113,15 @@ void ContactTracker::Dispatch(const Notice& n) {
     // A callback before this one may have switched this receiver off.
     if (!c->isActiveAndEnabled()) continue;
     switch (n.phase) {
-      case Phase::Enter: n.touch.trigger ? c->OnTriggerEnter(*other) : c->OnCollisionEnter(collision); break;
-      case Phase::Stay: n.touch.trigger ? c->OnTriggerStay(*other) : c->OnCollisionStay(collision); break;
-      case Phase::Exit: n.touch.trigger ? c->OnTriggerExit(*other) : c->OnCollisionExit(collision); break;
+      case Phase::Enter:
+        n.touch.trigger ? c->OnTriggerEnter(*other) : c->OnCollisionEnter(collision);
+        break;
+      case Phase::Stay:
+        n.touch.trigger ? c->OnTriggerStay(*other) : c->OnCollisionStay(collision);
+        break;
+      case Phase::Exit:
+        n.touch.trigger ? c->OnTriggerExit(*other) : c->OnCollisionExit(collision);
+        break;
     }
   }
 }

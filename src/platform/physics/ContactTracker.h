@@ -17,7 +17,7 @@ class ContactTracker {
  public:
   struct Touch {
     Vec3 point{0, 0, 0};
-    Vec3 normal{0, 1, 0};  // from the second collider toward the first
+    Vec3 normal{0, 1, 0};            // from the second collider toward the first
     Vec3 relativeVelocity{0, 0, 0};  // first minus second
     bool trigger = false;
   };

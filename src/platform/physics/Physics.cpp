@@ -12,15 +12,19 @@ namespace {
 bool Wanted(const btCollisionObject* o, bool includeTriggers) {
   switch (static_cast<PhysicsObjectKind>(o->getUserIndex())) {
     case PhysicsObjectKind::Body:
-    case PhysicsObjectKind::Static: return true;
-    case PhysicsObjectKind::Trigger: return includeTriggers;
-    default: return false;
+    case PhysicsObjectKind::Static:
+      return true;
+    case PhysicsObjectKind::Trigger:
+      return includeTriggers;
+    default:
+      return false;
   }
 }
 
 // The collider behind a query result: compound children come as their own shape.
 Collider* ColliderOfShape(const btCollisionObject* o, const btCollisionShape* shape) {
-  if (auto* impl = static_cast<Collider::Impl*>(shape ? shape->getUserPointer() : nullptr)) return &impl->self;
+  if (auto* impl = static_cast<Collider::Impl*>(shape ? shape->getUserPointer() : nullptr))
+    return &impl->self;
   return PhysicsWorld::ColliderOf(o, 0);
 }
 
@@ -54,7 +58,8 @@ struct SweepCollector : btCollisionWorld::ConvexResultCallback {
     if (o->getUserIndex() != static_cast<int>(PhysicsObjectKind::Body)) child = 0;
     Collider* c = PhysicsWorld::ColliderOf(o, child);
     if (!c) return 1;
-    btVector3 n = normalInWorldSpace ? r.m_hitNormalLocal : o->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+    btVector3 n =
+        normalInWorldSpace ? r.m_hitNormalLocal : o->getWorldTransform().getBasis() * r.m_hitNormalLocal;
     auto it = std::find_if(hits.begin(), hits.end(), [c](auto& h) { return h.first.collider == c; });
     if (it != hits.end() && it->second <= r.m_hitFraction) return 1;
     RaycastHit hit;
@@ -122,7 +127,8 @@ std::vector<RaycastHit> Physics::SphereCastAll(Vec3 origin, float radius, Vec3 d
   w.dynamics().convexSweepTest(&sphere, from, to, collect);
   // Colliders the sphere starts in are hit at distance 0, where the sweep does not see them.
   for (Collider* c : OverlapSphere(origin, radius, includeTriggers)) {
-    auto it = std::find_if(collect.hits.begin(), collect.hits.end(), [c](auto& h) { return h.first.collider == c; });
+    auto it = std::find_if(collect.hits.begin(), collect.hits.end(),
+                           [c](auto& h) { return h.first.collider == c; });
     RaycastHit hit;
     hit.collider = c;
     hit.rigidbody = c->attachedRigidbody();
@@ -133,7 +139,8 @@ std::vector<RaycastHit> Physics::SphereCastAll(Vec3 origin, float radius, Vec3 d
     else
       collect.hits.push_back({hit, 0});
   }
-  std::stable_sort(collect.hits.begin(), collect.hits.end(), [](auto& a, auto& b) { return a.second < b.second; });
+  std::stable_sort(collect.hits.begin(), collect.hits.end(),
+                   [](auto& a, auto& b) { return a.second < b.second; });
   for (auto& [hit, fraction] : collect.hits) {
     hit.distance = fraction * maxDistance;
     out.push_back(hit);

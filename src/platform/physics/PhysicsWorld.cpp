@@ -14,7 +14,9 @@ constexpr btScalar kStandingNormal = 0.7f;
 // Code moving a kinematic body further than this in one step teleports it (no carrying).
 constexpr btScalar kTeleportDistance = 1.f;
 
-PhysicsObjectKind KindOf(const btCollisionObject* o) { return static_cast<PhysicsObjectKind>(o->getUserIndex()); }
+PhysicsObjectKind KindOf(const btCollisionObject* o) {
+  return static_cast<PhysicsObjectKind>(o->getUserIndex());
+}
 
 Rigidbody::Impl* BodyOf(const btCollisionObject* o) {
   return KindOf(o) == PhysicsObjectKind::Body ? static_cast<Rigidbody::Impl*>(o->getUserPointer()) : nullptr;
@@ -178,10 +180,11 @@ void PhysicsWorld::Attach(Collider::Impl* c) {
   }
 }
 
-void PhysicsWorld::AddOwnObject(Collider::Impl* c, std::unique_ptr<btCollisionObject> o, int groupBits, int mask) {
+void PhysicsWorld::AddOwnObject(Collider::Impl* c, std::unique_ptr<btCollisionObject> o, int groupBits,
+                                int mask) {
   o->setWorldTransform(c->WorldPose());
   o->setUserIndex(static_cast<int>(c->state == Collider::Impl::State::Trigger ? PhysicsObjectKind::Trigger
-                                                                               : PhysicsObjectKind::Static));
+                                                                              : PhysicsObjectKind::Static));
   o->setUserPointer(c);
   world_->addCollisionObject(o.get(), groupBits, mask);
   c->object = std::move(o);
@@ -206,7 +209,8 @@ void PhysicsWorld::Detach(Collider::Impl* c) {
       std::erase(c->body->parts, c);
       c->body->dirty = true;
       break;
-    case State::Off: break;
+    case State::Off:
+      break;
   }
   c->state = State::Off;
   c->body = nullptr;
@@ -227,8 +231,10 @@ Collider* PhysicsWorld::ColliderOf(const btCollisionObject* o, int childIndex) {
       return parts.size() == 1 ? &parts[0]->self : nullptr;
     }
     case PhysicsObjectKind::Static:
-    case PhysicsObjectKind::Trigger: return &static_cast<Collider::Impl*>(o->getUserPointer())->self;
-    default: return nullptr;
+    case PhysicsObjectKind::Trigger:
+      return &static_cast<Collider::Impl*>(o->getUserPointer())->self;
+    default:
+      return nullptr;
   }
 }
 
@@ -272,8 +278,8 @@ void PhysicsWorld::SyncBody(Rigidbody::Impl* b) {
   if (t.version() != b->syncedVersion) {
     btTransform pose = bt::RigidPose(t);
     // Code moving a kinematic body moves it (what stands on it comes along), unless it jumps.
-    bool teleport = !b->kinematic() ||
-                    (pose.getOrigin() - b->ObjectPose().getOrigin()).length() > kTeleportDistance;
+    bool teleport =
+        !b->kinematic() || (pose.getOrigin() - b->ObjectPose().getOrigin()).length() > kTeleportDistance;
     b->SetObjectPose(pose, teleport);
     b->syncedVersion = t.version();
     world_->updateSingleAabb(b->body.get());
@@ -350,7 +356,7 @@ void PhysicsWorld::GatherContacts() {
       if (pt.getDistance() > kTouchDistance) continue;
       Collider* ca = ColliderOf(a, pt.m_index0);
       Collider* cb = ColliderOf(b, pt.m_index1);
-      if (!ca || !cb) continue;  // a ragdoll limb
+      if (!ca || !cb) continue;                  // a ragdoll limb
       const btVector3& n = pt.m_normalWorldOnB;  // from b toward a
       contacts_.Record(ca, cb,
                        {bt::ToVec((pt.getPositionWorldOnA() + pt.getPositionWorldOnB()) * 0.5f), bt::ToVec(n),

@@ -21,7 +21,8 @@ enum class PhysicsObjectKind { None = 0, Body, Static, Trigger, Limb };
 // Collision groups: who may touch whom. Tags tell pieces apart; these only keep Bullet from
 // pairing things that can never matter (static with static, limbs with triggers).
 namespace group {
-inline constexpr int kDynamic = 1, kStatic = 2, kKinematic = 4, kStaticTrigger = 8, kBodyTrigger = 16, kLimb = 32;
+inline constexpr int kDynamic = 1, kStatic = 2, kKinematic = 4, kStaticTrigger = 8, kBodyTrigger = 16,
+                     kLimb = 32;
 inline constexpr int kAll = 63;
 inline constexpr int kStaticMask = kDynamic | kBodyTrigger | kLimb;
 inline constexpr int kKinematicMask = kDynamic | kStaticTrigger | kBodyTrigger | kLimb;
@@ -98,9 +99,9 @@ class PhysicsWorld : public EngineService {
   Vec3 gravity_{0, -9.81f, 0};
   int hook_ = 0;
 
-  std::vector<Rigidbody::Impl*> bodies_;   // live bodies
-  std::vector<Collider::Impl*> objects_;   // colliders with an object of their own
-  std::vector<Collider::Impl*> pending_;   // live colliders waiting to enter the world
+  std::vector<Rigidbody::Impl*> bodies_;  // live bodies
+  std::vector<Collider::Impl*> objects_;  // colliders with an object of their own
+  std::vector<Collider::Impl*> pending_;  // live colliders waiting to enter the world
   std::vector<PhysicsStepListener*> listeners_;
   ContactTracker contacts_;
   PlatformCarrier carrier_;

@@ -32,7 +32,7 @@ struct RagdollRig::Impl : PhysicsStepListener {
   struct LimbBody {
     const Limb* spec = nullptr;
     Ref<GameObject> bone;  // bones may be destroyed before the rig (children go first)
-    btTransform offset;  // capsule relative to the bone
+    btTransform offset;    // capsule relative to the bone
     std::unique_ptr<btCapsuleShape> shape;
     std::unique_ptr<btRigidBody> body;
     Vec3 restPosition{0, 0, 0};
@@ -91,8 +91,9 @@ void RagdollRig::Impl::Build(RagdollMode mode) {
     limbs.push_back(std::move(l));
   }
   // Parents are posed before their children, so writing a child's pose is final.
-  std::stable_sort(limbs.begin(), limbs.end(),
-                   [](auto& a, auto& b) { return Depth(&a.bone->transform()) < Depth(&b.bone->transform()); });
+  std::stable_sort(limbs.begin(), limbs.end(), [](auto& a, auto& b) {
+    return Depth(&a.bone->transform()) < Depth(&b.bone->transform());
+  });
   for (std::size_t i = 0; i < limbs.size(); ++i)
     for (std::size_t j = 0; j < limbs.size(); ++j)
       if (limbs[j].spec->bone == limbs[i].spec->parent) limbs[i].parent = static_cast<int>(j);
@@ -229,7 +230,8 @@ void RagdollRig::Impl::WritePose() {
 
 // ---- component ----
 
-RagdollRig::RagdollRig(std::vector<Limb> limbs) : limbs_(std::move(limbs)), impl_(std::make_unique<Impl>(*this)) {}
+RagdollRig::RagdollRig(std::vector<Limb> limbs)
+    : limbs_(std::move(limbs)), impl_(std::make_unique<Impl>(*this)) {}
 
 RagdollRig::~RagdollRig() = default;
 

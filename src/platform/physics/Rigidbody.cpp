@@ -83,6 +83,12 @@ void Rigidbody::Impl::Rebuild() {
   // One shape centred on the body (a character's capsule) skips the compound's overhead.
   bool single = parts.size() == 1 && IsIdentity(compound.getChildTransform(0));
   body->setCollisionShape(single ? compound.getChildShape(0) : &compound);
+  // Small fast bodies (a thrown grenade) are swept, so they do not pass through thin walls.
+  btVector3 mn, mx;
+  body->getCollisionShape()->getAabb(btTransform::getIdentity(), mn, mx);
+  btScalar reach = parts.empty() ? 0 : ((mx - mn) * 0.5f)[(mx - mn).minAxis()];
+  body->setCcdMotionThreshold(reach);
+  body->setCcdSweptSphereRadius(reach * 0.8f);
   body->setFriction(parts.empty() ? 0.5f : friction);
   body->setRestitution(restitution);
   SetObjectPose(pose, true);
@@ -118,7 +124,8 @@ void Rigidbody::Impl::SyncParts(std::vector<Collider::Impl*>& rescaled) {
 }
 
 void Rigidbody::Impl::ApplyMassAndFlags() {
-  int flags = body->getCollisionFlags() & ~(btCollisionObject::CF_STATIC_OBJECT | btCollisionObject::CF_KINEMATIC_OBJECT);
+  int flags = body->getCollisionFlags() &
+              ~(btCollisionObject::CF_STATIC_OBJECT | btCollisionObject::CF_KINEMATIC_OBJECT);
   if (kinematic()) {
     body->setMassProps(0, btVector3(0, 0, 0));
     flags |= btCollisionObject::CF_KINEMATIC_OBJECT;
@@ -224,9 +231,15 @@ void Rigidbody::AddForce(Vec3 f, ForceMode mode) {
   btRigidBody& b = *impl_->body;
   b.activate(true);
   switch (mode) {
-    case ForceMode::Force: b.applyCentralForce(bt::ToBt(f)); break;  // acts over the next step
-    case ForceMode::Impulse: b.applyCentralImpulse(bt::ToBt(f)); break;
-    case ForceMode::VelocityChange: b.setLinearVelocity(b.getLinearVelocity() + bt::ToBt(f) * b.getLinearFactor()); break;
+    case ForceMode::Force:
+      b.applyCentralForce(bt::ToBt(f));
+      break;  // acts over the next step
+    case ForceMode::Impulse:
+      b.applyCentralImpulse(bt::ToBt(f));
+      break;
+    case ForceMode::VelocityChange:
+      b.setLinearVelocity(b.getLinearVelocity() + bt::ToBt(f) * b.getLinearFactor());
+      break;
   }
 }
 
@@ -235,9 +248,15 @@ void Rigidbody::AddTorque(Vec3 t, ForceMode mode) {
   btRigidBody& b = *impl_->body;
   b.activate(true);
   switch (mode) {
-    case ForceMode::Force: b.applyTorque(bt::ToBt(t)); break;
-    case ForceMode::Impulse: b.applyTorqueImpulse(bt::ToBt(t)); break;
-    case ForceMode::VelocityChange: b.setAngularVelocity(b.getAngularVelocity() + bt::ToBt(t) * b.getAngularFactor()); break;
+    case ForceMode::Force:
+      b.applyTorque(bt::ToBt(t));
+      break;
+    case ForceMode::Impulse:
+      b.applyTorqueImpulse(bt::ToBt(t));
+      break;
+    case ForceMode::VelocityChange:
+      b.setAngularVelocity(b.getAngularVelocity() + bt::ToBt(t) * b.getAngularFactor());
+      break;
   }
 }
 

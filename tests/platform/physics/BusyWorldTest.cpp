@@ -65,7 +65,8 @@ struct Shuttle : Component {
 class BusyWorldTest : public EngineTest {
  protected:
   GameObject* Spawn(int i) {
-    Rigidbody* rb = MakeCharacter("Bean", {-8.f + 2.f * (i % 8), 0.6f, -6.f + 4.f * (i / 8)}, i % 2 ? "Bot" : "Player");
+    Rigidbody* rb =
+        MakeCharacter("Bean", {-8.f + 2.f * (i % 8), 0.6f, -6.f + 4.f * (i / 8)}, i % 2 ? "Bot" : "Player");
     rb->SetSleepThreshold(0);
     rb->gameObject().AddComponent<Wander>(static_cast<unsigned>(i));
     recorders.push_back(rb->gameObject().AddComponent<BalanceRecorder>());
@@ -109,8 +110,12 @@ TEST_F(BusyWorldTest, NoticesStayBalancedAndBodiesStayOnTheMapUnderChurn) {
     if (frame % 7 != 0) continue;
     GameObject* bean = beans[pick(beans.size())];
     switch (pick(5)) {
-      case 0: tiles[pick(tiles.size())]->SetTrigger(pick(2) == 0); break;
-      case 1: bean->SetActive(!bean->activeSelf()); break;
+      case 0:
+        tiles[pick(tiles.size())]->SetTrigger(pick(2) == 0);
+        break;
+      case 1:
+        bean->SetActive(!bean->activeSelf());
+        break;
       case 2: {
         std::size_t i = pick(beans.size());
         GameObject::Destroy(beans[i]);
@@ -121,7 +126,9 @@ TEST_F(BusyWorldTest, NoticesStayBalancedAndBodiesStayOnTheMapUnderChurn) {
         if (auto* rig = bean->GetComponentInChildren<RagdollRig>(true))
           rig->SetMode(static_cast<RagdollMode>(pick(3)));
         break;
-      case 4: bean->transform().SetPosition({0, 3, 0}); break;  // respawn
+      case 4:
+        bean->transform().SetPosition({0, 3, 0});
+        break;  // respawn
     }
   }
   int zoneEnters = 0;

@@ -25,7 +25,8 @@ TEST_F(NoticeTest, BodyFallingThroughATriggerEntersAndLeavesOnce) {
 }
 
 TEST_F(NoticeTest, StaticTriggerIgnoresStaticColliders) {
-  auto* zoneLog = MakeStaticBox("Zone", {0, 0, 0}, {4, 4, 4}, true)->gameObject().AddComponent<NoticeRecorder>();
+  auto* zoneLog =
+      MakeStaticBox("Zone", {0, 0, 0}, {4, 4, 4}, true)->gameObject().AddComponent<NoticeRecorder>();
   MakeStaticBox("Wall", {0, 0, 0}, {1, 1, 1});
   Frames(10);
   EXPECT_EQ(zoneLog->triggerEnter, 0);
@@ -52,9 +53,15 @@ TEST_P(LeaveTriggerTest, SideThatStaysHearsOneExitWhenTheOtherGoes) {
   NoticeRecorder* stays = c.zoneGoes ? beanLog : zoneLog;
   NoticeRecorder* goes = c.zoneGoes ? zoneLog : beanLog;
   switch (c.how) {
-    case Leave::Deactivate: going->gameObject().SetActive(false); break;
-    case Leave::Destroy: GameObject::Destroy(&going->gameObject()); break;
-    case Leave::DisableCollider: going->SetEnabled(false); break;
+    case Leave::Deactivate:
+      going->gameObject().SetActive(false);
+      break;
+    case Leave::Destroy:
+      GameObject::Destroy(&going->gameObject());
+      break;
+    case Leave::DisableCollider:
+      going->SetEnabled(false);
+      break;
   }
   EXPECT_EQ(stays->triggerExit, 1) << "reported at once, while the leaving collider still exists";
   if (c.how == Leave::Deactivate) {
@@ -72,12 +79,15 @@ TEST_P(LeaveTriggerTest, SideThatStaysHearsOneExitWhenTheOtherGoes) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Ways, LeaveTriggerTest,
-                         ::testing::Values(LeaveCase{Leave::Deactivate, false}, LeaveCase{Leave::Destroy, false},
-                                           LeaveCase{Leave::DisableCollider, false}, LeaveCase{Leave::Deactivate, true},
+                         ::testing::Values(LeaveCase{Leave::Deactivate, false},
+                                           LeaveCase{Leave::Destroy, false},
+                                           LeaveCase{Leave::DisableCollider, false},
+                                           LeaveCase{Leave::Deactivate, true},
                                            LeaveCase{Leave::Destroy, true}));
 
 TEST_F(NoticeTest, InactiveObjectGetsNoNotices) {
-  auto* zoneLog = MakeStaticBox("Zone", {0, 0, 0}, {4, 4, 4}, true)->gameObject().AddComponent<NoticeRecorder>();
+  auto* zoneLog =
+      MakeStaticBox("Zone", {0, 0, 0}, {4, 4, 4}, true)->gameObject().AddComponent<NoticeRecorder>();
   Rigidbody* bean = MakeCharacter("Bean", {0, -1, 0});
   bean->SetUseGravity(false);
   bean->gameObject().SetActive(false);

@@ -110,7 +110,8 @@ TEST_F(QueryTest, StaticTrianglesCoverEveryActiveStaticCollider) {
   MakeBoxBody("Crate", {0, 5, 0});                    // neither are bodies
   GameObject* ramp = MakeObject("Ramp", {-5, 0, 0});
   ramp->transform().SetLocalScale({2, 1, 1});
-  ramp->AddComponent<MeshCollider>(std::vector<Vec3>{{0, 0, 0}, {0, 0, 1}, {1, 1, 0}}, std::vector<unsigned>{0, 1, 2});
+  ramp->AddComponent<MeshCollider>(std::vector<Vec3>{{0, 0, 0}, {0, 0, 1}, {1, 1, 0}},
+                                   std::vector<unsigned>{0, 1, 2});
 
   std::vector<Vec3> v;
   std::vector<unsigned> idx;

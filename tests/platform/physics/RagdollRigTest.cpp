@@ -138,8 +138,11 @@ INSTANTIATE_TEST_SUITE_P(
         SwitchCase{"KinematicActiveKinematic",
                    {To(RagdollMode::Kinematic), To(RagdollMode::Active), To(RagdollMode::Kinematic)},
                    RagdollMode::Kinematic},
-        SwitchCase{"HiddenWhileLimp", {To(RagdollMode::Active), SetActive(false), SetActive(true)}, RagdollMode::Active},
-        SwitchCase{"SwitchedWhileHidden", {SetActive(false), To(RagdollMode::Active), SetActive(true)},
+        SwitchCase{"HiddenWhileLimp",
+                   {To(RagdollMode::Active), SetActive(false), SetActive(true)},
+                   RagdollMode::Active},
+        SwitchCase{"SwitchedWhileHidden",
+                   {SetActive(false), To(RagdollMode::Active), SetActive(true)},
                    RagdollMode::Active}),
     [](const auto& info) { return std::string(info.param.name); });
 

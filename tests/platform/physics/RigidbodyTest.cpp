@@ -3,8 +3,8 @@
 #include <cmath>
 #include <functional>
 
-#include "platform/physics/Physics.h"
 #include "PhysicsScene.h"
+#include "platform/physics/Physics.h"
 
 namespace wr::test {
 namespace {
@@ -128,7 +128,8 @@ TEST_F(RigidbodyTest, KinematicBodyIgnoresGravityAndPushesDynamicOnes) {
   Frames(60);
   EXPECT_NEAR(wall->transform().position().y, 1, 1e-4f);
   EXPECT_NEAR(wall->transform().position().x, 3 * 50 * 0.02f, 0.07f);
-  EXPECT_GT(ball->transform().position().x, wall->transform().position().x + 0.7f) << "pushed ahead of the wall";
+  EXPECT_GT(ball->transform().position().x, wall->transform().position().x + 0.7f)
+      << "pushed ahead of the wall";
   wall->SetKinematic(false);
   Frames(30);
   EXPECT_LT(wall->transform().position().y, 0.f) << "a body made dynamic falls";
@@ -159,7 +160,8 @@ TEST_P(PlatformRideTest, BodyOnAKinematicPlatformMovesWithIt) {
   Rigidbody* platform = MakeBoxBody("Platform", {0, 0, 0}, {6, 0.5f, 6});
   platform->SetKinematic(true);
   Vec3 start{1.5f, 0.25f, 0};
-  Rigidbody* rider = c.character ? MakeCharacter("Bean", start) : MakeBoxBody("Box", start + Vec3(0, 0.5f, 0));
+  Rigidbody* rider =
+      c.character ? MakeCharacter("Bean", start) : MakeBoxBody("Box", start + Vec3(0, 0.5f, 0));
   Frames(30);  // settle
   Vec3 before = rider->transform().position();
   platform->gameObject().AddComponent<PlatformDriver>(c.turning);
@@ -173,8 +175,10 @@ TEST_P(PlatformRideTest, BodyOnAKinematicPlatformMovesWithIt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Riders, PlatformRideTest,
-                         ::testing::Values(RideCase{"BoxMoving", false, false}, RideCase{"BeanMoving", true, false},
-                                           RideCase{"BoxTurning", false, true}, RideCase{"BeanTurning", true, true}),
+                         ::testing::Values(RideCase{"BoxMoving", false, false},
+                                           RideCase{"BeanMoving", true, false},
+                                           RideCase{"BoxTurning", false, true},
+                                           RideCase{"BeanTurning", true, true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(RigidbodyTest, WalkingRiderKeepsItsOwnVelocityOnTopOfThePlatforms) {
@@ -194,6 +198,17 @@ TEST_F(RigidbodyTest, WalkingRiderKeepsItsOwnVelocityOnTopOfThePlatforms) {
   Frames(60);
   EXPECT_NEAR(bean->transform().position().x - x0, 2, 0.1f);
   EXPECT_NEAR(bean->transform().position().z - z0, 1, 0.1f);
+}
+
+TEST_F(RigidbodyTest, SmallFastBodyDoesNotPassThroughAThinWall) {
+  MakeStaticBox("Wall", {5, 0, 0}, {0.1f, 4, 4});
+  GameObject* go = MakeObject("Pellet", {0, 0, 0});
+  go->AddComponent<SphereCollider>(0.1f);
+  auto* rb = go->AddComponent<Rigidbody>();
+  rb->SetUseGravity(false);
+  rb->SetVelocity({60, 0, 0});  // 1.2 units a step
+  Frames(30);
+  EXPECT_LT(go->transform().position().x, 5.f);
 }
 
 TEST_F(RigidbodyTest, MeshFloorHoldsABody) {
