@@ -99,6 +99,7 @@ TEST_F(SelectMapManagerTest, TheTutorialOpensTheSecondMapForFreeWhateverTheAds) 
 }
 
 TEST_F(SelectMapManagerTest, TheGuidedStepsFromTheArrowToJoin) {
+  EnsureMapScene(2);
   OpenMaps(5);
   EXPECT_FALSE(maps().joinBtn->interactable);
   EXPECT_FALSE(maps().backBtn->interactable);
@@ -126,6 +127,7 @@ TEST_F(SelectMapManagerTest, JoiningALockedMapIsRefused) {
     SCOPED_TRACE(std::to_string(c.step) + (c.comingSoon ? " coming soon" : ""));
     TearDown();
     SetUp();
+    EnsureMapScene(kLockedMap + 1);
     OpenMaps(c.step);
     save().database.playerInfo.mapData[kLockedMap].commingSoon = c.comingSoon;
     Centre(kLockedMap);
@@ -135,6 +137,26 @@ TEST_F(SelectMapManagerTest, JoiningALockedMapIsRefused) {
     EXPECT_EQ(LoadingManager::Instance->isShown, !c.refused);
     EXPECT_EQ(StageManager::Instance->oldMapSellected, c.refused ? 0 : kLockedMap);
   }
+}
+
+TEST_F(SelectMapManagerTest, MapsWithoutASceneInTheBuildLeaveTheGuidedStepsAndRefuseJoining) {
+  WriteSave(6);
+  StartHome([] {
+    auto& maps = StageManager::Instance->skinData->database.playerInfo.mapData;
+    maps[1].commingSoon = true;
+    maps[3].commingSoon = false;  // listed as open, yet its scene is missing
+  });
+  ASSERT_TRUE(Click("PlayButton"));
+  Seconds(2.2f);
+  EXPECT_FALSE(home().stageTutorial->isOverlayShown()) << "no dead end at the unlock of a map not yet built";
+  EXPECT_TRUE(maps().joinBtn->interactable);
+  EXPECT_TRUE(maps().backBtn->interactable);
+  if (SceneManager::HasScene(4)) return;
+  Centre(3);
+  maps().OnJoinMap();
+  Frames(30);
+  EXPECT_EQ(Toast(), "Map's Locked!");
+  EXPECT_FALSE(LoadingManager::Instance->isShown);
 }
 
 TEST_F(SelectMapManagerTest, BackAlwaysTakesOneSecond) {

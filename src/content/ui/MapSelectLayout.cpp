@@ -170,7 +170,7 @@ SelectMapManager* Build() {
   manager->joinBtn = join;
   manager->joinHint = Hint(join->gameObject().GetComponent<RectTransform>(), {-420, 0}, Glyph::kHandRight, -174);
 
-  Button* arrow = RoundButton("TutorialArrow", root, Glyph::kArrowRight, {640, 40}, 170, kGold);
+  Button* arrow = RoundButton("TutorialArrow", root, Glyph::kArrowRight, {830, 40}, 170, kGold);
   auto* arrowCanvas = arrow->gameObject().AddComponent<Canvas>();
   arrowCanvas->sortingOrder = Order::kRaised;
   arrowCanvas->overrideSorting = true;

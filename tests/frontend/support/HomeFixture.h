@@ -69,6 +69,11 @@ class HomeTest : public EngineTest {
     if (beforeBar) beforeBar();
     Frames(kBarFrames);
   }
+  // Joining needs the map's scene; a map not yet built gets a bare one for the test.
+  static void EnsureMapScene(int scene) {
+    if (!SceneManager::HasScene(scene))
+      SceneManager::Register(scene, "TEST_MAP_" + std::to_string(scene), [] { GameObject::Create("MAP"); });
+  }
   void Seconds(float s) { Frames(static_cast<int>(s * 60 + 0.5f)); }
   StageUIManager& home() { return *StageUIManager::Instance; }
   SkinData& save() { return *StageManager::Instance->skinData; }
