@@ -120,6 +120,21 @@ TEST_F(HomePiecesTest, DebugSwitchesStartOffAndF10FlipsThePlayerCannotLose) {
   EXPECT_EQ(GameObject::Find("DebugPanel"), nullptr) << "nothing of it is shown to players";
 }
 
+TEST_F(HomePiecesTest, TheDesktopHintShowsOnADeviceThatNeverSawIt) {
+  Prefs::DeleteKey("MoveWin");
+  Start();
+  EXPECT_NE(GameObject::Find("MoveDemoForWin"), nullptr);
+  EXPECT_EQ(Prefs::GetInt("MoveWin"), 1);
+  ASSERT_TRUE(Click("/PopupCanvas/MoveDemoForWin/Panel/GotIt"));
+  Frames(2);
+  EXPECT_EQ(GameObject::Find("MoveDemoForWin"), nullptr);
+}
+
+TEST_F(HomePiecesTest, TheDesktopHintStaysAwayOnceSeen) {
+  Start();  // the fixture's device has seen it
+  EXPECT_EQ(GameObject::Find("MoveDemoForWin"), nullptr);
+}
+
 TEST_F(HomePiecesTest, TheReviewRequestIsLogged) {
   Start();
   Log::Capture cap;

@@ -16,6 +16,7 @@
 #include "platform/services/AdService.h"
 #include "platform/services/Notifications.h"
 #include "platform/services/RemoteSettings.h"
+#include "platform/storage/Prefs.h"
 #include "platform/ui/UiTestInput.h"
 #include "support/EngineFixture.h"
 #if __has_include("match/StageMatchServices.h")
@@ -38,6 +39,7 @@ class HomeTest : public EngineTest {
     Notifications::ResetForTests();
     QualitySettings::ResetForTests();
     WriteRemote("{}");
+    Prefs::SetInt("MoveWin", 1);  // the one-time desktop hint was seen on this device
 #ifdef WR_HAS_ROUNDS
     MatchServices::Install(&rounds);  // rounds reach the save through these, as in the game
 #endif
