@@ -6,6 +6,8 @@
 #include "frontend/DialogManager.h"
 #include "frontend/MapContent.h"
 #include "frontend/StageTutorial.h"
+#include "frontend/TutorialHand.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/SnapList.h"
 #include "platform/ui/Text.h"
@@ -107,10 +109,16 @@ TEST_F(SelectMapManagerTest, TheGuidedStepsFromTheArrowToJoin) {
   Frames(30);
   EXPECT_EQ(SavedTree().playerInfo.stepPlay, 6);
   EXPECT_EQ(maps().CenteredCard()->mapId, 1);
+  EXPECT_TRUE(maps().unlockHint->raise->overrideSorting) << "the unlock button above the overlay";
+  EXPECT_TRUE(maps().unlockHint->hand->gameObject().activeSelf());
   ASSERT_TRUE(UiTest::Click(&card(1).unlockBtn->gameObject()));
   Frames(2);
+  EXPECT_FALSE(maps().unlockHint->hand->gameObject().activeSelf());
+  EXPECT_TRUE(maps().joinHint->raise->overrideSorting) << "now Join is pointed at";
+  EXPECT_TRUE(maps().joinHint->hand->gameObject().activeSelf());
   ASSERT_TRUE(UiTest::Click(&maps().joinBtn->gameObject()));
   Frames(2);
+  EXPECT_FALSE(maps().joinHint->hand->gameObject().activeSelf());
   EXPECT_EQ(SavedTree().playerInfo.stepPlay, 8);
   EXPECT_FALSE(home().stageTutorial->isOverlayShown());
   EXPECT_TRUE(LoadingManager::Instance->isShown) << "the waiting screen for the second map";
