@@ -3,10 +3,14 @@
 #include <cstdio>
 #include <memory>
 
+#include "app/RoundRunner.h"
+#include "frontend/StageManager.h"
+#include "match/AutoPilot.h"
+#include "platform/audio/AudioDevice.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scenes.h"
-#include "platform/audio/AudioDevice.h"
+#include "platform/core/Templates.h"
 #include "platform/nav/NavDebugDraw.h"
 #include "platform/render/NullRenderer.h"
 #include "platform/storage/Storage.h"
@@ -24,6 +28,14 @@ struct AudioSession {
     if (open) AudioDevice::Close();
   }
 };
+
+// Starting straight in a map skips the home scene, whose build makes the persistent front
+// end; make it here (without the home screen and its first-run steps) and read or create the
+// save before the map loads.
+void StartFrontEnd() {
+  Instantiate("StageManager");
+  if (StageManager::Instance) StageManager::Instance->StartRoutine(StageManager::Instance->Init());
+}
 }  // namespace
 
 int RunApp(const AppOptions& options) {
@@ -41,8 +53,14 @@ int RunApp(const AppOptions& options) {
   if (!options.dataDir.empty()) Storage::SetDataDir(options.dataDir);
   AudioSession audio;
   Engine engine(config);
+  AutoPilot::SetEnabled(options.autoplay);
 
   int scene = options.demo ? kDemoScene : options.scene.value_or(0);
+  bool rounds = options.rounds > 0 && options.scene;
+  if (rounds && !RoundRunner::IsMapScene(scene)) {
+    Log::Error("scene " + std::to_string(scene) + " is not a map scene");
+    return 2;
+  }
   if (!SceneManager::HasScene(scene)) {
     std::fprintf(stderr, "wobble: scene %d does not exist yet\n", scene);
     return 2;
@@ -65,11 +83,21 @@ int RunApp(const AppOptions& options) {
     engine.Service<NavDebugDraw>();  // F3 shows the navmesh and the agents' paths
   }
 
-  SceneManager::LoadSceneNow(scene);
-  if (window)
-    engine.Run([&] { return window->NextFrameTime(); });
-  else
-    engine.Run([] { return 1.f / 60.f; });
+  if (scene != 0 && !options.demo && SceneManager::HasScene(0)) StartFrontEnd();
+  // A screenshot pictures frame N of the same simulation a headless run steps, whatever the
+  // machine's speed; otherwise a window runs on the real clock.
+  std::function<float()> clock = [] { return 1.f / 60.f; };
+  if (window && options.screenshot.empty()) clock = [&] { return window->NextFrameTime(); };
+  if (rounds) {
+    RoundRunner runner(scene, options.rounds, [](const std::string& line) {
+      std::printf("%s\n", line.c_str());
+      std::fflush(stdout);
+    });
+    runner.Run(engine, clock);
+  } else {
+    SceneManager::LoadSceneNow(scene);
+    engine.Run(clock);
+  }
   return window && !window->WriteScreenshot() ? 1 : 0;
 }
 

@@ -1,13 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "support/HomeFixture.h"
-#ifdef WR_HAS_ROUNDS
 #include "frontend/NameManager.h"
 #include "frontend/SettingPanel.h"
 #include "match/GameManager.h"
 #include "match/Player.h"
 #include "platform/core/Templates.h"
-#endif
+#include "support/HomeFixture.h"
 
 namespace wr::test {
 namespace {
@@ -16,9 +14,6 @@ class NameTagsTest : public HomeTest {};
 
 // The names switch of the settings panel, used in a round of the first map.
 TEST_F(NameTagsTest, HidingNamesHidesEveryParticipantsTag) {
-#ifndef WR_HAS_ROUNDS
-  GTEST_SKIP() << "rounds are not in this build yet";
-#else
   WriteSave(13);
   StartHome();
   SceneManager::LoadScene(1);
@@ -43,7 +38,6 @@ TEST_F(NameTagsTest, HidingNamesHidesEveryParticipantsTag) {
   EXPECT_FALSE(save().database.playerInfo.settingDatabase.isDisplayName);
   panel->OnClickDisplayName();
   EXPECT_EQ(shownTags(), static_cast<int>(players.size()));
-#endif
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "frontend/MapContent.h"
 #include "frontend/SelectMapManager.h"
+#include "platform/storage/Prefs.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/SnapList.h"
 #include "platform/ui/Text.h"
@@ -18,14 +19,12 @@ constexpr int kRoundFrameLimit = 60 * 240;
 class PlayRoundSceneTest : public HomeTest {};
 
 TEST_F(PlayRoundSceneTest, PlayJoinWaitPlayAndComeHome) {
-#ifndef WR_HAS_ROUNDS
-  GTEST_SKIP() << "rounds are not in this build yet";
-#endif
-  ASSERT_TRUE(SceneManager::HasScene(kMapPosition + 1));
+  if (!SceneManager::HasScene(kMapPosition + 1)) GTEST_SKIP() << "the first map's scene is not in this build";
   WriteSave(13, [](DataBase& d) { d.playerInfo.money = 321; });
+  Prefs::SetInt("MAP_01", 1);  // the map's help pages were read before; nobody here closes them
   Log::Capture log;
   StartHome();
-  ASSERT_EQ(log.Count("Init Character View"), 1);
+  ASSERT_EQ(log.Count("Init UI"), 1);
   ASSERT_TRUE(Click("PlayButton"));
   Seconds(2.2f);
   SelectMapManager& maps = *home().selectMapManager;
@@ -54,16 +53,12 @@ TEST_F(PlayRoundSceneTest, PlayJoinWaitPlayAndComeHome) {
   EXPECT_EQ(StageManager::Instance->oldMapSellected, kMapPosition);
 
   StageManager* persistent = StageManager::Instance;
-  bool helpClosed = false;
-  for (int i = 0; i < kRoundFrameLimit && SceneManager::activeSceneIndex() != 0; ++i) {
-    Frames(1);
-    // The map's help pages show on its first visit and wait for the player.
-    if (!helpClosed && i % 30 == 0 && GameObject::Find("GotIt")) helpClosed = Click("GotIt");
-  }
+  for (int i = 0; i < kRoundFrameLimit && SceneManager::activeSceneIndex() != 0; ++i) Frames(1);
   ASSERT_EQ(SceneManager::activeSceneIndex(), 0) << "the round ends and the home scene loads";
+  const int initsBeforeHome = log.Count("Init UI");  // the round's own display logs it too
   Frames(kBarFrames);
   EXPECT_EQ(StageManager::Instance, persistent);
-  EXPECT_EQ(log.Count("Init Character View"), 2) << "the home screen was built again from the save";
+  EXPECT_EQ(log.Count("Init UI"), initsBeforeHome + 1) << "the home screen was built again from the save";
   DataBase saved = SavedTree();
   EXPECT_EQ(save().database.playerInfo.money, saved.playerInfo.money);
   EXPECT_EQ(GameObject::Find("/HomeCanvas/TopPanel/Coins/Value")->GetComponentInChildren<Text>()->text,

@@ -101,9 +101,10 @@ void BuildDeviceCheck(GameObject& root) {
   };
 }
 
-// The persistent front-end object with every shared manager.
-void BuildStageManager() {
-  GameObject* root = GameObject::Create("StageManager");
+// The persistent front-end object with every shared manager. A template, so a run that starts
+// straight in a map can make it without the home screen.
+void BuildStageManager(GameObject& object) {
+  GameObject* root = &object;
   root->AddComponent<SkinData>();
   root->AddComponent<JsonConverter>();
   BuildAudio(*root);
@@ -120,7 +121,7 @@ void BuildStageManager() {
 }
 
 StageUIManager* BuildHomeScreen() {
-  if (!StageManager::Instance) BuildStageManager();
+  if (!StageManager::Instance) Instantiate("StageManager");
   auto* loading = GameObject::Create("Loading")->AddComponent<LoadingManager>();
   loading->backgroundSprite = {0x3B7DD8, 0x7A4BD8, 0x25A6B5, 0xE8602E};
   return HomeLayout::Build(*loading);
@@ -149,6 +150,7 @@ void Showcase(std::function<void(StageUIManager&)> open) {
   GameObject::Create("Showcase")->AddComponent<OpenOnceHomeIsUp>()->open = std::move(open);
 }
 }  // namespace
+WR_REGISTER_TEMPLATE("StageManager", BuildStageManager);
 WR_REGISTER_SCENE(0, "Home", BuildHome);
 WR_REGISTER_SCENE(110, "HOME_MAP_SELECT", [] {
   Showcase([](StageUIManager& home) { home.selectMapManager->Open(); });

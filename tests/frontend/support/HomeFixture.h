@@ -19,10 +19,6 @@
 #include "platform/storage/Prefs.h"
 #include "platform/ui/UiTestInput.h"
 #include "support/EngineFixture.h"
-#if __has_include("match/StageMatchServices.h")
-#include "match/StageMatchServices.h"
-#define WR_HAS_ROUNDS 1
-#endif
 
 namespace wr::test {
 
@@ -40,16 +36,10 @@ class HomeTest : public EngineTest {
     QualitySettings::ResetForTests();
     WriteRemote("{}");
     Prefs::SetInt("MoveWin", 1);  // the one-time desktop hint was seen on this device
-#ifdef WR_HAS_ROUNDS
-    MatchServices::Install(&rounds);  // rounds reach the save through these, as in the game
-#endif
   }
   void TearDown() override {
     EngineTest::TearDown();
     AdService::ResetForTests();
-#ifdef WR_HAS_ROUNDS
-    MatchServices::Install(nullptr);
-#endif
   }
   void WriteRemote(const std::string& json) {
     ASSERT_EQ(Storage::WriteFileAtomic(Storage::PathOf("remote_settings.json"), json), "");
@@ -86,9 +76,6 @@ class HomeTest : public EngineTest {
   }
 
   TempDataDir dir;
-#ifdef WR_HAS_ROUNDS
-  StageMatchServices rounds;
-#endif
 };
 
 }  // namespace wr::test

@@ -1,0 +1,59 @@
+#include "app/RoundRunner.h"
+
+#include <nlohmann/json.hpp>
+
+#include "match/MapID.h"
+#include "match/RoundResult.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/core/Scenes.h"
+
+namespace wr {
+
+RoundRunner::RoundRunner(int scene, int rounds, LineSink sink)
+    : scene_(scene), rounds_(rounds), sink_(std::move(sink)) {}
+
+RoundRunner::~RoundRunner() {
+  RoundResult::SetListener(nullptr);
+  if (listenerId_) SceneManager::RemoveLoadedListener(listenerId_);
+}
+
+bool RoundRunner::IsMapScene(int scene) {
+  return scene >= 1 && scene <= kPlayableMaps && SceneManager::HasScene(scene);
+}
+
+std::string RoundRunner::ToJson(const RoundResult& r) {
+  nlohmann::json line = {{"scene", r.scene},           {"map", r.map},
+                         {"participants", r.participants}, {"winnerName", r.winnerName},
+                         {"playerWin", r.playerWin},   {"eliminated", r.eliminated},
+                         {"seconds", r.seconds},       {"frames", r.frames}};
+  return line.dump();
+}
+
+int RoundRunner::Run(Engine& engine, const std::function<float()>& clock) {
+  if (!IsMapScene(scene_)) {
+    Log::Error("scene " + std::to_string(scene_) + " is not a map scene");
+    return 2;
+  }
+  RoundResult::SetListener([this](const RoundResult& r) {
+    ++finished_;
+    sink_(ToJson(r));
+  });
+  // A finished round goes home; here home means the next round, or the end.
+  listenerId_ = SceneManager::AddLoadedListener([this](int number) {
+    if (number == 0) OnLeaveRound();
+  });
+  SceneManager::LoadSceneNow(scene_);
+  engine.Run(clock);
+  return 0;
+}
+
+void RoundRunner::OnLeaveRound() {
+  if (finished_ >= rounds_) {
+    Engine::Get().Quit();
+    return;
+  }
+  SceneManager::LoadScene(scene_);
+}
+
+}  // namespace wr

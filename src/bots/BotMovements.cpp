@@ -1,0 +1,17 @@
+// The one table from map to strategy; a map with bots adds its line here.
+#include "bots/IBotMovement.h"
+#include "bots/MovementMap_1.h"
+#include "bots/MovementMap_12.h"
+#include "platform/core/GameObject.h"
+
+namespace wr {
+
+IBotMovement* IBotMovement::AttachFor(MapID map, GameObject& bot) {
+  switch (map) {
+    case MapID::MAP_01: return bot.AddComponent<MovementMap_1>();
+    case MapID::MAP_12: return bot.AddComponent<MovementMap_12>();
+    default: return nullptr;
+  }
+}
+
+}  // namespace wr

@@ -1,0 +1,130 @@
+#include "content/templates/PlayerTemplate.h"
+
+#include <cmath>
+#include <memory>
+#include <vector>
+
+#include "content/templates/BeanAnimation.h"
+#include "frontend/NameManager.h"
+#include "match/AnimEventHelper.h"
+#include "match/CharacterAudio.h"
+#include "match/CheckCollision.h"
+#include "match/HitBehavior.h"
+#include "match/PlayerController.h"
+#include "match/SavePosition.h"
+#include "match/ShootingBehavior.h"
+#include "platform/anim/Animator.h"
+#include "platform/audio/Audio.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Templates.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/RagdollRig.h"
+#include "platform/physics/Rigidbody.h"
+
+namespace wr {
+namespace {
+
+// Short synthesized blips: a sweep from f0 to f1 Hz with a quick decay, optionally noisy.
+std::shared_ptr<AudioClip> Blip(const char* name, float f0, float f1, float seconds, float noise) {
+  int n = static_cast<int>(seconds * AudioClip::kSampleRate);
+  std::vector<short> pcm(n);
+  float phase = 0;
+  unsigned seed = 1234;
+  for (int i = 0; i < n; ++i) {
+    float t = static_cast<float>(i) / static_cast<float>(n);
+    phase += 2 * 3.14159265f * (f0 + (f1 - f0) * t) / AudioClip::kSampleRate;
+    seed = seed * 1664525u + 1013904223u;
+    float white = static_cast<float>(seed >> 8) / static_cast<float>(1 << 24) * 2 - 1;
+    float v = (1 - noise) * std::sin(phase) + noise * white;
+    pcm[i] = static_cast<short>(v * (1 - t) * (1 - t) * 12000);
+  }
+  return std::make_shared<AudioClip>(name, std::move(pcm));
+}
+
+const std::vector<std::shared_ptr<AudioClip>>& CharacterClips() {
+  static const std::vector<std::shared_ptr<AudioClip>> clips = {
+      Blip("bean_jump", 320, 720, 0.18f, 0),    Blip("bean_pushed", 500, 140, 0.3f, 0.3f),
+      Blip("bean_item", 660, 990, 0.2f, 0),     Blip("bean_crown", 880, 1320, 0.3f, 0),
+      Blip("bean_punch", 180, 90, 0.12f, 0.6f),
+  };
+  return clips;
+}
+
+std::vector<RagdollRig::Limb> BeanLimbs() {
+  return {
+      {"Model/Hips", "", 0.3f, 0.5f, 2.f},
+      {"Model/Hips/Body/Head", "Model/Hips", 0.25f, 0.3f, 0.8f},
+      {"Model/Hips/Body/ArmL", "Model/Hips", 0.1f, 0.4f, 0.3f},
+      {"Model/Hips/Body/ArmR", "Model/Hips", 0.1f, 0.4f, 0.3f},
+      {"Model/Hips/LegL", "Model/Hips", 0.12f, 0.35f, 0.4f},
+      {"Model/Hips/LegR", "Model/Hips", 0.12f, 0.35f, 0.4f},
+  };
+}
+
+GameObject* Item(GameObject& root, const char* name, Vec3 at) {
+  GameObject* o = GameObject::Create(name, &root.transform());
+  o->transform().SetLocalPosition(at);
+  o->SetActive(false);
+  return o;
+}
+
+}  // namespace
+
+void BuildParticipant(GameObject& root, Player& player) {
+  auto* body = root.AddComponent<Rigidbody>();
+  body->SetMass(1);
+  body->SetFreezeRotation(true);
+  auto* capsule = root.AddComponent<CapsuleCollider>(0.4f, 1.6f);
+  capsule->SetCenter({0, 0.8f, 0});
+  capsule->friction = 0.2f;
+
+  GameObject* model = Instantiate("BeanCharacter", root.transform().position(), root.transform().rotation(),
+                                  &root.transform());
+  if (!model) model = GameObject::Create("Model", &root.transform());
+  model->SetName("Model");
+  Animator* animator = model->GetComponent<Animator>();
+  if (!animator) animator = model->AddComponent<Animator>(BeanAnimatorController());
+  model->AddComponent<AnimEventHelper>();
+  player.animator = animator;
+
+  root.AddComponent<SavePosition>();
+  auto* audio = root.AddComponent<CharacterAudio>();
+  audio->clips = CharacterClips();
+  root.AddComponent<AudioSource>();
+  player.characterAudio = audio;
+
+  auto* hit = root.AddComponent<HitBehavior>();
+  hit->foot = Item(root, "Foot", {0, 0.7f, 0.6f});
+  hit->foot->SetActive(true);
+  hit->hitFx = Item(root, "HitFx", {0, 1, 0.6f});
+  root.AddComponent<ShootingBehavior>();
+
+  auto* rig = root.AddComponent<RagdollRig>(BeanLimbs());
+  auto* contacts = root.AddComponent<CheckCollision>();
+  contacts->ragdollRig = rig;
+  contacts->rootTranform = model;
+
+  player.grabEnemyObject = {Item(root, "Creature", {0, 1.2f, 0.5f}), Item(root, "Pickaxe", {0.4f, 1, 0.3f}),
+                            Item(root, "GemLoad", {0, 1.3f, -0.4f}), Item(root, "Egg", {0, 1.2f, 0.5f}),
+                            Item(root, "Crown", {0, 2.1f, 0})};
+
+  GameObject* tag = GameObject::Create("NameTag", &root.transform());
+  tag->transform().SetLocalPosition({0, 2.4f, 0});
+  auto* names = tag->AddComponent<NameManager>();
+  names->arrow = Item(*tag, "Arrow", {0, 0.4f, 0});
+  player.nameManager = names;
+}
+
+namespace {
+void BuildPlayer(GameObject& root) {
+  root.SetName("Player");
+  root.SetTag("Player");
+  auto* player = root.AddComponent<PlayerController>();
+  player->isMainPlayer = true;
+  BuildParticipant(root, *player);
+}
+}  // namespace
+
+WR_REGISTER_TEMPLATE("PlayerTemplate", BuildPlayer);
+
+}  // namespace wr

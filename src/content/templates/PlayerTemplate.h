@@ -1,0 +1,13 @@
+#pragma once
+
+namespace wr {
+
+class GameObject;
+class Player;
+
+// The gameplay parts every participant's body carries, around the bean figure: body and
+// capsule, punch and gun, contact rules, respawn point, sounds, animation relay, ragdoll
+// rig, carried items and the name tag. `player` is the controller already on `root`.
+void BuildParticipant(GameObject& root, Player& player);
+
+}  // namespace wr

@@ -1,0 +1,27 @@
+#pragma once
+#include <string>
+
+#include "platform/core/Component.h"
+#include "platform/ui/Text.h"
+
+namespace wr {
+
+// The name tag above a character: a label on the match canvas that follows the character
+// on screen, white for everyone and gold with a marker arrow for the local player. Tags are
+// put away when the round ends.
+class NameManager : public Component {
+ public:
+  Ref<Text> textName;
+  Ref<GameObject> arrow;  // marks the local player
+  Vec4 color{1, 1, 1, 1};  // the team maps colour the tags by team
+  bool isMainPlayer = false;
+
+  void Init(const std::string& name);
+  void SetMainPlayer();
+  void SetOtherPlayer();
+  void LateUpdate(float dt) override;
+  void OnDisable() override;
+  void OnDestroy() override;
+};
+
+}  // namespace wr

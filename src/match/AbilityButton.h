@@ -1,0 +1,33 @@
+#pragma once
+#include <string>
+
+#include "platform/core/Component.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+
+namespace wr {
+
+class Player;
+
+// A round action button with a cool-down fill: the punch (key "E") or the shot (key "F").
+class AbilityButton : public Component {
+ public:
+  enum class Kind { Punch, Shoot };
+
+  Kind kind = Kind::Punch;
+  float timeBetweenHit = 10;  // the shot's cool-down, for the fill
+  Ref<Button> button;
+  Ref<Image> fillCountDown;  // the cool-down veil over the icon: 0 ready
+  bool isInitCompete = false;
+
+  void Init(float coolDown = 10);
+  void Update(float dt) override;
+  void OnHitBtn();
+
+ private:
+  Player* LocalPlayer() const;
+  void ShowCoolDown(float fill);
+  void Press();
+};
+
+}  // namespace wr

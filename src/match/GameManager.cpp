@@ -1,0 +1,130 @@
+#include "match/GameManager.h"
+
+#include "frontend/TutorialManager.h"
+#include "match/AutoPilot.h"
+#include "match/IBotSpawner.h"
+#include "match/MapRules.h"
+#include "match/MatchServices.h"
+#include "match/NoteListOnMap.h"
+#include "match/PlanceManager.h"
+#include "match/PlayerController.h"
+#include "match/RoundOverManager.h"
+#include "match/TargetManager.h"
+#include "match/TimeRoundManager.h"
+#include "match/UIManager.h"
+#include "match/WinLandController.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/core/Random.h"
+#include "platform/core/Templates.h"
+#include "platform/core/Time.h"
+
+namespace wr {
+
+GameManager* GameManager::Instance = nullptr;
+
+void GameManager::Awake() {
+  Instance = this;
+  playerList.clear();
+  mapMechanism = {};
+}
+
+void GameManager::OnDestroy() {
+  if (Instance == this) Instance = nullptr;
+}
+
+void GameManager::Start() { Init(); }
+
+void GameManager::Init() {
+  InitCanvas();
+  SetMechanismGamePlay();
+  Vec3 spawn = botSpawnController ? botSpawnController->PlayerSpawnPoint() : transform().position();
+  GameObject* body = Instantiate("PlayerTemplate", spawn);
+  auto* controller = body ? body->GetComponent<PlayerController>() : nullptr;
+  if (!controller) {
+    Log::Error("PlayerTemplate has no PlayerController");
+    return;
+  }
+  player = controller;
+  // Bots join the list first; the human player is always its last entry offline.
+  if (botSpawnController) botSpawnController->InitBot();
+  controller->Init();
+  AutoPilot::InstallOn(*controller);
+  if (uiManager) {
+    if (uiManager->tutorialManager) uiManager->tutorialManager->StartRoutine(uiManager->tutorialManager->ShowTutorial());
+    uiManager->InitUI();
+  }
+  if (MatchServices::Installed()) MatchServices::Get().AddQuestPlayMatch(1);
+}
+
+void GameManager::InitCanvas() {
+  if (GameObject* canvas = GameObject::Find("/Canvas")) uiManager = canvas->GetComponent<UIManager>();
+  if (GameObject* bots = GameObject::Find("/BOTList")) botSpawnController = bots->GetComponent<IBotSpawner>();
+  if (GameObject* plane = GameObject::Find("/MAP/Plane")) planceManager = plane->GetComponent<PlanceManager>();
+  if (GameObject* map = GameObject::Find("/MAP")) noteListOnMap = map->GetComponent<NoteListOnMap>();
+}
+
+void GameManager::SetMechanismGamePlay() {
+  MapRule rule = RuleForMap(mapID);
+  if (planceManager) {
+    planceManager->isMoveToPos = rule.fall == FallMode::Respawn;
+    planceManager->isEliminated = rule.fall == FallMode::Eliminate;
+  }
+  if (winLandController) winLandController->SetWinRule(rule.win);
+  if (TimeRoundManager* clock = timeRoundManager(); clock && rule.clockSeconds > 0) {
+    clock->isTimeActive = true;
+    clock->time = rule.clockSeconds;
+  }
+  mapMechanism = rule.mechanism;
+  winRule = rule.win;
+  if (rule.checkOutTarget && target.targetManager) target.targetManager->isCheckOutTarget = true;
+}
+
+void GameManager::OnRoundOver(bool isEliminated) {
+  if (!isGameStart) return;
+  isEndGame = true;
+  isGameStart = false;
+  roundEndTime = Time::time();
+  roundEndFrame = Time::frameCount();
+  if (uiManager && uiManager->roundOverManager)
+    uiManager->roundOverManager->StartRoutine(uiManager->roundOverManager->ShowBanner(isEliminated));
+}
+
+int GameManager::GetQuantilyPlayerAvailable() const {
+  int n = 0;
+  for (const Ref<Player>& p : playerList)
+    if (p && !p->playerInfo.isEliminated) ++n;
+  return n;
+}
+
+void GameManager::FindPlayerKeepCrow() {
+  for (const Ref<Player>& p : playerList) {
+    if (p && !p->playerInfo.isEliminated && p->isGrab) {
+      playerKeepCrown = p;
+      return;
+    }
+  }
+}
+
+void GameManager::SetRandomCrown() {
+  if (playerList.size() < 2) return;
+  // The last entry is the human player: the crown always starts on a bot.
+  int i = Random::IntInclusive(0, static_cast<int>(playerList.size()) - 2);
+  if (Player* p = playerList[i].get()) p->ActiveCrownGame(true);
+}
+
+void GameManager::StartRound() {
+  roundStartTime = Time::time();
+  roundStartFrame = Time::frameCount();
+  isGameStart = true;
+}
+
+TimeRoundManager* GameManager::timeRoundManager() const {
+  return uiManager ? uiManager->timeRoundManager.get() : nullptr;
+}
+
+bool GameManager::isKeepItemMap() const {
+  return winRule == WinRule::KeepItem;
+}
+
+}  // namespace wr

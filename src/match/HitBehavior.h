@@ -1,0 +1,32 @@
+#pragma once
+#include "platform/core/Component.h"
+
+namespace wr {
+
+class Player;
+class ParticleSystem;
+
+// The punch every character has: 3 s cool-down, lands on the animation's impact event and
+// knocks over every rival within reach of the foot.
+class HitBehavior : public Component {
+ public:
+  static constexpr float kCoolDown = 3;
+  static constexpr float kReach = 0.5f;
+  static constexpr float kPower = 300;
+
+  Ref<Player> player;
+  bool isHitReady = false;
+  float timeBetweenHit = kCoolDown;
+  Ref<GameObject> foot;
+  Ref<GameObject> hitFx;
+  Ref<Player> rememberTarget;  // the last participant that hit this one
+
+  void Awake() override;
+  void Update(float dt) override;
+  void HitKick();
+  void OnHitEvent();
+  // Knocks `victim` over from this puncher (team-mates are spared).
+  void Blow(Player& victim);
+};
+
+}  // namespace wr

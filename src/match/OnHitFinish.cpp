@@ -1,0 +1,22 @@
+#include "match/OnHitFinish.h"
+
+#include "match/GameManager.h"
+#include "match/Participants.h"
+#include "match/Player.h"
+#include "platform/core/GameObject.h"
+
+namespace wr {
+
+void OnHitFinish::OnTriggerEnter(Collider& other) {
+  Player* p = ParticipantOf(other);
+  if (!p) return;
+  bool human = p->gameObject().CompareTag("Player");
+  if (human) isPlayer = true;
+  idDatabase = p->playerInfo.idDatabase;
+  idSkin = p->playerInfo.skinId;
+  namePlayer = p->playerInfo.botName;
+  hasRecord = true;
+  if (GameManager::Instance) GameManager::Instance->OnRoundOver(!human);
+}
+
+}  // namespace wr

@@ -1,0 +1,39 @@
+#include "match/PlanceManager.h"
+
+#include "match/GameManager.h"
+#include "match/Participants.h"
+#include "match/Player.h"
+#include "platform/core/GameObject.h"
+
+namespace wr {
+
+void PlanceManager::OnTriggerEnter(Collider& other) {
+  GameManager* gm = GameManager::Instance;
+  if (!gm) return;
+  GameObject& body = BodyOf(other);
+  if (Player* p = ParticipantOf(other)) {
+    if (!isEliminated) {
+      p->ResetPlayer();
+    } else if (!gm->isEndGame) {
+      if (body.CompareTag("Player")) {
+        gm->OnRoundOver(true);
+      } else {
+        body.SetActive(false);
+        p->playerInfo.isEliminated = true;
+        CheckVictoryOnPlance();
+      }
+    }
+  } else if (body.CompareTag("Enemy") || body.CompareTag("Obstakles") || body.CompareTag("Egg")) {
+    GameObject::Destroy(&body);
+  } else if (body.CompareTag("Monster") && gm->itemPosList.size() > 5) {
+    body.transform().SetPosition(gm->itemPosList[5] + Vec3(0, 3, 0));
+  }
+}
+
+void PlanceManager::CheckVictoryOnPlance() {
+  GameManager* gm = GameManager::Instance;
+  if (!gm || gm->isEndGame) return;
+  if (gm->GetQuantilyPlayerAvailable() <= 1) gm->OnRoundOver(false);
+}
+
+}  // namespace wr

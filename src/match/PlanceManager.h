@@ -1,0 +1,16 @@
+#pragma once
+#include "platform/core/Component.h"
+
+namespace wr {
+
+// The fall plane under the map: falling off respawns or eliminates, by the map's rule.
+class PlanceManager : public Component {
+ public:
+  bool isMoveToPos = false;
+  bool isEliminated = false;
+
+  void OnTriggerEnter(Collider& other) override;
+  void CheckVictoryOnPlance();
+};
+
+}  // namespace wr

@@ -1,0 +1,41 @@
+#include "match/QuitPopup.h"
+
+#include "match/GameManager.h"
+#include "match/MatchServices.h"
+#include "platform/core/GameObject.h"
+#include "platform/ui/UiMotion.h"
+
+namespace wr {
+namespace {
+void Click() {
+  if (MatchServices::Installed()) MatchServices::Get().PlaySound(0, 1);
+}
+}  // namespace
+
+void QuitPopup::OnQuitBtn() {
+  if (GameManager::Instance && GameManager::Instance->isEndGame) return;
+  Click();
+  isOpen = true;
+  gameObject().SetActive(true);
+  UiMotion::Pop(transform());
+}
+
+void QuitPopup::Close() {
+  Click();
+  Hide();
+}
+
+void QuitPopup::Hide() {
+  isOpen = false;
+  gameObject().SetActive(false);
+}
+
+void QuitPopup::OnYes() {
+  MatchServices& services = MatchServices::Get();
+  services.ResetCacheQuest();
+  Click();
+  Hide();
+  services.LoadHome();
+}
+
+}  // namespace wr

@@ -1,0 +1,81 @@
+#include "match/RoundOverManager.h"
+
+#include "match/GameManager.h"
+#include "match/MatchServices.h"
+#include "match/QuitPopup.h"
+#include "match/UIManager.h"
+#include "match/WinLandController.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/core/Scenes.h"
+#include "platform/tween/Tweens.h"
+#include "platform/tween/UiTweens.h"
+
+namespace wr {
+
+Routine RoundOverManager::ShowBanner(bool eliminated) {
+  GameManager* gm = GameManager::Instance;
+  if (!gm || !MatchServices::Installed()) {
+    if (!gm) Log::Error("gameManager null");
+    if (!MatchServices::Installed()) Log::Error("stageManager null");
+    if (MatchServices::Installed()) MatchServices::Get().LoadHome();
+    else SceneManager::LoadScene(0);
+    co_return;
+  }
+  MatchServices& services = MatchServices::Get();
+  UIManager* ui = gm->uiManager.get();
+  if (ui && ui->quitPopup) ui->quitPopup->Hide();
+  services.StopBGM();
+  services.PlaySound(4, 1);
+  services.PlayInter(1, 1);
+
+  isEliminated = eliminated;
+  if (eliminated) {
+    if (banner) banner->color = this->eliminated.bannerColor;
+    if (textSprite) textSprite->text = this->eliminated.text;
+  }
+  OpenBanner();
+  co_await WaitSeconds(3);
+  CloseBanner();
+  co_await WaitSeconds(2);
+
+  if (GameObject* cam = GameObject::Find("/Main Camera")) cam->SetActive(false);
+  if (ui && ui->displayButton) ui->displayButton->SetActive(false);
+  services.PlayInter(2, 0.8f);
+  if (gm->winLandController) gm->winLandController->Show(eliminated);
+  co_await WaitSeconds(kResultSeconds);
+  services.LoadHome();
+}
+
+void RoundOverManager::OpenBanner() {
+  if (!banner) return;
+  banner->gameObject().SetActive(true);
+  banner->fillMethod = FillMethod::Horizontal;
+  banner->fillAmount = 0;
+  if (textSprite) textSprite->gameObject().SetActive(false);
+  Ref<Text> text = textSprite;
+  Tweens::Fill(*banner, 1, 0.2f).OnComplete([text] {
+    if (!text) return;
+    text->gameObject().SetActive(true);
+    text->transform().SetLocalScale(vec3::zero);
+    Tweens::Scale(text->transform(), 1.f, 0.2f).SetEase(Ease::OutBounce);
+  });
+}
+
+void RoundOverManager::CloseBanner() {
+  if (!banner) return;
+  Ref<Image> back = banner;
+  auto empty = [back] {
+    if (back) Tweens::Fill(*back, 0, 0.2f).OnComplete([back] {
+      if (back) back->gameObject().SetActive(false);
+    });
+  };
+  if (!textSprite) return empty();
+  Ref<Text> text = textSprite;
+  Tweens::Scale(text->transform(), 0.f, 0.2f).OnComplete([text, empty] {
+    if (text) text->gameObject().SetActive(false);
+    empty();
+  });
+}
+
+}  // namespace wr

@@ -1,0 +1,33 @@
+#pragma once
+#include <string>
+
+#include "platform/core/Component.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+
+namespace wr {
+
+// The round-over banner, then the result stage, then home.
+class RoundOverManager : public Component {
+ public:
+  static constexpr double kResultSeconds = 5;
+
+  // The look the banner takes when the player was eliminated.
+  struct Pictures {
+    Vec4 bannerColor{0.9f, 0.2f, 0.25f, 1};
+    std::string text = "ELIMINATED!";
+  };
+
+  Ref<Image> banner;     // a ribbon that fills in from the left
+  Ref<Text> textSprite;  // the headline over it
+  Pictures eliminated;
+  bool isEliminated = false;
+
+  Routine ShowBanner(bool isEliminated);
+
+ private:
+  void OpenBanner();
+  void CloseBanner();
+};
+
+}  // namespace wr

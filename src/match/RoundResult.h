@@ -1,0 +1,23 @@
+#pragma once
+#include <functional>
+#include <string>
+
+namespace wr {
+
+// What one finished round came to, as the result stage decided it.
+struct RoundResult {
+  int scene = 0;
+  std::string map;  // "MAP_12"
+  int participants = 0;
+  std::string winnerName;
+  bool playerWin = false;
+  bool eliminated = false;
+  double seconds = 0;  // simulated time from the round's start to its end
+  long long frames = 0;
+
+  // Told about every result shown (the round runner prints them).
+  static void SetListener(std::function<void(const RoundResult&)> listener);
+  static void Publish(const RoundResult& result);
+};
+
+}  // namespace wr

@@ -1,0 +1,47 @@
+#include "match/UIManager.h"
+
+#include "match/AbilityButton.h"
+#include "match/FixedTouchField.h"
+#include "match/GameManager.h"
+#include "match/MatchServices.h"
+#include "match/Player.h"
+#include "match/TeamScoreUI.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+
+namespace wr {
+namespace {
+void Show(const Ref<GameObject>& o, bool on) {
+  if (o) o->SetActive(on);
+}
+}  // namespace
+
+void UIManager::InitUI() {
+  Log::Info("Init UI");
+  GameManager* gm = GameManager::Instance;
+  if (!gm) return;
+  const MapMechanism& m = gm->mapMechanism;
+  if (fixedJoystick && MatchServices::Get().IsPCGame()) fixedJoystick->gameObject().SetActive(false);
+  if (fixedTouchField) fixedTouchField->Init();
+  if (jumpBtn) jumpBtn->AddListener([self = Ref<UIManager>(this)] {
+    if (self) self->OnJumpClick();
+  });
+  if (hitButton) hitButton->Init();
+  Show(bombBtn, m.isActiveBombGame);
+  bool gun = gm->mapID == MapID::MAP_10, bazooka = gm->mapID == MapID::MAP_17;
+  if (shootButton) {
+    shootButton->gameObject().SetActive(gun || bazooka);
+    if (gun || bazooka) shootButton->Init(gun ? 10.f : 2.f);
+  }
+  Show(gemProcess, m.isMinnerGame);
+  Show(mineButton, m.isMinnerGame);
+  if (teamScoreUI) teamScoreUI->gameObject().SetActive(m.isTeamGame);
+}
+
+Vec2 UIManager::joystickAxes() const { return fixedJoystick ? fixedJoystick->Direction() : Vec2{0, 0}; }
+
+void UIManager::OnJumpClick() {
+  if (GameManager::Instance && GameManager::Instance->player) GameManager::Instance->player->Jump();
+}
+
+}  // namespace wr

@@ -1,0 +1,50 @@
+#pragma once
+#include "platform/core/Component.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Joystick.h"
+
+namespace wr {
+
+class WinLoseBanner;
+class CountDownManager;
+class TutorialManager;
+class ScoreShowManager;
+class TimeRoundManager;
+class RoundOverManager;
+class QuestShowEndGame;
+class TeamScoreUI;
+class QuitPopup;
+class FixedTouchField;
+class AbilityButton;
+
+// The in-match canvas at "/Canvas": holds every screen piece of a match and hands them out.
+class UIManager : public Component {
+ public:
+  Ref<GameObject> displayButton;  // the in-match controls, hidden at the round-over
+  Ref<WinLoseBanner> winnerBanner;
+  Ref<Button> jumpBtn;
+  Ref<GameObject> bombBtn;
+  Ref<GameObject> mineButton;
+  Ref<GameObject> gemProcess;
+  Ref<FixedTouchField> fixedTouchField;
+  Ref<Joystick> fixedJoystick;
+  Ref<CountDownManager> countDownManager;
+  Ref<TutorialManager> tutorialManager;
+  Ref<ScoreShowManager> scoreShowManager;
+  Ref<TimeRoundManager> timeRoundManager;
+  Ref<RoundOverManager> roundOverManager;
+  Ref<GameObject> gameTitle;
+  Ref<AbilityButton> hitButton;
+  Ref<AbilityButton> shootButton;
+  Ref<QuestShowEndGame> questShowEndGame;
+  Ref<TeamScoreUI> teamScoreUI;
+  Ref<QuitPopup> quitPopup;
+
+  // Wires the controls to the local player and shows only what this map uses.
+  void InitUI();
+  void OnJumpClick();
+  // The on-screen stick's pull, (0, 0) without one.
+  Vec2 joystickAxes() const;
+};
+
+}  // namespace wr

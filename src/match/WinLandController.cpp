@@ -1,0 +1,152 @@
+#include "match/WinLandController.h"
+
+#include <exception>
+
+#include "match/GameManager.h"
+#include "match/LineScoreContent.h"
+#include "match/MatchServices.h"
+#include "match/OnHitFinish.h"
+#include "match/Player.h"
+#include "match/RoundResult.h"
+#include "match/ScoreShowManager.h"
+#include "match/TeamScoreUI.h"
+#include "match/UIManager.h"
+#include "match/WinLoseBanner.h"
+#include "platform/anim/Animator.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/core/Scenes.h"
+#include "progression/QuestShowEndGame.h"
+
+namespace wr {
+namespace {
+UIManager* Ui() { return GameManager::Instance ? GameManager::Instance->uiManager.get() : nullptr; }
+ScoreShowManager* Board() { return Ui() ? Ui()->scoreShowManager.get() : nullptr; }
+}  // namespace
+
+void WinLandController::SetWinRule(WinRule rule) {
+  isBestScorePlayer = rule == WinRule::BestScore;
+  isFastestPlayer = rule == WinRule::Fastest;
+  isFinalPlayer = rule == WinRule::Final;
+  isKeepItemPlayer = rule == WinRule::KeepItem;
+}
+
+void WinLandController::Show(bool roundEliminated) {
+  if (isShown) return;
+  isShown = true;
+  gameObject().SetActive(true);
+  if (cameraResuft) cameraResuft->SetActive(true);
+  CheckPlayerWin(roundEliminated);
+  ShowWinnerByRule();
+  if (UIManager* ui = Ui(); ui && ui->winnerBanner) ui->winnerBanner->ShowBanner(isPlayerWin);
+  try {
+    if (UIManager* ui = Ui(); ui && ui->questShowEndGame) ui->questShowEndGame->Init();
+  } catch (const std::exception& e) {
+    Log::Error(std::string("An error occurred during initialization: ") + e.what());
+  }
+  if (isPlayerWin) OnWin();
+  else OnLose();
+  Publish(roundEliminated);
+}
+
+void WinLandController::CheckPlayerWin(bool roundEliminated) {
+  GameManager* gm = GameManager::Instance;
+  if (!gm) return;
+  if (isBestScorePlayer) {
+    ScoreShowManager* board = Board();
+    if (board && board->lineCount() > 0 && board->lineScoreContents[0] && board->lineScoreContents[0]->isPlayer)
+      isPlayerWin = true;
+  }
+  if (isFastestPlayer && gm->onHitFinish && gm->onHitFinish->isPlayer) isPlayerWin = true;
+  if (isFinalPlayer && !roundEliminated) isPlayerWin = true;
+  if (isKeepItemPlayer && gm->playerKeepCrown && gm->playerKeepCrown->playerInfo.isPlayer) isPlayerWin = true;
+  if (gm->mapMechanism.isTeamGame && Ui() && Ui()->teamScoreUI) {
+    const auto& s = Ui()->teamScoreUI->scores;
+    if (s[0] > s[1]) isPlayerWin = true;  // offline the player is on team 0; a draw loses
+  }
+  if (gm->player) {
+    ShowName(gm->player->playerInfo.botName, {1, 1, 1, 1});
+    playerView.skinId = gm->player->playerInfo.skinId;
+  }
+  if (isPlayerWin && MatchServices::Installed()) MatchServices::Get().AddMatchWon();
+}
+
+void WinLandController::ShowWinnerByRule() {
+  if (isBestScorePlayer) SetBestScorePlayer();
+  else if (isFastestPlayer) SetFastestPlayer();
+  else if (isFinalPlayer) SetFinalPlayer();
+  else if (isKeepItemPlayer) SetKeepItemPlayer();
+}
+
+void WinLandController::ShowName(const std::string& name, Vec4 color) {
+  if (!playerView.namePlayer) return;
+  playerView.namePlayer->text = name;
+  playerView.namePlayer->color = color;
+}
+
+void WinLandController::ShowWinner(const std::string& name, int skinId, int idDatabase, bool isLocalPlayer) {
+  winnerName = name;
+  ShowName(name, isLocalPlayer ? kHighlightColor : Vec4(1, 1, 1, 1));
+  playerView.skinId = skinId;
+  if (isLocalPlayer) isPlayerWin = true;
+  if (MatchServices::Installed()) MatchServices::Get().AddCrown(idDatabase);
+}
+
+void WinLandController::SetBestScorePlayer() {
+  ScoreShowManager* board = Board();
+  if (!board || board->lineCount() == 0 || !board->lineScoreContents[0]) return;
+  const LineScoreContent& top = *board->lineScoreContents[0];
+  ShowWinner(top.name(), top.skinId, top.idDatabase, top.isPlayer);
+}
+
+void WinLandController::SetFastestPlayer() {
+  GameManager* gm = GameManager::Instance;
+  // A race the clock ended has no finisher and crowns nobody.
+  if (!gm || !gm->onHitFinish || !gm->onHitFinish->hasRecord) return;
+  const OnHitFinish& finish = *gm->onHitFinish;
+  bool local = gm->player && finish.idDatabase == gm->player->playerInfo.idDatabase;
+  ShowWinner(finish.namePlayer, finish.idSkin, finish.idDatabase, local);
+}
+
+void WinLandController::SetFinalPlayer() {
+  GameManager* gm = GameManager::Instance;
+  if (!gm) return;
+  for (const Ref<Player>& p : gm->playerList) {
+    if (!p || p->playerInfo.isEliminated) continue;
+    ShowWinner(p->playerInfo.botName, p->playerInfo.skinId, p->playerInfo.idDatabase, p->playerInfo.isPlayer);
+    return;
+  }
+}
+
+void WinLandController::SetKeepItemPlayer() {
+  GameManager* gm = GameManager::Instance;
+  if (!gm || !gm->playerKeepCrown) return;
+  const PlayerInfo& info = gm->playerKeepCrown->playerInfo;
+  ShowWinner(info.botName, info.skinId, info.idDatabase, info.isPlayer);
+}
+
+void WinLandController::OnWin() {
+  if (fxConfetti) fxConfetti->SetActive(true);
+}
+
+void WinLandController::OnLose() {
+  if (playerView.crown) playerView.crown->SetActive(false);
+  if (playerView.animator) playerView.animator->SetBool("Lose", true);
+}
+
+void WinLandController::Publish(bool roundEliminated) const {
+  GameManager* gm = GameManager::Instance;
+  if (!gm) return;
+  RoundResult r;
+  r.scene = SceneManager::activeSceneIndex();
+  r.map = MapName(gm->mapID);
+  r.participants = static_cast<int>(gm->playerList.size());
+  r.winnerName = winnerName;
+  r.playerWin = isPlayerWin;
+  r.eliminated = roundEliminated;
+  r.seconds = gm->roundEndTime - gm->roundStartTime;
+  r.frames = gm->roundEndFrame - gm->roundStartFrame;
+  RoundResult::Publish(r);
+}
+
+}  // namespace wr

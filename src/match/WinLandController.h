@@ -1,0 +1,57 @@
+#pragma once
+#include <string>
+
+#include "match/MapRules.h"
+#include "platform/core/Component.h"
+#include "platform/ui/Text.h"
+
+namespace wr {
+
+class Animator;
+
+// The result stage, hidden until the round ends: decides whether the player won by the
+// map's rule, shows the winner (who gains a league crown) and commits the round's quests.
+class WinLandController : public Component {
+ public:
+  struct PlayerView {
+    Ref<GameObject> figure;  // the result character
+    Ref<Text> namePlayer;
+    int skinId = 0;
+    Ref<Animator> animator;
+    Ref<GameObject> crown;
+  };
+
+  bool isBestScorePlayer = false;
+  bool isFastestPlayer = false;
+  bool isFinalPlayer = false;
+  bool isKeepItemPlayer = false;
+  bool isPlayerWin = false;
+  bool isGetGem = false;
+  PlayerView playerView;
+  Ref<GameObject> cameraResuft;
+  Ref<GameObject> fxTicket;
+  Ref<GameObject> fxConfetti;
+  bool isShown = false;
+  std::string winnerName;  // empty when the rule crowned nobody
+
+  void SetWinRule(WinRule rule);
+  // The round is over: decide, show and report the result (once).
+  void Show(bool roundEliminated);
+  void CheckPlayerWin(bool roundEliminated);
+  void OnWin();
+  void OnLose();
+
+  // The winner displays; each adds a crown to the winner's league row.
+  void SetBestScorePlayer();
+  void SetFastestPlayer();
+  void SetFinalPlayer();
+  void SetKeepItemPlayer();
+
+ private:
+  void ShowName(const std::string& name, Vec4 color);
+  void ShowWinner(const std::string& name, int skinId, int idDatabase, bool isLocalPlayer);
+  void ShowWinnerByRule();
+  void Publish(bool roundEliminated) const;
+};
+
+}  // namespace wr

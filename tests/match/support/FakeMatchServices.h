@@ -1,0 +1,60 @@
+#pragma once
+#include <map>
+#include <string>
+#include <vector>
+
+#include "match/MatchServices.h"
+
+namespace wr::test {
+
+// Records what a round asks of the rest of the game; the league is `rows` named rivals
+// with the player's own row last.
+class FakeMatchServices : public MatchServices {
+ public:
+  explicit FakeMatchServices(int rows = 250) : crowns(rows, 0) { Install(this); }
+  ~FakeMatchServices() override { Install(nullptr); }
+
+  std::vector<int> crowns;
+  int gems = 0, playMatch = 0, punches = 0, matchesWon = 0;
+  int cacheResets = 0, commits = 0, bgmStops = 0, homeLoads = 0;
+  int step = 13;
+  bool soundOn = true, pc = true;
+  std::map<std::string, int, std::less<>> prefs;
+  std::vector<int> sounds;
+
+  int LeaderboardSize() const override { return static_cast<int>(crowns.size()); }
+  std::string LeaderboardName(int row) const override {
+    return row == LeaderboardSize() - 1 ? "You" : "Rival" + std::to_string(row);
+  }
+  void AddCrown(int row) override { crowns.at(row) += 1; }
+  void AddGem(int amount) override { gems += amount; }
+  int SelectedSkin() const override { return 3; }
+  int SelectedPet() const override { return 0; }
+  int SkinCount() const override { return 20; }
+  bool IsSoundEffectOn() const override { return soundOn; }
+  bool IsPCGame() const override { return pc; }
+  int TutorialStep() const override { return step; }
+  void SetTutorialStep(int s) override { step = s; }
+  void AddQuestPlayMatch(int n) override { playMatch += n; }
+  void AddQuestPunch(int n) override { punches += n; }
+  void AddMatchWon() override { ++matchesWon; }
+  void ResetCacheQuest() override {
+    ++cacheResets;
+    playMatch = punches = matchesWon = 0;
+  }
+  void CommitQuestCounters() override { ++commits; }
+  std::vector<QuestProgress> OpenDailyQuests() const override { return {{"Play 3 matches", playMatch, 3}}; }
+  int GetPref(std::string_view key, int fallback) const override {
+    auto it = prefs.find(key);
+    return it == prefs.end() ? fallback : it->second;
+  }
+  void SetPref(std::string_view key, int value) override { prefs[std::string(key)] = value; }
+  void PlaySound(int effect, float) override { sounds.push_back(effect); }
+  void PlayInter(int, float) override {}
+  void PlayBGM(int, float) override {}
+  void StopBGM() override { ++bgmStops; }
+  void StopInter() override {}
+  void LoadHome() override { ++homeLoads; }
+};
+
+}  // namespace wr::test
