@@ -23,7 +23,6 @@ class AdPanel : public Component {
   void Play(bool rewarded, float seconds, Finished done);
   void OnClose();
   bool isPlaying() const { return static_cast<bool>(done_); }
-  float remaining() const { return remaining_; }
 
  protected:
   void Start() override;

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <numeric>
 
+#include "frontend/GraphicsMode.h"
 #include "frontend/LowGraphicWarning.h"
 #include "frontend/SettingPanel.h"
 #include "frontend/StageServices.h"
@@ -31,14 +32,14 @@ std::int32_t Fps::Sample(double framesPerSecond) {
   return static_cast<std::int32_t>(std::nearbyint(framesPerSecond));
 }
 
-void Fps::Awake() {
-  SettingDatabase* s = Settings();
-  done_ = !s || s->isCheckFps;
-  if (!done_) QualitySettings::SetVSyncCount(0);
-}
-
+// The save may be read after this wakes, so whether the device was checked is asked each frame.
 void Fps::Update(float) {
-  if (done_) return;
+  SettingDatabase* settings = Settings();
+  if (done_ || !settings || settings->isCheckFps || (isPlaying && !isPlaying())) return;
+  if (!measuring_) {
+    measuring_ = true;
+    QualitySettings::SetVSyncCount(0);  // v-sync would cap what is measured
+  }
   float frame = Time::unscaledDeltaTime();
   deltaTime += (frame - deltaTime) * kSmoothing;
   if (fpsText && deltaTime > 0) fpsText->text = std::to_string(Sample(1.0 / deltaTime));
@@ -60,7 +61,10 @@ void Fps::Decide() {
   if (Average(dataCheck) <= kSlowAverage) {
     if (lowGraphicWarning) lowGraphicWarning->OnOpen();
     s->islowSetting = true;
-    if (settingPanel) settingPanel->OnSwitchLowSetting(true);
+    if (settingPanel)
+      settingPanel->OnSwitchLowSetting(true);
+    else
+      GraphicsMode::ApplyLow(*s);
   }
   s->isCheckFps = true;
   if (SkinData* save = Stage::Save()) save->Save();

@@ -22,7 +22,9 @@ class Fps : public Component {
   std::int32_t checkTimes = 0;
   std::vector<std::int32_t> dataCheck;  // one slot per sample
   Ref<LowGraphicWarning> lowGraphicWarning;
-  Ref<SettingPanel> settingPanel;  // the round's panel, which applies the low mode
+  Ref<SettingPanel> settingPanel;  // the round's panel, when it has one, shows the new mode
+  // Whether play is going on (a round); the check counts only then. Unset: always.
+  std::function<bool()> isPlaying;
 
   // Whole-number mean of the samples (0 for none); 34 or below means a slow device.
   static std::int32_t Average(const std::vector<std::int32_t>& samples);
@@ -33,12 +35,12 @@ class Fps : public Component {
   bool isDone() const { return done_; }
 
  protected:
-  void Awake() override;
   void Update(float dt) override;
 
  private:
   void Decide();
   bool done_ = false;
+  bool measuring_ = false;
 };
 
 }  // namespace wr

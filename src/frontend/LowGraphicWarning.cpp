@@ -1,5 +1,6 @@
 #include "frontend/LowGraphicWarning.h"
 
+#include "frontend/GraphicsMode.h"
 #include "frontend/SettingPanel.h"
 #include "frontend/StageServices.h"
 #include "platform/core/Time.h"
@@ -27,8 +28,12 @@ void LowGraphicWarning::TurnOn() {
 void LowGraphicWarning::TurnOff() {
   Time::SetTimeScale(1);
   if (SkinData* save = Stage::Save()) {
-    save->database.playerInfo.settingDatabase.islowSetting = false;
-    if (settingPanel) settingPanel->OnSwitchLowSetting(false);
+    SettingDatabase& settings = save->database.playerInfo.settingDatabase;
+    settings.islowSetting = false;
+    if (settingPanel)
+      settingPanel->OnSwitchLowSetting(false);
+    else
+      GraphicsMode::ApplyNormal(settings);
     save->Save();
   }
   gameObject().SetActive(false);

@@ -1,4 +1,16 @@
 #include "frontend/NameTags.h"
+
+#include "frontend/NameManager.h"
+#include "match/GameManager.h"
+#include "match/Player.h"
+
 namespace wr::NameTags {
-void ShowAll(bool) {}
+
+void ShowAll(bool show) {
+  GameManager* round = GameManager::Instance;
+  if (!round) return;
+  for (const Ref<Player>& p : round->playerList)
+    if (p && p->nameManager) p->nameManager->gameObject().SetActive(show);
 }
+
+}  // namespace wr::NameTags

@@ -9,6 +9,7 @@
 #include "frontend/StageUIManager.h"
 #include "frontend/TutorialHand.h"
 #include "frontend/UnlockMapPopup.h"
+#include "platform/core/Scenes.h"
 #include "platform/storage/Prefs.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
@@ -114,9 +115,9 @@ void SelectMapManager::Close() { gameObject().SetActive(false); }
 bool SelectMapManager::isOpen() const { return gameObject().activeSelf(); }
 
 void SelectMapManager::CheckTutorial() {
-  StageTutorial::InitOnHome();
   StageManager* stage = StageManager::Instance;
   if (stage && stage->waitingRoom.PvpActive() && online.pvpMapScene) {
+    StageTutorial::InitOnHome();
     if (joinBtn) joinBtn->gameObject().SetActive(false);
     if (backBtn) backBtn->gameObject().SetActive(false);
     int position = online.pvpMapScene() - 1;
@@ -126,9 +127,12 @@ void SelectMapManager::CheckTutorial() {
     return;
   }
   if (Stage::Step() != 10) {
-    ScrollTo(stage ? stage->oldMapSellected : 0);
+    // The list opens on the last map joined; the guided steps may then point it elsewhere.
+    ScrollTo(stage ? stage->oldMapSellected : 0, false);
+    StageTutorial::InitOnHome();
     return;
   }
+  StageTutorial::InitOnHome();
   Stage::SetStep(11);
   if (unlockMapPopup) unlockMapPopup->Init();
 }
@@ -151,8 +155,10 @@ void SelectMapManager::OnJoinMap() {
   if (!save) return;
   const auto& maps = save->database.playerInfo.mapData;
   const bool known = position >= 0 && static_cast<std::size_t>(position) < maps.size();
-  if (!known || !CanJoin(save->GetStepTutorial(), maps[static_cast<std::size_t>(position)].isUnlock,
-                         maps[static_cast<std::size_t>(position)].commingSoon)) {
+  // A map whose scene is not in the build would leave the waiting screen up for good.
+  if (!known || !SceneManager::HasScene(position + 1) ||
+      !CanJoin(save->GetStepTutorial(), maps[static_cast<std::size_t>(position)].isUnlock,
+               maps[static_cast<std::size_t>(position)].commingSoon)) {
     if (StageUIManager* home = StageUIManager::Instance) home->CallDialog("Map's Locked!");
     return;
   }

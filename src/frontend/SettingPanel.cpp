@@ -1,13 +1,12 @@
 #include "frontend/SettingPanel.h"
 
 #include "frontend/Checkbox.h"
+#include "frontend/GraphicsMode.h"
 #include "frontend/NameTags.h"
 #include "frontend/SettingFeature.h"
 #include "frontend/StageServices.h"
 #include "frontend/StageUIManager.h"
 #include "platform/core/Application.h"
-#include "platform/core/Log.h"
-#include "platform/core/QualitySettings.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/UiMotion.h"
 
@@ -134,26 +133,11 @@ void SettingPanel::ManageExistingPrivacySetting() {
 }
 
 void SettingPanel::LowGraphic() {
-  SettingDatabase* s = Settings();
-  if (!s) return;
-  int width = s->widthOriginal / 2, height = s->heightOriginal / 2;
-  Log::Info(std::to_string(width));
-  Log::Info(std::to_string(QualitySettings::masterTextureLimit()));
-  QualitySettings::SetResolution(width, height);
-  QualitySettings::SetShadows(ShadowQuality::Disable);
-  QualitySettings::SetMasterTextureLimit(3);
-  QualitySettings::SetPixelLightCount(0);
-  QualitySettings::SetParticleRaycastBudget(4);
+  if (SettingDatabase* s = Settings()) GraphicsMode::ApplyLow(*s);
 }
 
 void SettingPanel::ResetGraphic() {
-  SettingDatabase* s = Settings();
-  if (!s) return;
-  QualitySettings::SetResolution(s->widthOriginal, s->heightOriginal);
-  QualitySettings::SetShadows(ShadowQuality::HardOnly);
-  QualitySettings::SetMasterTextureLimit(0);
-  QualitySettings::SetPixelLightCount(1);
-  QualitySettings::SetParticleRaycastBudget(64);
+  if (SettingDatabase* s = Settings()) GraphicsMode::ApplyNormal(*s);
 }
 
 void SettingPanel::UpdateNameInMatch(bool turnOn) { NameTags::ShowAll(turnOn); }

@@ -31,9 +31,30 @@ void StageTutorial::Away() {
   ShowBackdrop(false);
 }
 
+// The guided steps of map selection lead to the second map; until its scene is in the build
+// (it shows as coming soon) they would lead nowhere, so map selection stays as it is.
+bool StageTutorial::SecondMapPlayable() const {
+  SkinData* save = Stage::Save();
+  const auto& maps = save ? save->database.playerInfo.mapData : std::vector<Mapdata>{};
+  return maps.size() > 1 && !maps[1].commingSoon;
+}
+
+void StageTutorial::MapSelectionAsUsual() {
+  Away();
+  SelectMapManager* map = selectMapManager.get();
+  if (!map) return;
+  SetPressable(map->backBtn, true);
+  SetPressable(map->joinBtn, true);
+  SetShown(map->tutorialArrow, false);
+  map->OnDisableHandUnlock();
+  map->OnDisableHand();
+}
+
 void StageTutorial::Init() {
   SelectMapManager* map = selectMapManager.get();
-  switch (Stage::Step()) {
+  const std::int32_t step = Stage::Step();
+  if (step >= 5 && step <= 7 && !SecondMapPlayable()) return MapSelectionAsUsual();
+  switch (step) {
     case 1:
       if (!skinButtonHint) return Away();
       Show(true);

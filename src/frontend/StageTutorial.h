@@ -34,6 +34,8 @@ class StageTutorial : public Component {
   void Show(bool overlay);
   void ShowBackdrop(bool on);
   void Away();
+  bool SecondMapPlayable() const;
+  void MapSelectionAsUsual();
 };
 
 }  // namespace wr

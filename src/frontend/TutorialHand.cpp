@@ -9,7 +9,6 @@ namespace wr {
 void TutorialHand::Show() {
   if (raise) raise->overrideSorting = true;
   if (!hand) return;
-  shown_ = true;
   hand->gameObject().SetActive(true);
   Vec3 p = hand->transform().localPosition();
   if (!swing_.isActive()) restX_ = p.x;
@@ -19,7 +18,6 @@ void TutorialHand::Show() {
 }
 
 void TutorialHand::Hide() {
-  shown_ = false;
   if (raise) raise->overrideSorting = false;
   if (!hand) return;
   if (swing_.isActive()) {

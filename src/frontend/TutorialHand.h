@@ -17,12 +17,10 @@ class TutorialHand : public Component {
 
   void Show();
   void Hide();
-  bool isShown() const { return shown_; }
 
  private:
   Tween swing_;
   float restX_ = 0;
-  bool shown_ = false;
 };
 
 }  // namespace wr

@@ -80,5 +80,29 @@ TEST_F(FpsTest, ASampleIsTakenEveryTenSecondsOfPlay) {
   EXPECT_FALSE(fps->isDone());
 }
 
+TEST_F(FpsTest, TheDevicesCheckCountsOnlyDuringRounds) {
+  WriteSave(13);
+  StartHome();
+  Fps* check = StageManager::Instance->GetComponent<Fps>();
+  ASSERT_NE(check, nullptr);
+  Seconds(11);
+  EXPECT_EQ(check->checkTimes, 0) << "the home screen is not play";
+  constexpr int kMap = 18;
+  EnsureMapScene(kMap);
+  SceneManager::LoadScene(kMap);
+  Seconds(10.5f);
+  EXPECT_EQ(check->checkTimes, 1);
+}
+
+TEST_F(FpsTest, ADeviceCheckedOnceIsNotCheckedAgain) {
+  WriteSave(13, [](DataBase& d) { d.playerInfo.settingDatabase.isCheckFps = true; });
+  StartHome();
+  Fps* check = StageManager::Instance->GetComponent<Fps>();
+  EnsureMapScene(18);
+  SceneManager::LoadScene(18);
+  Seconds(10.5f);
+  EXPECT_EQ(check->checkTimes, 0);
+}
+
 }  // namespace
 }  // namespace wr::test

@@ -57,7 +57,7 @@ TEST_F(HomeScreenshot, MapSelectionShowsCardsAndJoin) {
   EXPECT_TRUE(IsHue(img.Around({120, 400}, 6), 200, 280)) << "the backdrop";
   EXPECT_TRUE(IsHue(img.Around({790, 672}, 3), kGreenLo, kGreenHi)) << "the green Join button";
   EXPECT_TRUE(IsHue(img.Around({640, 60}, 3), 320, 350)) << "the pink title ribbon";
-  EXPECT_TRUE(IsHue(img.Around({560, 420}, 4), kGreenLo, kGreenHi)) << "the centred first map, open";
+  EXPECT_TRUE(IsHue(img.Around({508, 470}, 3), kGreenLo, kGreenHi)) << "the centred first map, open";
   EXPECT_LT(Luminance(img.Around({990, 380}, 4)), 0.5f) << "the next card under its lock";
 }
 

@@ -6,6 +6,8 @@
 #include "frontend/DialogManager.h"
 #include "frontend/MapContent.h"
 #include "frontend/StageTutorial.h"
+#include "frontend/TutorialHand.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/SnapList.h"
 #include "platform/ui/Text.h"
@@ -99,6 +101,7 @@ TEST_F(SelectMapManagerTest, TheTutorialOpensTheSecondMapForFreeWhateverTheAds) 
 }
 
 TEST_F(SelectMapManagerTest, TheGuidedStepsFromTheArrowToJoin) {
+  EnsureMapScene(2);
   OpenMaps(5);
   EXPECT_FALSE(maps().joinBtn->interactable);
   EXPECT_FALSE(maps().backBtn->interactable);
@@ -106,10 +109,16 @@ TEST_F(SelectMapManagerTest, TheGuidedStepsFromTheArrowToJoin) {
   Frames(30);
   EXPECT_EQ(SavedTree().playerInfo.stepPlay, 6);
   EXPECT_EQ(maps().CenteredCard()->mapId, 1);
+  EXPECT_TRUE(maps().unlockHint->raise->overrideSorting) << "the unlock button above the overlay";
+  EXPECT_TRUE(maps().unlockHint->hand->gameObject().activeSelf());
   ASSERT_TRUE(UiTest::Click(&card(1).unlockBtn->gameObject()));
   Frames(2);
+  EXPECT_FALSE(maps().unlockHint->hand->gameObject().activeSelf());
+  EXPECT_TRUE(maps().joinHint->raise->overrideSorting) << "now Join is pointed at";
+  EXPECT_TRUE(maps().joinHint->hand->gameObject().activeSelf());
   ASSERT_TRUE(UiTest::Click(&maps().joinBtn->gameObject()));
   Frames(2);
+  EXPECT_FALSE(maps().joinHint->hand->gameObject().activeSelf());
   EXPECT_EQ(SavedTree().playerInfo.stepPlay, 8);
   EXPECT_FALSE(home().stageTutorial->isOverlayShown());
   EXPECT_TRUE(LoadingManager::Instance->isShown) << "the waiting screen for the second map";
@@ -126,6 +135,7 @@ TEST_F(SelectMapManagerTest, JoiningALockedMapIsRefused) {
     SCOPED_TRACE(std::to_string(c.step) + (c.comingSoon ? " coming soon" : ""));
     TearDown();
     SetUp();
+    EnsureMapScene(kLockedMap + 1);
     OpenMaps(c.step);
     save().database.playerInfo.mapData[kLockedMap].commingSoon = c.comingSoon;
     Centre(kLockedMap);
@@ -135,6 +145,26 @@ TEST_F(SelectMapManagerTest, JoiningALockedMapIsRefused) {
     EXPECT_EQ(LoadingManager::Instance->isShown, !c.refused);
     EXPECT_EQ(StageManager::Instance->oldMapSellected, c.refused ? 0 : kLockedMap);
   }
+}
+
+TEST_F(SelectMapManagerTest, MapsWithoutASceneInTheBuildLeaveTheGuidedStepsAndRefuseJoining) {
+  WriteSave(6);
+  StartHome([] {
+    auto& maps = StageManager::Instance->skinData->database.playerInfo.mapData;
+    maps[1].commingSoon = true;
+    maps[3].commingSoon = false;  // listed as open, yet its scene is missing
+  });
+  ASSERT_TRUE(Click("PlayButton"));
+  Seconds(2.2f);
+  EXPECT_FALSE(home().stageTutorial->isOverlayShown()) << "no dead end at the unlock of a map not yet built";
+  EXPECT_TRUE(maps().joinBtn->interactable);
+  EXPECT_TRUE(maps().backBtn->interactable);
+  if (SceneManager::HasScene(4)) return;
+  Centre(3);
+  maps().OnJoinMap();
+  Frames(30);
+  EXPECT_EQ(Toast(), "Map's Locked!");
+  EXPECT_FALSE(LoadingManager::Instance->isShown);
 }
 
 TEST_F(SelectMapManagerTest, BackAlwaysTakesOneSecond) {

@@ -15,10 +15,11 @@ shoot() {  # data-dir scene frames name
 }
 
 # A first launch: the loading bar fills before anything else.
-shoot "$work/new" 0 40 loading
-# A returning player: let a first launch write the save (the bar takes 1 or 2 s), then finish
-# the tutorial in it.
-"$wobble" --headless --data-dir "$work/new" --frames 200 >"$work/first.log" 2>&1
+shoot "$work/new" 0 10 loading
+# A returning player: let a first launch write the save (fixed 1/60 s frames headless, well
+# past the longest bar), then finish the tutorial in it.
+"$wobble" --headless --data-dir "$work/new" --frames 200 >"$work/first.log" 2>&1 ||
+  { echo "home_screens: the first launch failed:" >&2; cat "$work/first.log" >&2; exit 1; }
 sed -i 's/"stepPlay":[0-9]*/"stepPlay":13/' "$work/new/database.txt"
 grep -q '"stepPlay":13' "$work/new/database.txt" || { echo "home_screens: no save to edit" >&2; exit 1; }
 shoot "$work/new" 0 200 home

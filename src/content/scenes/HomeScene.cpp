@@ -4,10 +4,13 @@
 #include "content/sounds/SoundLibrary.h"
 #include "content/ui/AdPanelLayout.h"
 #include "content/ui/HomeLayout.h"
+#include "content/ui/SettingsLayout.h"
 #include "data/JsonConverter.h"
 #include "data/SkinData.h"
 #include "frontend/AdPanel.h"
 #include "frontend/DebugManager.h"
+#include "frontend/Fps.h"
+#include "frontend/LowGraphicWarning.h"
 #include "frontend/LoadingManager.h"
 #include "frontend/StageManager.h"
 #include "frontend/SelectMapManager.h"
@@ -19,6 +22,8 @@
 #include "platform/core/Templates.h"
 #include "platform/services/AdService.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/RectTransform.h"
 #include "services/AdsManager.h"
 #include "services/AnalyticsEventManager.h"
 #include "services/AttPermissionRequest.h"
@@ -29,6 +34,9 @@
 namespace wr {
 namespace {
 constexpr int kEffectPlayers = 5;
+constexpr int kFpsSamples = 3;  // one every 10 s of play
+constexpr int kLastMapScene = 18;
+constexpr int kDeviceCheckOrder = 85;  // over a round's canvas, under the ad panel
 
 std::vector<std::shared_ptr<AudioClip>> Clips(std::initializer_list<const char*> names) {
   std::vector<std::shared_ptr<AudioClip>> clips;
@@ -79,6 +87,20 @@ void WireFrontEnd(GameObject& root) {
   });
 }
 
+// The one-time frame-rate check of the device, run during rounds, with its warning on a
+// canvas of its own that stays over every scene.
+void BuildDeviceCheck(GameObject& root) {
+  RectTransform* layer = &Canvas::Create("DeviceCheckCanvas", kDeviceCheckOrder)->rect();
+  GameObject::DontDestroyOnLoad(&layer->gameObject());
+  auto* fps = root.AddComponent<Fps>();
+  fps->dataCheck.assign(kFpsSamples, 0);
+  fps->lowGraphicWarning = SettingsLayout::BuildLowGraphicWarning(layer);
+  fps->isPlaying = [] {
+    int scene = SceneManager::activeSceneIndex();
+    return scene >= 1 && scene <= kLastMapScene;
+  };
+}
+
 // The persistent front-end object with every shared manager. A template, so a run that starts
 // straight in a map can make it without the home screen.
 void BuildStageManager(GameObject& object) {
@@ -95,6 +117,7 @@ void BuildStageManager(GameObject& object) {
   auto* stage = root->AddComponent<StageManager>();
   stage->isPCGame = true;
   WireFrontEnd(*root);
+  BuildDeviceCheck(*root);
 }
 
 StageUIManager* BuildHomeScreen() {

@@ -18,6 +18,7 @@
 #include "frontend/LowGraphicWarning.h"
 #include "frontend/NamePanel.h"
 #include "frontend/MoneyInfo.h"
+#include "frontend/MoveDemoForWin.h"
 #include "frontend/PlayGameButton.h"
 #include "frontend/PlayerUIInfo.h"
 #include "frontend/PopupRewardManager.h"
@@ -289,6 +290,17 @@ PopupVersion* VersionPopup(RectTransform* layer) {
   return prompt;
 }
 
+// Built showing, so its Start runs with the home screen and decides whether it stays.
+void DesktopHint(RectTransform* layer) {
+  Popup popup = MakePopup("MoveDemoForWin", layer, "ON DESKTOP", {1000, 600});
+  auto* hint = popup.root->gameObject().AddComponent<MoveDemoForWin>();
+  Caption(&popup.panel->rect(), "Move with W A S D, jump with Space, punch with E, turn the camera with the mouse.",
+          {0, 50}, {860, 260}, 48, kInk)
+      ->wrap = true;
+  hint->closeBtn = BigButton("GotIt", &popup.panel->rect(), "GOT IT!", {0, -200}, kGreen, {380, 140}, Icon::kCheck);
+  popup.root->gameObject().SetActive(true);
+}
+
 SoloModePanel* SoloPanel(RectTransform* layer) {
   Popup popup = MakePopup("SoloModePanel", layer, "PLAY", {900, 620});
   auto* solo = popup.root->gameObject().AddComponent<SoloModePanel>();
@@ -322,6 +334,7 @@ StageUIManager* Build(LoadingManager& loading) {
   home->popupRewardManager = RewardPopup(popups);
   home->popupVersion = VersionPopup(popups);
   home->soloModePanel = SoloPanel(popups);
+  DesktopHint(popups);
   home->iAReview = root->gameObject().AddComponent<IAReview>();
   home->dialogManager = Toast();
   StageTutorial* tutorial = TutorialOverlay();

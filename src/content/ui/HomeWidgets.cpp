@@ -34,6 +34,8 @@ Text* Caption(RectTransform* parent, const std::string& text, Vec2 pos, Vec2 siz
               TextAlign align) {
   Text* t = Label(Rect("Caption", parent, pos, size), text, fontSize, color);
   t->align = align;
+  // Dark text sits on light panels and reads best without the dark rim of bright labels.
+  if (color.x + color.y + color.z < 1.5f) t->outlineWidth = 0;
   return t;
 }
 

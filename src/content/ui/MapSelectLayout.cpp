@@ -158,7 +158,7 @@ SelectMapManager* Build() {
   ribbon->shadow = true;
   Label(head, "SELECT MAP", 72);
 
-  SnapList* list = CardList("Maps", root, {0, 10}, {1920, 680}, kCard.x);
+  SnapList* list = CardList("Maps", root, {0, 40}, {1920, 680}, kCard.x);
   list->spacing = 70;
   for (int p = 0; p < static_cast<int>(kMaps.size()); ++p) Card(list->content.get(), p);
   manager->list = list;
@@ -170,7 +170,7 @@ SelectMapManager* Build() {
   manager->joinBtn = join;
   manager->joinHint = Hint(join->gameObject().GetComponent<RectTransform>(), {-420, 0}, Glyph::kHandRight, -174);
 
-  Button* arrow = RoundButton("TutorialArrow", root, Glyph::kArrowRight, {640, 10}, 170, kGold);
+  Button* arrow = RoundButton("TutorialArrow", root, Glyph::kArrowRight, {830, 40}, 170, kGold);
   auto* arrowCanvas = arrow->gameObject().AddComponent<Canvas>();
   arrowCanvas->sortingOrder = Order::kRaised;
   arrowCanvas->overrideSorting = true;

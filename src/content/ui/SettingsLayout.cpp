@@ -3,7 +3,6 @@
 #include "content/ui/HomeWidgets.h"
 #include "content/ui/UiStyle.h"
 #include "frontend/Checkbox.h"
-#include "frontend/Fps.h"
 #include "frontend/LowGraphicWarning.h"
 #include "frontend/NamePanel.h"
 #include "frontend/SettingFeature.h"
@@ -18,7 +17,6 @@ using namespace UiFactory;
 using namespace HomeWidgets;
 
 constexpr Vec2 kSettings{1060, 900};
-constexpr int kFpsSamples = 3;
 
 void Row(RectTransform* panel, float y, std::uint32_t icon, const std::string& text) {
   IconImage(panel, icon, {-390, y}, 70, kPurple);
@@ -80,10 +78,8 @@ LowGraphicWarning* BuildLowGraphicWarning(RectTransform* parent) {
 namespace {
 void SettingPanelTemplate(GameObject& root) { BuildSettingPanel(Under(root)); }
 void LowGraphicWarningTemplate(GameObject& root) { BuildLowGraphicWarning(Under(root)); }
-void FpsTemplate(GameObject& root) { root.AddComponent<Fps>()->dataCheck.assign(kFpsSamples, 0); }
 }  // namespace
 WR_REGISTER_TEMPLATE("SettingPanel", SettingPanelTemplate);
 WR_REGISTER_TEMPLATE("LowGraphicWarning", LowGraphicWarningTemplate);
-WR_REGISTER_TEMPLATE("FpsCheck", FpsTemplate);
 
 }  // namespace wr::SettingsLayout

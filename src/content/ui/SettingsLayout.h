@@ -7,8 +7,8 @@ class RectTransform;
 class SettingPanel;
 }  // namespace wr
 
-// The settings popup, the name panel and the low-graphics warning. Rounds make them by
-// template name: "SettingPanel", "LowGraphicWarning" (under their canvas) and "FpsCheck".
+// The settings popup, the name panel and the low-graphics warning. Rounds make the first and
+// the last by template name, "SettingPanel" and "LowGraphicWarning" (under their canvas).
 namespace wr::SettingsLayout {
 
 SettingPanel* BuildSettingPanel(RectTransform* parent);

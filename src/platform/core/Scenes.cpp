@@ -79,6 +79,8 @@ void SceneManager::LoadSceneNow(int number) {
     Log::Error("no scene number " + std::to_string(number));
     return;
   }
+  // A load the replaced scene asked for is stale once another scene is built now.
+  Engine::Get().SetEndOfFrameAction(nullptr);
   Build(number);
 }
 

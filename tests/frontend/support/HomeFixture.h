@@ -16,6 +16,7 @@
 #include "platform/services/AdService.h"
 #include "platform/services/Notifications.h"
 #include "platform/services/RemoteSettings.h"
+#include "platform/storage/Prefs.h"
 #include "platform/ui/UiTestInput.h"
 #include "support/EngineFixture.h"
 
@@ -34,6 +35,7 @@ class HomeTest : public EngineTest {
     Notifications::ResetForTests();
     QualitySettings::ResetForTests();
     WriteRemote("{}");
+    Prefs::SetInt("MoveWin", 1);  // the one-time desktop hint was seen on this device
   }
   void TearDown() override {
     EngineTest::TearDown();
@@ -58,6 +60,11 @@ class HomeTest : public EngineTest {
     SceneManager::LoadSceneNow(0);
     if (beforeBar) beforeBar();
     Frames(kBarFrames);
+  }
+  // Joining needs the map's scene; a map not yet built gets a bare one for the test.
+  static void EnsureMapScene(int scene) {
+    if (!SceneManager::HasScene(scene))
+      SceneManager::Register(scene, "TEST_MAP_" + std::to_string(scene), [] { GameObject::Create("MAP"); });
   }
   void Seconds(float s) { Frames(static_cast<int>(s * 60 + 0.5f)); }
   StageUIManager& home() { return *StageUIManager::Instance; }

@@ -65,6 +65,14 @@ TEST_F(SceneTest, LoadKeepsPersistentObjectsAndDropsTheRest) {
   EXPECT_EQ(keepers, 1) << "the second copy destroyed itself";
 }
 
+TEST_F(SceneTest, LoadingNowDropsALoadTheReplacedSceneAskedFor) {
+  SceneManager::LoadSceneNow(901);
+  SceneManager::LoadScene(901);  // the old scene wants itself again at the end of the frame
+  SceneManager::LoadSceneNow(902);
+  Frames(2);
+  EXPECT_EQ(SceneManager::activeSceneIndex(), 902);
+}
+
 TEST_F(SceneTest, InstantiateBuildsTemplateAtPose) {
   GameObject* parent = GameObject::Create("Holder");
   parent->transform().SetPosition({5, 0, 0});
