@@ -24,6 +24,8 @@ namespace {
 class FirstRunHomeTest : public test::HomeTest {
  protected:
   void StartWithCollection() {
+    // Short ads, so the tutorial's interstitial is soon over.
+    ASSERT_EQ(Storage::WriteFileAtomic(Storage::PathOf("ads_settings.json"), R"({"loadSeconds":0.05,"adSeconds":0.3})"), "");
     StartHome([] {
       GameObject* slot = GameObject::Find("HomeCanvas/SkinShop");
       ASSERT_NE(slot, nullptr);
@@ -79,7 +81,7 @@ TEST_F(FirstRunHomeTest, AfterTheSecondRoundTheHubPaysAndTheFirstRunGoesOn) {
   Fast(1.2f);
   auto* game = Screen<FortuneWheel::GameController>();
   ASSERT_TRUE(game->isActiveAndEnabled()) << "the hub shows the fortune wheel";
-  Frames(6 * 60);  // the tutorial's one interstitial plays first, on the real clock
+  Frames(60);  // the tutorial's one interstitial plays first, on the real clock
   ASSERT_TRUE(UiTest::Click(&game->turnButton->gameObject()));
   Fast(8.5f);
   ASSERT_TRUE(game->popupPanel->gameObject().activeInHierarchy());
