@@ -15,6 +15,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scenes.h"
+#include "platform/core/Templates.h"
 #include "platform/render/NullRenderer.h"
 #include "platform/storage/Prefs.h"
 #include "platform/storage/Storage.h"
@@ -70,7 +71,7 @@ RoundRun PlayOneRound(int seed) {
   RoundRun run;
   std::optional<RoundResult> result;
   RoundResult::SetListener([&](const RoundResult& r) { result = r; });
-  SceneManager::LoadSceneNow(0);  // the persistent front end and its save
+  Instantiate("StageManager");  // the persistent front end and its save
   StageManager::Instance->StartRoutine(StageManager::Instance->Init());
   SceneManager::LoadSceneNow(kScene);
 

@@ -6,11 +6,12 @@
 #include "app/RoundRunner.h"
 #include "frontend/StageManager.h"
 #include "match/AutoPilot.h"
-#include "match/StageMatchServices.h"
 #include "platform/audio/AudioDevice.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scenes.h"
+#include "platform/core/Templates.h"
+#include "platform/nav/NavDebugDraw.h"
 #include "platform/render/Camera.h"
 #include "platform/render/NullRenderer.h"
 #include "platform/storage/Storage.h"
@@ -30,13 +31,6 @@ struct AudioSession {
   }
 };
 
-// Rounds reach the save through the front end for as long as the engine lives.
-struct MatchServicesSession {
-  StageMatchServices services;
-  MatchServicesSession() { MatchServices::Install(&services); }
-  ~MatchServicesSession() { MatchServices::Install(nullptr); }
-};
-
 // Widgets that follow the 3D world (name tags) see it through the main camera.
 void ProjectThroughMainCamera() {
   UiWorldAnchor::SetProjection([](Vec3 world, Vec2& screen) {
@@ -49,9 +43,10 @@ void ProjectThroughMainCamera() {
 }
 
 // Starting straight in a map skips the home scene, whose build makes the persistent front
-// end; build it here and read (or create) the save before the map loads.
+// end; make it here (without the home screen and its first-run steps) and read or create the
+// save before the map loads.
 void StartFrontEnd() {
-  SceneManager::LoadSceneNow(0);
+  Instantiate("StageManager");
   if (StageManager::Instance) StageManager::Instance->StartRoutine(StageManager::Instance->Init());
 }
 }  // namespace
@@ -70,7 +65,6 @@ int RunApp(const AppOptions& options) {
   }
   if (!options.dataDir.empty()) Storage::SetDataDir(options.dataDir);
   AudioSession audio;
-  MatchServicesSession match;
   Engine engine(config);
   AutoPilot::SetEnabled(options.autoplay);
 
@@ -99,12 +93,13 @@ int RunApp(const AppOptions& options) {
       return 1;
     }
     audio.open = AudioDevice::Open();
+    engine.Service<NavDebugDraw>();  // F3 shows the navmesh and the agents' paths
     ProjectThroughMainCamera();
   }
 
   if (scene != 0 && !options.demo && SceneManager::HasScene(0)) StartFrontEnd();
-  // A screenshot run steps 1/60 s per frame like a headless one, so frame N always shows the
-  // same moment of the game.
+  // A screenshot pictures frame N of the same simulation a headless run steps, whatever the
+  // machine's speed; otherwise a window runs on the real clock.
   std::function<float()> clock = [] { return 1.f / 60.f; };
   if (window && options.screenshot.empty()) clock = [&] { return window->NextFrameTime(); };
   if (rounds) {

@@ -178,7 +178,7 @@ void LoadingManager::DecideOnlineRound() {
 
 // A plain screen until the interface draws its own: the backdrop and the bar.
 void LoadingManager::Draw() {
-  if (!isShown) return;
+  if (!isShown || !drawPlainScreen) return;
   float w = static_cast<float>(Screen::width()), h = static_cast<float>(Screen::height());
   AddRect({0, 0, w, h}, background);
   Rect2D bar{w * 0.2f, h * 0.8f, w * 0.6f, h * 0.03f};

@@ -23,6 +23,7 @@ class LoadingManager : public Component {
   std::string text_waaiting;
   std::string text_estimated;
   bool isShown = false;                          // the loading screen is up
+  bool drawPlainScreen = true;                   // off once the interface draws the screen
 
   std::int32_t sceneIndex = 0;  // loaded at the end of the waiting screen
   bool isActiveCount = false;   // the online waiting countdown runs

@@ -2,10 +2,13 @@
 
 #include "data/JsonConverter.h"
 #include "data/SkinData.h"
+#include "frontend/DebugManager.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
+#include "platform/services/AdService.h"
 #include "platform/services/Analytics.h"
+#include "platform/services/Notifications.h"
 #include "platform/services/RemoteSettings.h"
 #include "platform/storage/Storage.h"
 #include "services/AdsManager.h"
@@ -48,6 +51,7 @@ void StageManager::OnDestroy() {
 void StageManager::UseDataDirectory() {
   RemoteSettings::SetSource(Storage::PathOf("remote_settings.json"));
   Analytics::SetFile(Storage::PathOf("analytics.jsonl"));
+  Notifications::SetScheduleFile(Storage::PathOf("notifications.json"));
 }
 
 void StageManager::FindManagers() {
@@ -58,6 +62,7 @@ void StageManager::FindManagers() {
   analyticsEventManager = GetComponent<AnalyticsEventManager>();
   poolerManager = GetComponentInChildren<PoolerManager>(true);
   attPermissionRequest = GetComponent<AttPermissionRequest>();
+  debugManager = GetComponent<DebugManager>();
 }
 
 void StageManager::WireManagers() {
@@ -77,6 +82,7 @@ void StageManager::WireManagers() {
   if (audioManager) audioManager->skinData = skinData;
   if (adsManager) {
     AdsSettings settings = AdsSettings::Load(Storage::PathOf("ads_settings.json"));
+    AdService::Configure(settings.service);
     adsManager->sdkKey = settings.sdkKey;
     adsManager->interAdsId = settings.interAdsId;
     adsManager->rewardAdsId = settings.rewardAdsId;

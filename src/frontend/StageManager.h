@@ -14,6 +14,7 @@ class AdsManager;
 class AnalyticsEventManager;
 class PoolerManager;
 class AttPermissionRequest;
+class DebugManager;
 
 // The one object that lives for the whole process: it holds the shared managers (components
 // on its own object) and the values that must survive scene loads. A second copy, made when
@@ -29,6 +30,7 @@ class StageManager : public Component {
   Ref<AnalyticsEventManager> analyticsEventManager;
   Ref<PoolerManager> poolerManager;
   Ref<AttPermissionRequest> attPermissionRequest;
+  Ref<DebugManager> debugManager;
   bool isInitAds = false;
   std::int32_t oldMapSellected = 0;  // map selection opens on the map joined last
   // Quest counters of the round in progress, saved by the end-of-round quest display.

@@ -2,16 +2,27 @@
 
 #include <stdexcept>
 
+#include "frontend/StageManager.h"
+#include "match/StageMatchServices.h"
+
 namespace wr {
 namespace {
-MatchServices* current = nullptr;
+MatchServices* installed = nullptr;
+
+// Without a replacement (tests install fakes), rounds reach the save through the front end.
+MatchServices* Current() {
+  static StageMatchServices stage;
+  if (installed) return installed;
+  return StageManager::Instance ? &stage : nullptr;
 }
+}  // namespace
 
 MatchServices& MatchServices::Get() {
-  if (!current) throw std::logic_error("match services are not installed");
-  return *current;
+  MatchServices* s = Current();
+  if (!s) throw std::logic_error("match services are not installed and there is no front end");
+  return *s;
 }
-bool MatchServices::Installed() { return current != nullptr; }
-void MatchServices::Install(MatchServices* services) { current = services; }
+bool MatchServices::Installed() { return Current() != nullptr; }
+void MatchServices::Install(MatchServices* services) { installed = services; }
 
 }  // namespace wr

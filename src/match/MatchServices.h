@@ -18,6 +18,7 @@ class MatchServices {
 
   virtual ~MatchServices() = default;
   static MatchServices& Get();
+  // True when a replacement is installed or the front end (StageManager) is there to serve.
   static bool Installed();
   static void Install(MatchServices* services);  // not owned; nullptr uninstalls
 

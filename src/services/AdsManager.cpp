@@ -24,10 +24,20 @@ AdsSettings AdsSettings::Load(const std::string& path) {
     Log::Error("ad settings in " + path + " are not a JSON object; using defaults");
     return s;
   }
-  s.sdkKey = j.value("sdkKey", s.sdkKey);
-  s.interAdsId = j.value("interAdsId", s.interAdsId);
-  s.rewardAdsId = j.value("rewardAdsId", s.rewardAdsId);
-  s.mediationName = j.value("mediationName", s.mediationName);
+  try {
+    s.sdkKey = j.value("sdkKey", s.sdkKey);
+    s.interAdsId = j.value("interAdsId", s.interAdsId);
+    s.rewardAdsId = j.value("rewardAdsId", s.rewardAdsId);
+    s.mediationName = j.value("mediationName", s.mediationName);
+    s.service.fill = j.value("fill", s.service.fill);
+    s.service.loadSeconds = j.value("loadSeconds", s.service.loadSeconds);
+    s.service.adSeconds = j.value("adSeconds", s.service.adSeconds);
+    s.service.gdprRegion = j.value("gdprRegion", s.service.gdprRegion);
+    s.service.revenuePerAd = j.value("revenuePerAd", s.service.revenuePerAd);
+  } catch (const nlohmann::json::exception& e) {
+    Log::Error("ad settings in " + path + " have a value of the wrong type (" + e.what() + "); using defaults");
+    return AdsSettings{};
+  }
   return s;
 }
 

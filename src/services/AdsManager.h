@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/core/Component.h"
+#include "platform/services/AdService.h"
 
 namespace wr {
 
@@ -15,9 +16,11 @@ namespace wr {
 // Read from "ads_settings.json" in the data directory when present.
 struct AdsSettings {
   std::string sdkKey;
-  std::string interAdsId;
-  std::string rewardAdsId;
+  // The two ad units must differ: the service keeps one loaded ad per unit.
+  std::string interAdsId = "5f1e0c7a9b3d2e01";
+  std::string rewardAdsId = "5f1e0c7a9b3d2e02";
   std::string mediationName = "OfflineMediation";
+  AdServiceSettings service;  // the ad stand-in: fill, load and ad lengths, consent region
   static AdsSettings Load(const std::string& path);
 };
 

@@ -7,6 +7,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/nav/NavAgent.h"
 #include "platform/physics/Rigidbody.h"
+#include "match/support/FakeMatchServices.h"
 #include "support/EngineFixture.h"
 
 namespace wr {
@@ -21,6 +22,9 @@ class BotControllerTest : public test::EngineTest {
     gm = GameObject::Create("GameManager")->AddComponent<GameManager>();
     gm->mapID = MapID::MAP_19;
     Frames(1);
+    // The match manager made the local player; these tests place every participant themselves.
+    if (gm->player) GameObject::Destroy(&gm->player->gameObject());
+    gm->playerList.clear();
     gm->mapMechanism = {};
     gm->isGameStart = true;
     bot = Spawn<BotController>("Bot", {0, 0, 0}, 1);
@@ -48,6 +52,7 @@ class BotControllerTest : public test::EngineTest {
   Vec3 Destination() const { return bot->ai->destination(); }
   bool Stopped() const { return bot->ai->isStopped(); }
 
+  test::FakeMatchServices services;
   GameManager* gm = nullptr;
   BotController* bot = nullptr;
   BotController* near = nullptr;
@@ -96,6 +101,17 @@ TEST_F(BotControllerTest, FollowingComesBeforeHunting) {
   Frames(1);
   EXPECT_EQ(Destination(), far->transform().position());
   EXPECT_FALSE(bot->targetToHit);
+}
+
+TEST_F(BotControllerTest, FollowingStartsOnlyOnMapsThatAllowIt) {
+  bot->rateFollowPlayer = 10;  // a sure draw
+  for (bool allowed : {false, true}) {
+    gm->mapMechanism.isActiveFollowPlayerBehavior = allowed;
+    bot->timeBetweenFollowPlayer = -1;
+    Frames(2);
+    EXPECT_EQ(bot->isFollowPlayer, allowed);
+    if (allowed) EXPECT_EQ(Destination(), far->transform().position());
+  }
 }
 
 TEST_F(BotControllerTest, FollowingStopsBeyondThirtyUnits) {

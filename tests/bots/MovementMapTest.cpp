@@ -10,10 +10,17 @@
 #include "platform/core/GameObject.h"
 #include "platform/nav/NavAgent.h"
 #include "platform/physics/Rigidbody.h"
+#include "match/support/FakeMatchServices.h"
 #include "support/EngineFixture.h"
 
 namespace wr {
 namespace {
+
+// The match manager makes the local player on its first frame; these tests want bots alone.
+void DropLocalPlayer(GameManager& gm) {
+  if (gm.player) GameObject::Destroy(&gm.player->gameObject());
+  gm.playerList.clear();
+}
 
 class MovementMapTest : public test::EngineTest {
  protected:
@@ -21,6 +28,7 @@ class MovementMapTest : public test::EngineTest {
     gm = GameObject::Create("GameManager")->AddComponent<GameManager>();
     gm->mapID = map;
     Frames(1);
+    DropLocalPlayer(*gm);
     gm->mapMechanism = {};
     gm->isGameStart = true;
   }
@@ -45,6 +53,7 @@ class MovementMapTest : public test::EngineTest {
   }
   Vec3 Destination(BotController* bot) const { return bot->ai->destination(); }
 
+  test::FakeMatchServices services;
   GameManager* gm = nullptr;
 };
 
@@ -76,7 +85,7 @@ TEST_F(MovementMapTest, SmartHunterGoesForTheNearestCreatureAndRechoosesWhenItIs
   EXPECT_EQ(Destination(bot), Vec3(0, 0, 3));
 
   GameObject::Destroy(bot->target.get());
-  Frames(2);
+  Frames(3);  // gone at the end of the first, chosen anew in the second, headed for in the third
   ASSERT_TRUE(bot->target);
   EXPECT_EQ(Destination(bot), Vec3(-6, 0, 0));
 }

@@ -25,8 +25,10 @@ class HomeStartTest : public test::EngineTest {
   }
   void StartHome() {
     SceneManager::LoadSceneNow(0);
-    StageManager::Instance->initStageUI = [this] { ++homeScreens; };
+    CountHomeScreens();
   }
+  // Each home scene's screen registers itself when it wakes; count the builds instead.
+  void CountHomeScreens() { StageManager::Instance->initStageUI = [this] { ++homeScreens; }; }
   DataBase SavedTree() const {
     return ReadDatabaseJson(Storage::ReadFile(path).value_or("")).database.value_or(DataBase{});
   }
@@ -100,6 +102,7 @@ TEST_F(HomeStartTest, ReturningFromARoundKeepsTheManagersAndReadsTheSaveAgain) {
 
   SceneManager::LoadScene(0);
   Frames(1);
+  CountHomeScreens();
   EXPECT_EQ(StageManager::Instance, first);
   EXPECT_TRUE(first->isPlayAGame);
   int stageManagers = 0;

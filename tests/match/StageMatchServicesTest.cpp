@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "data/Catalogues.h"
 #include "data/DataBaseJson.h"
 #include "data/JsonConverter.h"
 #include "data/SkinData.h"
@@ -17,6 +18,7 @@
 #include "match/WinLandController.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scenes.h"
+#include "platform/core/Templates.h"
 #include "platform/storage/Storage.h"
 #include "progression/QuestShowEndGame.h"
 #include "match/support/MatchFixture.h"
@@ -55,10 +57,14 @@ class StageRoundTest : public test::EngineTest {
   void SetUp() override {
     EngineTest::SetUp();
     ASSERT_EQ(Storage::WriteFileAtomic(Storage::PathOf("remote_settings.json"), "{}"), "");
+    // A returning player: a new one would be sent straight into the first map.
+    DataBase returning = DefaultDatabase::Get();
+    returning.playerInfo.stepPlay = 13;
+    ASSERT_EQ(Storage::WriteFileAtomic(JsonConverter::DatabasePath(), WriteDatabaseJson(returning)), "");
     MatchServices::Install(&services);
-    SceneManager::LoadSceneNow(0);  // the persistent front end
-    StageManager::Instance->StartRoutine(StageManager::Instance->Init());
     SceneManager::LoadSceneNow(kRoundScene);
+    Instantiate("StageManager");  // the persistent front end, without a home screen
+    StageManager::Instance->StartRoutine(StageManager::Instance->Init());
     BuildRound();
   }
   void TearDown() override {

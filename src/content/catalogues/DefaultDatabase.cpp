@@ -1,4 +1,5 @@
 #include "data/Catalogues.h"
+#include "platform/core/Scenes.h"
 
 namespace wr {
 namespace {
@@ -21,9 +22,11 @@ std::vector<PetState> StartingPets() {
   return states;
 }
 
+// A map whose scene is not in this build yet shows as coming soon; the merge carries the
+// flag into existing saves, so a map opens everywhere once its scene is built.
 std::vector<Mapdata> StartingMaps() {
   std::vector<Mapdata> maps;
-  for (int i = 0; i < kMaps; ++i) maps.push_back({i, kMapOpenAtStart[i], false, false});
+  for (int i = 0; i < kMaps; ++i) maps.push_back({i, kMapOpenAtStart[i], !SceneManager::HasScene(i + 1), false});
   return maps;
 }
 

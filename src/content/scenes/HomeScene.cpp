@@ -2,17 +2,27 @@
 #include <vector>
 
 #include "content/sounds/SoundLibrary.h"
+#include "content/ui/AdPanelLayout.h"
+#include "content/ui/HomeLayout.h"
 #include "data/JsonConverter.h"
 #include "data/SkinData.h"
+#include "frontend/AdPanel.h"
+#include "frontend/DebugManager.h"
 #include "frontend/LoadingManager.h"
 #include "frontend/StageManager.h"
+#include "frontend/SelectMapManager.h"
+#include "frontend/StageUIManager.h"
+#include "progression/RankManager.h"
 #include "platform/audio/Audio.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scenes.h"
 #include "platform/core/Templates.h"
+#include "platform/services/AdService.h"
+#include "platform/ui/Button.h"
 #include "services/AdsManager.h"
 #include "services/AnalyticsEventManager.h"
 #include "services/AttPermissionRequest.h"
+#include "services/MobileNofity.h"
 #include "services/AudioManager.h"
 #include "services/PoolerManager.h"
 
@@ -50,9 +60,29 @@ void BuildPools(GameObject& root) {
     if (Templates::Has(pool.poolTemplate)) pooler->listPool.push_back(pool);
 }
 
-// The persistent front-end object with every shared manager.
-void BuildStageManager() {
-  GameObject* root = GameObject::Create("StageManager");
+// The wiring that needs the home screen: toasts, the button sound and the in-game ad panel.
+void WireFrontEnd(GameObject& root) {
+  auto* ads = root.GetComponent<AdsManager>();
+  ads->showToast = [](const std::string& mess) {
+    if (StageUIManager::Instance) StageUIManager::Instance->CallDialog(mess);
+  };
+  Ref<AudioManager> audio = root.GetComponent<AudioManager>();
+  Button::SetGlobalClickHook([audio] {
+    if (audio) audio->PlaySFX(0, 1);
+  });
+  Ref<AdPanel> panel = AdPanelLayout::Build();
+  AdService::SetPresenter([panel](AdFormat format, float seconds, AdService::AdFinished done) {
+    if (panel)
+      panel->Play(format == AdFormat::Rewarded, seconds, std::move(done));
+    else
+      done(false);
+  });
+}
+
+// The persistent front-end object with every shared manager. A template, so a run that starts
+// straight in a map can make it without the home screen.
+void BuildStageManager(GameObject& object) {
+  GameObject* root = &object;
   root->AddComponent<SkinData>();
   root->AddComponent<JsonConverter>();
   BuildAudio(*root);
@@ -60,23 +90,48 @@ void BuildStageManager() {
   root->AddComponent<AnalyticsEventManager>();
   BuildPools(*root);
   root->AddComponent<AttPermissionRequest>();
-  root->AddComponent<StageManager>()->isPCGame = true;
+  root->AddComponent<DebugManager>()->keysEnabled = true;
+  root->AddComponent<MobileNofity>();
+  auto* stage = root->AddComponent<StageManager>();
+  stage->isPCGame = true;
+  WireFrontEnd(*root);
 }
 
-// Starts the first loading bar of the home scene (the home screen's job once it exists).
-struct HomeStart : Component {
-  void Start() override {
-    if (LoadingManager::Instance)
-      LoadingManager::Instance->ShowLoadingBar(LoadingManager::ReadSave, LoadingManager::RandomBarTime(), 0);
+StageUIManager* BuildHomeScreen() {
+  if (!StageManager::Instance) Instantiate("StageManager");
+  auto* loading = GameObject::Create("Loading")->AddComponent<LoadingManager>();
+  loading->backgroundSprite = {0x3B7DD8, 0x7A4BD8, 0x25A6B5, 0xE8602E};
+  return HomeLayout::Build(*loading);
+}
+
+void BuildHome() { BuildHomeScreen(); }
+
+// Showcases for screenshots and reviews: the home scene with one screen opened once the save
+// is read (a returning player's save; a new player goes to the first round as usual).
+struct OpenOnceHomeIsUp : Component {
+  std::function<void(StageUIManager&)> open;
+  bool loadingSeen = false;
+  void Update(float) override {
+    LoadingManager* loading = LoadingManager::Instance;
+    StageUIManager* home = StageUIManager::Instance;
+    if (!loading || !home || !open) return;
+    loadingSeen = loadingSeen || loading->isShown;
+    if (!loadingSeen || loading->isShown) return;
+    open(*home);
+    open = nullptr;
   }
 };
 
-void BuildHome() {
-  if (!StageManager::Instance) BuildStageManager();
-  GameObject::Create("Home")->AddComponent<HomeStart>();
-  auto* loading = GameObject::Create("Loading")->AddComponent<LoadingManager>();
-  loading->backgroundSprite = {0x3B7DD8, 0x7A4BD8, 0x25A6B5, 0xE8602E};
+void Showcase(std::function<void(StageUIManager&)> open) {
+  BuildHomeScreen();
+  GameObject::Create("Showcase")->AddComponent<OpenOnceHomeIsUp>()->open = std::move(open);
 }
 }  // namespace
+WR_REGISTER_TEMPLATE("StageManager", BuildStageManager);
 WR_REGISTER_SCENE(0, "Home", BuildHome);
+WR_REGISTER_SCENE(110, "HOME_MAP_SELECT", [] {
+  Showcase([](StageUIManager& home) { home.selectMapManager->Open(); });
+});
+WR_REGISTER_SCENE(111, "HOME_SETTINGS", [] { Showcase([](StageUIManager& home) { home.OnClickSettingBtn(); }); });
+WR_REGISTER_SCENE(112, "HOME_RANKING", [] { Showcase([](StageUIManager& home) { home.rankManager->Open(); }); });
 }  // namespace wr

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "content/scenes/MapKit.h"
+#include "content/templates/EnemyTemplate.h"
 #include "maps/EnemyManager.h"
 #include "match/GameManager.h"
 #include "match/TargetManager.h"
@@ -16,29 +17,25 @@ namespace {
 using namespace mapkit;
 
 const Palette kPalette{
-    {1.00f, 0.84f, 0.70f, 1},  // peach meadow
-    {0.86f, 0.78f, 1.00f, 1},  // lavender squares
-    {0.55f, 0.85f, 1.00f, 1},  // sky-blue fence
-    {1.00f, 0.55f, 0.75f, 1},  // pink cage
+    ColorHex(0xFFD9B8),  // peach meadow
+    ColorHex(0xE0CCFF),  // lavender squares
+    ColorHex(0x8CD9FF),  // sky-blue fence
+    ColorHex(0xFF8CBF),  // pink cage
+    ColorHex(0x3A1F45),  // deep plum void
 };
 
 constexpr float kHalf = 18;  // the meadow is 36 x 36
 constexpr float kTile = 6;
-constexpr int kCreatures = 20;
+constexpr int kCreatures = 30;
 
 void BuildMeadow(Transform& map) {
-  int n = static_cast<int>(2 * kHalf / kTile);
-  for (int i = 0; i < n; ++i)
-    for (int j = 0; j < n; ++j) {
-      Vec3 c(-kHalf + kTile * (i + 0.5f), -0.5f, -kHalf + kTile * (j + 0.5f));
-      Tile(map, c, Vec3(kTile, 1, kTile), (i + j) % 2 ? kPalette.pathAlt : kPalette.path);
-    }
+  Floor(map, Vec3(0, -0.5f, 0), Vec3(2 * kHalf, 1, 2 * kHalf), Vec2(kTile, kTile), kPalette.path, kPalette.pathAlt);
   for (float side : {-1.f, 1.f}) {
     Tile(map, Vec3(side * (kHalf + 0.3f), 0.5f, 0), Vec3(0.6f, 1, 2 * kHalf + 1.2f), kPalette.rim);
     Tile(map, Vec3(0, 0.5f, side * (kHalf + 0.3f)), Vec3(2 * kHalf, 1, 0.6f), kPalette.rim);
   }
   for (Vec3 p : {Vec3(-9, 0, -9), Vec3(9, 0, -9), Vec3(-9, 0, 9), Vec3(9, 0, 9)})
-    Post(map, p, 0.6f, 1.4f, kHazard, "Obstakles");
+    Bumper(map, p, 0.6f, 1.4f);
 }
 
 // Drop points hug the cage's four sides, inside its mouth.
@@ -56,13 +53,14 @@ void BuildCreatures(MapFrame& frame) {
     float radius = i % 2 ? 8.f : 13.f;
     float angle = 6.2831853f * static_cast<float>(i) / kCreatures;
     Vec3 at(radius * std::cos(angle), 0.05f, radius * std::sin(angle) + 1.5f);
-    Instantiate("EnemyAnphabet", at, kIdentityRotation, &group->transform());
+    GameObject* critter = Instantiate("EnemyAnphabet", at, kIdentityRotation, &group->transform());
+    PaintCreature(*critter, CreatureColors()[static_cast<std::size_t>(i) % CreatureColors().size()]);
   }
   frame.gameManager->target.targetManager = targets;
 }
 
 void BuildMap01() {
-  MapFrame frame = Frame(MapID::MAP_01, 10, 300);
+  MapFrame frame = Frame(MapID::MAP_01, 10, 300, kPalette);
   BuildMeadow(*frame.map);
   BuildCage(frame);
   BuildCreatures(frame);

@@ -1,5 +1,6 @@
-// MAP_12, the candy race: a start plaza, a lane of bumpers, two gaps to leap, a ramp to a
-// high deck, a winding section and the finish line. Fastest wins, 150 s.
+// MAP_12, the candy race: a start plaza, a lane of bumpers, a gap to leap, a ramp to a high
+// deck with a second gap, a winding section, three narrow bridges over the void, a last gap
+// and the finish line. Fastest wins, 150 s.
 #include <array>
 
 #include "content/scenes/MapKit.h"
@@ -7,6 +8,8 @@
 #include "match/OnHitFinish.h"
 #include "match/TargetManager.h"
 #include "platform/core/Scenes.h"
+#include "platform/render/MeshLibrary.h"
+#include "platform/render/MeshRenderer.h"
 
 namespace wr {
 namespace {
@@ -14,21 +17,21 @@ namespace {
 using namespace mapkit;
 
 const Palette kPalette{
-    {0.62f, 0.95f, 0.84f, 1},  // mint lane
-    {1.00f, 0.93f, 0.62f, 1},  // lemon stripes
-    {1.00f, 0.62f, 0.80f, 1},  // bubblegum rims and ramps
-    {0.58f, 0.55f, 1.00f, 1},  // lilac finish arch
+    ColorHex(0x9FF2D6),  // mint lane
+    ColorHex(0xFFEE9E),  // lemon stripes
+    ColorHex(0xFF9ECD),  // bubblegum rims and ramps
+    ColorHex(0x9A8CFF),  // lilac finish arch
+    ColorHex(0x2A2152),  // deep indigo void
 };
 
 constexpr float kDeck = 1.5f;  // height of the high deck
+constexpr float kGap = 1.8f;   // width of each gap: one running jump clears it
+constexpr float kFinishZ = 120;
 
-// Walkable slabs with a stripe every `stripe` units, top at `top`.
-void Lane(Transform& map, float z0, float z1, float width, float top, float stripe) {
-  int i = 0;
-  for (float z = z0; z < z1 - 0.01f; z += stripe, ++i) {
-    float len = std::min(stripe, z1 - z);
-    Tile(map, Vec3(0, top - 0.5f, z + len / 2), Vec3(width, 1, len), i % 2 ? kPalette.pathAlt : kPalette.path);
-  }
+// A walkable stretch centred on `x` from `z0` to `z1`, striped every `stripe` units, top at `top`.
+void Lane(Transform& map, float z0, float z1, float width, float top, float stripe, float x = 0) {
+  Floor(map, Vec3(x, top - 0.5f, (z0 + z1) / 2), Vec3(width, 1, z1 - z0), Vec2(width, stripe), kPalette.path,
+        kPalette.pathAlt);
 }
 
 void Rims(Transform& map, float z0, float z1, float halfWidth, float top) {
@@ -36,49 +39,82 @@ void Rims(Transform& map, float z0, float z1, float halfWidth, float top) {
     Tile(map, Vec3(side * (halfWidth + 0.25f), top + 0.3f, (z0 + z1) / 2), Vec3(0.5f, 0.6f, z1 - z0), kPalette.rim);
 }
 
-void Bumper(Transform& map, Vec3 base) { Post(map, base, 0.45f, 1.6f, kHazard, "Obstakles"); }
-
-// A jump zone on the near edge of a gap: bots that reach it leap across.
-void GapJump(Transform& map, float edgeZ, float width, float top) {
-  Zone(map, "JumpPosConnect", "JumpPosConnect", Vec3(0, top + 0.75f, edgeZ - 0.6f), Vec3(width, 1.5f, 1.2f));
+// A gap in the course from `edgeZ`: warning stripes on both lips, and on the near side the
+// zone where bots take their running jump.
+void Gap(Transform& map, float edgeZ, float width, float top) {
+  auto lip = Material::Make(kHazard, Pattern::Checks, kHazardStripe, 2);
+  for (float z : {edgeZ - 0.3f, edgeZ + kGap + 0.3f}) {
+    GameObject* g = Point(map, "Lip", Vec3(0, top + 0.01f, z));
+    Look(*g, MeshLibrary::Box(), lip, vec3::zero, Vec3(width, 0.02f, 0.6f))->castShadows = false;
+  }
+  Zone(map, "JumpPosConnect", "JumpPosConnect", Vec3(0, top + 0.75f, edgeZ - 0.75f), Vec3(width, 1.5f, 1.5f));
 }
 
-// A course stage: its target points ahead of it, and the band that tells a bot it entered.
+// A lollipop standing on the course's edge: stick and swirl, purely for the candy look.
+void Lollipop(Transform& map, Vec3 base, Vec4 candy) {
+  GameObject* g = Point(map, "Lollipop", base);
+  Look(*g, MeshLibrary::Cylinder(), Material::Make(ColorHex(0xFFFFFF)), Vec3(0, 1.2f, 0), Vec3(0.18f, 2.4f, 0.18f));
+  Look(*g, MeshLibrary::Sphere(), Material::Make(candy, Pattern::Stripes, ColorHex(0xFFFFFF), 2.5f), Vec3(0, 2.9f, 0),
+       Vec3(1.4f, 1.4f, 0.5f));
+}
+
+void FinishLine(Transform& map, float z, float halfWidth) {
+  GameObject* strip = Point(map, "FinishStrip", Vec3(0, 0.01f, z));
+  Look(*strip, MeshLibrary::Box(), Material::Make(ColorHex(0xFFFFFF), Pattern::Checks, ColorHex(0x2A2152), 2),
+       vec3::zero, Vec3(2 * halfWidth, 0.02f, 1.2f))
+      ->castShadows = false;
+  for (float x : {-halfWidth - 0.5f, halfWidth + 0.5f}) Tile(map, Vec3(x, 2, z), Vec3(1, 4, 1), kPalette.accent);
+  Tile(map, Vec3(0, 4.4f, z), Vec3(2 * halfWidth + 2, 0.8f, 1), Material::Make(kPalette.accent, Pattern::Checks,
+                                                                              ColorHex(0xFFFFFF), 1.25f));
+}
+
+void BuildCourse(Transform& map) {
+  Lane(map, -12, 8, 18, 0, 4);  // start plaza
+  Lane(map, 8, 30, 10, 0, 2.75f);  // bumper lane
+  Rims(map, 8, 30, 5, 0);
+  for (Vec3 p : {Vec3(-2.5f, 0, 14), Vec3(2.5f, 0, 14), Vec3(0, 0, 19), Vec3(-3, 0, 24), Vec3(3, 0, 24)})
+    Bumper(map, p, 0.45f, 1.6f);
+  Gap(map, 30, 10, 0);
+  Lane(map, 30 + kGap, 44, 10, 0, 3);
+  Ramp(map, Vec3(0, 0, 44), Vec3(0, kDeck, 50), 10, 0.6f, kPalette.rim);
+  Lane(map, 50, 58, 10, kDeck, 2);
+  Gap(map, 58, 10, kDeck);
+  Lane(map, 58 + kGap, 78, 12, kDeck, 3);
+  // A slalom of bumpers across the open deck.
+  for (Vec3 p : {Vec3(-3, kDeck, 64), Vec3(1, kDeck, 64), Vec3(5, kDeck, 64), Vec3(-5, kDeck, 69), Vec3(-1, kDeck, 69),
+                 Vec3(3, kDeck, 69), Vec3(-3, kDeck, 74), Vec3(1, kDeck, 74), Vec3(5, kDeck, 74)})
+    Bumper(map, p, 0.45f, 1.6f);
+  Ramp(map, Vec3(0, kDeck, 78), Vec3(0, 0, 84), 12, 0.6f, kPalette.rim);
+  Lane(map, 84, 90, 14, 0, 3);
+  // Three narrow bridges over the void, each with a bumper to squeeze past.
+  for (float x : {-4.5f, 0.f, 4.5f}) {
+    Lane(map, 90, 104, 2.4f, 0, 3.5f, x);
+    Bumper(map, Vec3(x + (x < 0 ? 0.6f : -0.6f), 0, x == 0 ? 99.f : 95.f), 0.45f, 1.6f);
+  }
+  Lane(map, 104, 108, 14, 0, 2);
+  Gap(map, 108, 14, 0);
+  Lane(map, 108 + kGap, 128, 14, 0, 4);  // finish plaza
+  FinishLine(map, kFinishZ, 7);
+  const std::array<Vec4, 3> candy{ColorHex(0xFF5D8F), ColorHex(0x5CC8FF), ColorHex(0xFFB347)};
+  const std::array<Vec3, 6> sticks{Vec3(-8.3f, 0, -11.3f), Vec3(8.3f, 0, -11.3f), Vec3(-8.3f, 0, 7.3f),
+                                   Vec3(8.3f, 0, 7.3f),    Vec3(-6.4f, 0, 127),   Vec3(6.4f, 0, 127)};
+  for (std::size_t i = 0; i < sticks.size(); ++i) Lollipop(map, sticks[i], candy[i % candy.size()]);
+}
+
+// A course stage: the band that tells a bot it entered, and its target points further on.
 struct Stage {
   float entryZ, top;
   std::vector<Vec3> targets;
 };
 
-void BuildCourse(Transform& map) {
-  Lane(map, -12, 8, 18, 0, 4);           // start plaza
-  Lane(map, 8, 30, 10, 0, 2.75f);        // bumper lane
-  Rims(map, 8, 30, 5, 0);
-  for (Vec3 p : {Vec3(-2.5f, 0, 14), Vec3(2.5f, 0, 14), Vec3(0, 0, 19), Vec3(-3, 0, 24), Vec3(3, 0, 24)})
-    Bumper(map, p);
-  GapJump(map, 30, 10, 0);                // gap 30..32
-  Lane(map, 32, 44, 10, 0, 3);
-  Ramp(map, Vec3(0, 0, 44), Vec3(0, kDeck, 50), 10, 0.6f, kPalette.rim);
-  Lane(map, 50, 58, 10, kDeck, 2);
-  GapJump(map, 58, 10, kDeck);            // gap 58..60
-  Lane(map, 60, 78, 12, kDeck, 3);
-  // Walls that make the deck wind from side to side.
-  Tile(map, Vec3(-2.5f, kDeck + 0.5f, 65), Vec3(7, 1, 0.8f), kPalette.rim);
-  Tile(map, Vec3(2.5f, kDeck + 0.5f, 71), Vec3(7, 1, 0.8f), kPalette.rim);
-  Bumper(map, Vec3(4, kDeck, 68));
-  Bumper(map, Vec3(-4, kDeck, 74));
-  Ramp(map, Vec3(0, kDeck, 78), Vec3(0, 0, 84), 12, 0.6f, kPalette.rim);
-  Lane(map, 84, 100, 14, 0, 4);           // finish area
-  for (float x : {-7.5f, 7.5f}) Tile(map, Vec3(x, 2, 92), Vec3(1, 4, 1), kPalette.accent);
-  Tile(map, Vec3(0, 4.4f, 92), Vec3(16, 0.8f, 1), kPalette.accent);
-}
-
 void BuildStages(MapFrame& frame) {
   Transform& map = *frame.map;
-  const std::array<Stage, 4> stages{{
+  const std::array<Stage, 5> stages{{
       {-12, 0, {{-3, 0, 34}, {0, 0, 34}, {3, 0, 34}}},
-      {32, 0, {{-3, kDeck, 62}, {0, kDeck, 62}, {3, kDeck, 62}}},
-      {60, kDeck, {{-3, 0, 87}, {0, 0, 87}, {3, 0, 87}}},
-      {84, 0, {{-4, 0, 97}, {0, 0, 97}, {4, 0, 97}}},
+      {30 + kGap, 0, {{-3, kDeck, 62}, {0, kDeck, 62}, {3, kDeck, 62}}},
+      {58 + kGap, kDeck, {{-3, 0, 87}, {0, 0, 87}, {3, 0, 87}}},
+      {84, 0, {{-4, 0, 113}, {0, 0, 113}, {4, 0, 113}}},
+      {108 + kGap, 0, {{-4, 0, 125}, {0, 0, 125}, {4, 0, 125}}},
   }};
   GameObject* group = Group("Stages", map);
   auto* course = group->AddComponent<TargetWithStage>();
@@ -96,14 +132,14 @@ void BuildStages(MapFrame& frame) {
 }
 
 void BuildMap12() {
-  MapFrame frame = Frame(MapID::MAP_12, 12, 400);
+  MapFrame frame = Frame(MapID::MAP_12, 12, 400, kPalette);
   BuildCourse(*frame.map);
   BuildStages(frame);
-  GameObject* finish = Zone(*frame.map, "Finish", "Untagged", Vec3(0, 1.5f, 92), Vec3(14, 3, 1));
+  GameObject* finish = Zone(*frame.map, "Finish", "Untagged", Vec3(0, 1.5f, kFinishZ), Vec3(14, 3, 1));
   frame.gameManager->onHitFinish = finish->AddComponent<OnHitFinish>();
   Spawns(frame, Grid(Vec3(0, 0.1f, -6), 10, 6, 1.5f), Vec3(0, 0.1f, -0.5f), 0);
   std::vector<Vec3> notes;
-  for (float z = -8; z <= 96; z += 8) notes.push_back(Vec3(0, z > 50 && z < 78 ? kDeck : 0, z));
+  for (float z = -8; z <= 124; z += 8) notes.push_back(Vec3(0, z > 50 && z < 78 ? kDeck : 0, z));
   WayPoints(frame, notes);
   ResultStage(frame, Vec3(60, 0, 0), kPalette);
 }

@@ -9,8 +9,10 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "platform/core/GameObject.h"
+#include "platform/core/QualitySettings.h"
 #include "platform/render/Billboard.h"
 #include "platform/render/Camera.h"
+#include "platform/render/DebugLines.h"
 #include "platform/render/DirectionalLight.h"
 #include "platform/render/Frustum.h"
 #include "platform/render/GL.h"
@@ -27,6 +29,8 @@ namespace wr {
 namespace {
 
 constexpr int kShadowMapSize = 1024;
+// How far toward the eye debug geometry slides, so lines on a floor are not hidden by it.
+constexpr float kDebugDepthPull = 0.01f;
 
 // What the scene shader reads per object.
 struct SceneInstance {
@@ -96,10 +100,12 @@ struct GLRenderer::Impl {
   GLShader sky{"sky", shaders::kSkyVertex, shaders::kSkyFragment};
   GLShader sprite{"sprite", shaders::kSpriteVertex, shaders::kSpriteFragment};
   GLShader overlay{"overlay", shaders::kOverlayVertex, shaders::kOverlayFragment};
+  GLShader debug{"debug", shaders::kDebugVertex, shaders::kDebugFragment};
   GLMeshCache meshes;
   GLTextureCache textures;
   GLuint instanceBuffer = 0, spriteBuffer = 0, quadBuffer = 0, quadVao = 0, emptyVao = 0;
   GLuint overlayVao = 0, overlayVertices = 0, overlayIndices = 0;
+  GLuint debugVao = 0, debugVertices = 0;
   GLuint shadowFbo = 0, shadowDepth = 0;
 
   std::vector<DrawItem> items;
@@ -120,6 +126,8 @@ struct GLRenderer::Impl {
   void DrawParticles(const Camera& camera, const Mat4& viewProj);
   void DrawBillboards(const Camera& camera, const Mat4& viewProj);
   void DrawSprites(const Mat4& viewProj, const Camera& camera, GLuint texture);
+  void DrawDebug(const Camera& camera, const Mat4& viewProj);
+  void DrawDebugVertices(const std::vector<DebugVertex>& vertices, GLenum mode);
 };
 
 GLRenderer::Impl::Impl() {
@@ -155,6 +163,15 @@ GLRenderer::Impl::Impl() {
   glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex2D), reinterpret_cast<void*>(offsetof(Vertex2D, uv)));
   glEnableVertexAttribArray(2);
   glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex2D), reinterpret_cast<void*>(offsetof(Vertex2D, rgba)));
+
+  glGenVertexArrays(1, &debugVao);
+  glBindVertexArray(debugVao);
+  glGenBuffers(1, &debugVertices);
+  glBindBuffer(GL_ARRAY_BUFFER, debugVertices);
+  glEnableVertexAttribArray(0);
+  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(DebugVertex), reinterpret_cast<void*>(offsetof(DebugVertex, position)));
+  glEnableVertexAttribArray(1);
+  glVertexAttribPointer(1, 4, GL_FLOAT, GL_FALSE, sizeof(DebugVertex), reinterpret_cast<void*>(offsetof(DebugVertex, rgba)));
   glBindVertexArray(0);
 
   glGenTextures(1, &shadowDepth);
@@ -177,10 +194,10 @@ GLRenderer::Impl::Impl() {
 }
 
 GLRenderer::Impl::~Impl() {
-  const GLuint buffers[] = {instanceBuffer, spriteBuffer, quadBuffer, overlayVertices, overlayIndices};
-  glDeleteBuffers(5, buffers);
-  const GLuint arrays[] = {quadVao, emptyVao, overlayVao};
-  glDeleteVertexArrays(3, arrays);
+  const GLuint buffers[] = {instanceBuffer, spriteBuffer, quadBuffer, overlayVertices, overlayIndices, debugVertices};
+  glDeleteBuffers(6, buffers);
+  const GLuint arrays[] = {quadVao, emptyVao, overlayVao, debugVao};
+  glDeleteVertexArrays(4, arrays);
   glDeleteFramebuffers(1, &shadowFbo);
   glDeleteTextures(1, &shadowDepth);
 }
@@ -227,7 +244,7 @@ void GLRenderer::Impl::DrawRuns(const std::vector<const DrawItem*>& list) {
 void GLRenderer::Impl::ShadowPass() {
   const DirectionalLight* light = DirectionalLight::main();
   const Camera* cam = Camera::main();
-  shadowsOn = light && light->shadows && cam;
+  shadowsOn = light && light->shadows && cam && QualitySettings::shadows() != ShadowQuality::Disable;
   if (!shadowsOn) return;
   lightViewProj = FitShadow(glm::normalize(light->transform().forward()), cam->transform(),
                             RenderWorld::Get().environment.shadowDistance);
@@ -348,6 +365,30 @@ void GLRenderer::Impl::DrawBillboards(const Camera& camera, const Mat4& viewProj
   }
 }
 
+void GLRenderer::Impl::DrawDebugVertices(const std::vector<DebugVertex>& vertices, GLenum mode) {
+  if (vertices.empty()) return;
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(DebugVertex)), vertices.data(),
+               GL_STREAM_DRAW);
+  glDrawArrays(mode, 0, static_cast<GLsizei>(vertices.size()));
+  stats.drawCalls++;
+  if (mode == GL_TRIANGLES) stats.triangles += static_cast<int>(vertices.size() / 3);
+}
+
+// Fills first so the edges drawn on them stay crisp.
+void GLRenderer::Impl::DrawDebug(const Camera& camera, const Mat4& viewProj) {
+  const DebugLines& lines = DebugLines::Get();
+  if (lines.lineVertices().empty() && lines.triangleVertices().empty()) return;
+  debug.Use();
+  debug.Set("uViewProj", viewProj);
+  debug.Set("uCameraPos", camera.transform().position());
+  debug.Set("uDepthPull", kDebugDepthPull);
+  glBindVertexArray(debugVao);
+  glBindBuffer(GL_ARRAY_BUFFER, debugVertices);
+  DrawDebugVertices(lines.triangleVertices(), GL_TRIANGLES);
+  DrawDebugVertices(lines.lineVertices(), GL_LINES);
+  glBindVertexArray(0);
+}
+
 void GLRenderer::Impl::CameraPass(const Camera& camera, int width, int height) {
   const Vec4 vp = camera.viewport;
   const auto x = static_cast<GLint>(vp.x * width), y = static_cast<GLint>(vp.y * height);
@@ -384,6 +425,7 @@ void GLRenderer::Impl::CameraPass(const Camera& camera, int width, int height) {
   glDepthMask(GL_FALSE);
   DrawRuns(transparent);
   glDisable(GL_CULL_FACE);
+  DrawDebug(camera, viewProj);
   DrawParticles(camera, viewProj);
   DrawBillboards(camera, viewProj);
   glEnable(GL_CULL_FACE);

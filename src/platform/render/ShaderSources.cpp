@@ -218,6 +218,28 @@ void main() {
 }
 )";
 
+const char* const kDebugVertex = R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec4 aColor;
+uniform mat4 uViewProj;
+uniform vec3 uCameraPos;
+uniform float uDepthPull;  // fraction of the way to the eye
+out vec4 vColor;
+void main() {
+  vColor = aColor;
+  // Sliding along the view ray keeps the pixel but wins the depth test against the floor the
+  // lines lie on, by an amount that grows with distance as depth precision falls.
+  vec3 world = mix(aPosition, uCameraPos, uDepthPull);
+  gl_Position = uViewProj * vec4(world, 1.0);
+}
+)";
+
+const char* const kDebugFragment = R"(
+in vec4 vColor;
+layout(location = 0) out vec4 fragColor;
+void main() { fragColor = vColor; }
+)";
+
 const char* const kOverlayVertex = R"(
 layout(location = 0) in vec2 aPosition;
 layout(location = 1) in vec2 aUv;

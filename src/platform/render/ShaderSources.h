@@ -14,6 +14,9 @@ extern const char* const kSkyFragment;
 // Camera-facing quads: particles and billboards.
 extern const char* const kSpriteVertex;
 extern const char* const kSpriteFragment;
+// Debug lines and translucent triangles, unlit, pulled a little toward the eye.
+extern const char* const kDebugVertex;
+extern const char* const kDebugFragment;
 // The 2D screen layer.
 extern const char* const kOverlayVertex;
 extern const char* const kOverlayFragment;

@@ -1,5 +1,6 @@
 #include "platform/services/Notifications.h"
 
+#include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 
@@ -37,6 +38,8 @@ void Save() {
                  {"text", n.text},
                  {"smallIcon", n.smallIcon},
                  {"fireTime", static_cast<long long>(n.fireTime)}});
+  std::error_code ec;  // a first start may come before anything made the data directory
+  std::filesystem::create_directories(std::filesystem::path(S().file).parent_path(), ec);
   std::ofstream out(S().file, std::ios::trunc);
   out << j.dump(2) << "\n";
   if (!out) Log::Error("could not write the notification schedule to " + S().file);

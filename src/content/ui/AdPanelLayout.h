@@ -1,0 +1,12 @@
+#pragma once
+
+namespace wr {
+class AdPanel;
+}
+
+namespace wr::AdPanelLayout {
+
+// The full-screen ad of the desktop build on its own top canvas, kept across scene loads.
+AdPanel* Build();
+
+}  // namespace wr::AdPanelLayout

@@ -1,0 +1,4 @@
+#include "frontend/NameTags.h"
+namespace wr::NameTags {
+void ShowAll(bool) {}
+}

@@ -1,0 +1,207 @@
+#include "frontend/SelectMapManager.h"
+
+#include <string>
+
+#include "frontend/LoadingManager.h"
+#include "frontend/MapContent.h"
+#include "frontend/StageServices.h"
+#include "frontend/StageTutorial.h"
+#include "frontend/StageUIManager.h"
+#include "frontend/TutorialHand.h"
+#include "frontend/UnlockMapPopup.h"
+#include "platform/storage/Prefs.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/SnapList.h"
+
+namespace wr {
+namespace {
+constexpr std::int32_t kTutorialDone = 13;
+constexpr int kMapUnlockAd = 2;
+constexpr int kOnlineMinPlayers = 5;
+constexpr int kOnlineMaxPlayers = 10;
+
+bool IsOnlineCapable(int position) { return position == 1 || position == 8 || position == 9 || position == 12; }
+
+void StartLoading(std::uint8_t activity, float seconds, int scene) {
+  if (StageUIManager* home = StageUIManager::Instance) home->ShowLoading(activity, seconds, scene);
+}
+}  // namespace
+
+void SelectMapManager::Start() {
+  if (joinBtn) joinBtn->AddListener([this] { OnJoinMap(); });
+  if (backBtn) backBtn->AddListener([this] { OnBackBtn(); });
+  if (tutorialArrow) tutorialArrow->AddListener([this] { OnTutorialArrow(); });
+  if (list) list->AddSelectionListener([this](int) { CheckMapOnline(); });
+}
+
+std::vector<MapContent*> SelectMapManager::Cards() const {
+  std::vector<MapContent*> cards;
+  if (!list || !list->content) return cards;
+  for (Transform* child : list->content->transform().children())
+    if (auto* card = child->gameObject().GetComponent<MapContent>()) cards.push_back(card);
+  return cards;
+}
+
+int SelectMapManager::centeredIndex() const { return list ? list->selectedIndex() : 0; }
+
+// The list snaps among its shown cards only, so the centred card is counted among those.
+MapContent* SelectMapManager::CenteredCard() const {
+  int shown = 0;
+  for (MapContent* card : Cards()) {
+    if (!card->gameObject().activeSelf()) continue;
+    if (shown++ == centeredIndex()) return card;
+  }
+  return nullptr;
+}
+
+void SelectMapManager::ScrollTo(int mapId, bool animate) {
+  if (!list) return;
+  int shown = 0;
+  for (MapContent* card : Cards()) {
+    if (!card->gameObject().activeSelf()) continue;
+    if (card->mapId == mapId) {
+      list->ScrollToIndex(shown, animate);
+      return;
+    }
+    ++shown;
+  }
+}
+
+bool SelectMapManager::CanJoin(std::int32_t step, bool isUnlock, bool commingSoon) {
+  return step < kTutorialDone ? isUnlock : !commingSoon;
+}
+
+void SelectMapManager::LayOutLock(MapContent& card, bool isUnlock, bool commingSoon, bool isHide, bool tutorialDone) {
+  if (!tutorialDone) {
+    if (isUnlock) {
+      card.HideUnlock();
+      return;
+    }
+    if (isHide) card.gameObject().SetActive(false);
+    if (commingSoon) card.OnCommingSoon();
+    return;
+  }
+  if (isHide) card.gameObject().SetActive(false);
+  if (commingSoon)
+    card.OnCommingSoon();
+  else
+    card.HideUnlock();
+}
+
+void SelectMapManager::Init() {
+  SkinData* save = Stage::Save();
+  if (!save) return;
+  const auto& maps = save->database.playerInfo.mapData;
+  const bool done = save->GetStepTutorial() >= kTutorialDone;
+  std::vector<MapContent*> cards = Cards();
+  for (std::size_t i = 0; i < maps.size() && i < cards.size(); ++i)
+    LayOutLock(*cards[i], maps[i].isUnlock, maps[i].commingSoon, maps[i].isHide, done);
+  Ref<SelectMapManager> self = this;
+  if (AdsManager* ads = Stage::Ads())
+    ads->SetRewardHandler(kMapUnlockAd, [self] {
+      if (self) self->UnlockCurrentMap();
+    });
+}
+
+void SelectMapManager::Open() {
+  gameObject().SetActive(true);
+  CheckTutorial();
+}
+
+void SelectMapManager::Close() { gameObject().SetActive(false); }
+
+bool SelectMapManager::isOpen() const { return gameObject().activeSelf(); }
+
+void SelectMapManager::CheckTutorial() {
+  StageTutorial::InitOnHome();
+  StageManager* stage = StageManager::Instance;
+  if (stage && stage->waitingRoom.PvpActive() && online.pvpMapScene) {
+    if (joinBtn) joinBtn->gameObject().SetActive(false);
+    if (backBtn) backBtn->gameObject().SetActive(false);
+    int position = online.pvpMapScene() - 1;
+    for (MapContent* card : Cards())
+      if (card->mapId == position) card->HideUnlock();
+    ScrollTo(position);
+    return;
+  }
+  if (Stage::Step() != 10) {
+    ScrollTo(stage ? stage->oldMapSellected : 0);
+    return;
+  }
+  Stage::SetStep(11);
+  if (unlockMapPopup) unlockMapPopup->Init();
+}
+
+void SelectMapManager::OnJoinMap() {
+  MapContent* card = CenteredCard();
+  if (!card) return;
+  const int position = card->mapId;
+  StageManager* stage = StageManager::Instance;
+  if (stage && stage->waitingRoom.PvpActive()) {
+    StartLoading(LoadingManager::WaitForPlayers, LoadingManager::RandomBarTime(), position + 1);
+    return;
+  }
+  if (Stage::Step() == 7) {
+    Stage::SetStep(8);
+    OnDisableHand();
+    StageTutorial::InitOnHome();
+  }
+  SkinData* save = Stage::Save();
+  if (!save) return;
+  const auto& maps = save->database.playerInfo.mapData;
+  const bool known = position >= 0 && static_cast<std::size_t>(position) < maps.size();
+  if (!known || !CanJoin(save->GetStepTutorial(), maps[static_cast<std::size_t>(position)].isUnlock,
+                         maps[static_cast<std::size_t>(position)].commingSoon)) {
+    if (StageUIManager* home = StageUIManager::Instance) home->CallDialog("Map's Locked!");
+    return;
+  }
+  if (stage) stage->oldMapSellected = position;
+  if (online.isPublicRoom && online.isPublicRoom() && online.joinRoomWithMap) {
+    online.joinRoomWithMap(position + 1);
+    return;
+  }
+  StartLoading(LoadingManager::WaitForPlayers, LoadingManager::RandomBarTime(), position + 1);
+  if (stage && stage->waitingRoom.MapOnline() && online.loginToMaster) online.loginToMaster();
+}
+
+void SelectMapManager::OnBackBtn() { StartLoading(LoadingManager::CloseMapSelection, 1, 0); }
+
+void SelectMapManager::UnlockCurrentMap() {
+  if (MapContent* card = CenteredCard()) card->OnReward();
+}
+
+void SelectMapManager::CheckMapOnline() {
+  MapContent* card = CenteredCard();
+  if (!card) return;
+  int position = card->mapId;
+  int scene = position + 1;
+  bool online_ = Prefs::GetInt("MAP_" + std::to_string(scene)) != 0 && IsOnlineCapable(position);
+  if (online_ && online.setOnlineMap)
+    online.setOnlineMap(kOnlineMinPlayers, kOnlineMaxPlayers, scene);
+  else if (!online_ && online.setOfflineMap)
+    online.setOfflineMap();
+}
+
+void SelectMapManager::OnShowHand() {
+  if (joinHint) joinHint->Show();
+}
+void SelectMapManager::OnDisableHand() {
+  if (joinHint) joinHint->Hide();
+}
+void SelectMapManager::OnShowHandUnlock() {
+  if (unlockHint) unlockHint->Show();
+}
+void SelectMapManager::OnDisableHandUnlock() {
+  if (unlockHint) unlockHint->Hide();
+}
+
+// The tutorial arrow (step 5) points the player at the second map.
+void SelectMapManager::OnTutorialArrow() {
+  if (Stage::Step() != 5) return;
+  ScrollTo(1);
+  Stage::SetStep(6);
+  StageTutorial::InitOnHome();
+}
+
+}  // namespace wr

@@ -1,0 +1,99 @@
+#include "frontend/StageTutorial.h"
+
+#include "frontend/PlayGameButton.h"
+#include "frontend/SelectMapManager.h"
+#include "frontend/StageServices.h"
+#include "frontend/StageUIManager.h"
+#include "platform/ui/Button.h"
+
+namespace wr {
+namespace {
+void SetPressable(const Ref<Button>& b, bool on) {
+  if (b) b->interactable = on;
+}
+void SetShown(const Ref<Button>& b, bool on) {
+  if (b) b->gameObject().SetActive(on);
+}
+}  // namespace
+
+void StageTutorial::InitOnHome() {
+  if (StageUIManager* home = StageUIManager::Instance; home && home->stageTutorial) home->stageTutorial->Init();
+}
+
+void StageTutorial::Show(bool overlay) { gameObject().SetActive(overlay); }
+
+void StageTutorial::ShowBackdrop(bool on) {
+  if (bg) bg->SetActive(on);
+}
+
+void StageTutorial::Away() {
+  Show(false);
+  ShowBackdrop(false);
+}
+
+void StageTutorial::Init() {
+  SelectMapManager* map = selectMapManager.get();
+  switch (Stage::Step()) {
+    case 1:
+      if (!skinButtonHint) return Away();
+      Show(true);
+      ShowBackdrop(true);
+      skinButtonHint();
+      break;
+    case 2:
+      if (!randomUnlockHint) return Away();
+      Show(true);
+      randomUnlockHint();
+      break;
+    case 3:
+      if (!skinButtonHint) return Away();  // the skin reveal belongs to the skin shop
+      Show(true);
+      ShowBackdrop(false);
+      break;
+    case 4:
+      Show(true);
+      ShowBackdrop(true);
+      if (playGameButton) playGameButton->OnShowHand();
+      break;
+    case 5:
+      Show(true);
+      ShowBackdrop(false);
+      if (!map) break;
+      SetPressable(map->backBtn, false);
+      SetPressable(map->joinBtn, false);
+      SetShown(map->tutorialArrow, true);
+      break;
+    case 6:
+      Show(true);
+      ShowBackdrop(true);
+      if (!map) break;
+      SetShown(map->tutorialArrow, false);
+      map->ScrollTo(1, false);
+      map->OnShowHandUnlock();
+      break;
+    case 7:
+      Show(true);
+      ShowBackdrop(true);
+      if (!map) break;
+      SetShown(map->tutorialArrow, false);
+      SetPressable(map->joinBtn, true);
+      map->ScrollTo(1, false);
+      map->OnDisableHandUnlock();
+      map->OnShowHand();
+      break;
+    case 8:
+    case 13:
+      Away();
+      break;
+    case 12:
+      if (!pvpButtonHint) return Away();
+      Show(true);
+      ShowBackdrop(true);
+      pvpButtonHint();
+      break;
+    default:
+      break;
+  }
+}
+
+}  // namespace wr

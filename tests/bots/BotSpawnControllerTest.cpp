@@ -1,0 +1,107 @@
+// The spawner on a small fixture scene: the match manager finds it at "/BOTList" and calls it
+// on its first frame, before the local player joins the list.
+#include "bots/BotSpawnController.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "bots/BotController.h"
+#include "frontend/NameManager.h"
+#include "match/GameManager.h"
+#include "match/support/FakeMatchServices.h"
+#include "platform/core/GameObject.h"
+#include "support/EngineFixture.h"
+
+namespace wr {
+namespace {
+
+class BotSpawnControllerTest : public test::EngineTest {
+ protected:
+  // A bot list with `points` spawn points per array, 2 units apart along x.
+  void Scene(MapID map, int points) {
+    GameObject* list = GameObject::Create("BOTList");
+    spawner = list->AddComponent<BotSpawnController>();
+    auto row = [&](const char* name, float z, std::vector<Ref<GameObject>>& out) {
+      for (int i = 0; i < points; ++i) {
+        GameObject* p = GameObject::Create(name, &list->transform());
+        p->transform().SetPosition({2.f * i, 0, z});
+        out.emplace_back(p);
+      }
+    };
+    row("Spawn", 0, spawner->spawnPosition.spawnPos);
+    row("Team0", -10, spawner->spawnPosition.team_1_pos);
+    row("Team1", 10, spawner->spawnPosition.team_2_pos);
+    gm = GameObject::Create("GameManager")->AddComponent<GameManager>();
+    gm->mapID = map;
+    Frames(1);
+  }
+  std::vector<BotController*> Bots() const {
+    std::vector<BotController*> out;
+    for (const Ref<Player>& p : gm->playerList)
+      if (auto* b = dynamic_cast<BotController*>(p.get())) out.push_back(b);
+    return out;
+  }
+
+  test::FakeMatchServices services;
+  BotSpawnController* spawner = nullptr;
+  GameManager* gm = nullptr;
+};
+
+TEST_F(BotSpawnControllerTest, FourteenBotsWithDistinctRivalRowsJoinBeforeThePlayer) {
+  Scene(MapID::MAP_01, 14);
+  std::vector<BotController*> bots = Bots();
+  ASSERT_EQ(bots.size(), 14u);
+  ASSERT_EQ(gm->playerList.size(), 15u);
+  EXPECT_EQ(gm->playerList.back().get(), gm->player.get());
+  std::set<int> rows;
+  for (std::size_t k = 0; k < bots.size(); ++k) {
+    const PlayerInfo& info = bots[k]->playerInfo;
+    rows.insert(info.idDatabase);
+    EXPECT_NE(info.idDatabase, services.LeaderboardSize() - 1);
+    EXPECT_EQ(info.botName, services.LeaderboardName(info.idDatabase));
+    EXPECT_EQ(bots[k]->idInRound, static_cast<int>(k));
+    EXPECT_TRUE(bots[k]->isInitComplete);
+    EXPECT_NEAR(bots[k]->transform().position().x, 2.f * static_cast<float>(k), 1e-3f);
+  }
+  EXPECT_EQ(rows.size(), bots.size());
+  EXPECT_TRUE(bots[0]->isSmartBot);
+  for (std::size_t k = 4; k < bots.size(); ++k)
+    EXPECT_FALSE(bots[k]->isSmartBot || bots[k]->isSillyBot || bots[k]->isSpecialBot) << k;
+}
+
+TEST_F(BotSpawnControllerTest, MissingSpawnPointsFallBackToTheFirst) {
+  Scene(MapID::MAP_01, 3);
+  std::vector<BotController*> bots = Bots();
+  ASSERT_EQ(bots.size(), 14u);
+  EXPECT_NEAR(bots[2]->transform().position().x, 4, 1e-3f);
+  EXPECT_NEAR(bots[3]->transform().position().x, 0, 1e-3f);
+  EXPECT_NEAR(bots[13]->transform().position().x, 0, 1e-3f);
+}
+
+TEST_F(BotSpawnControllerTest, TeamMapSeatsSixBesideThePlayerAndSevenFacingThemFromTheFarSide) {
+  Scene(MapID::MAP_11, 7);
+  std::vector<BotController*> bots = Bots();
+  ASSERT_EQ(bots.size(), 13u);
+  int team0 = 0, team1 = 0;
+  for (BotController* b : bots) {
+    const Vec3 at = b->transform().position();
+    const Vec3 facing = b->transform().forward();
+    ASSERT_TRUE(b->nameManager);
+    EXPECT_EQ(b->nameManager->color, b->idTeam == 0 ? gm->team_0_Color : gm->team_1_Color);
+    if (b->idTeam == 0) {
+      ++team0;
+      EXPECT_NEAR(at.z, -10, 1e-3f);
+      EXPECT_GT(facing.z, 0.99f);
+    } else {
+      ++team1;
+      EXPECT_NEAR(at.z, 10, 1e-3f);
+      EXPECT_LT(facing.z, -0.99f);
+    }
+  }
+  EXPECT_EQ(team0 + 1, 7);  // the player makes seven
+  EXPECT_EQ(team1, 7);
+}
+
+}  // namespace
+}  // namespace wr
