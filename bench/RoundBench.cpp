@@ -2,6 +2,7 @@
 // iteration: how much faster than real time it runs, where a frame's time goes, peak memory.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
+#include <time.h>
 
 #include <chrono>
 #include <filesystem>
@@ -15,6 +16,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scenes.h"
+#include "platform/core/Templates.h"
 #include "platform/render/NullRenderer.h"
 #include "platform/storage/Prefs.h"
 #include "platform/storage/Storage.h"
@@ -22,11 +24,21 @@
 namespace wr {
 namespace {
 
-using Clock = std::chrono::steady_clock;
+// CPU time of this thread: what one core spends, whatever else the machine is running.
+struct CpuClock {
+  using duration = std::chrono::nanoseconds;
+  using time_point = std::chrono::time_point<CpuClock>;
+  static time_point now() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return time_point(duration(static_cast<long long>(t.tv_sec) * 1000000000LL + t.tv_nsec));
+  }
+};
+using Clock = CpuClock;
 constexpr int kScene = 12;
 constexpr long long kFrameLimit = 60LL * 60 * 5;  // a round that never ends stops here
 
-// Wall time spent inside one engine stage, measured by a hook at its very start and one at
+// CPU time spent inside one engine stage, measured by a hook at its very start and one at
 // its very end.
 class StageTimer {
  public:
@@ -48,7 +60,7 @@ double PeakMegabytes() {
 }
 
 struct RoundRun {
-  double wallSeconds = 0, physicsSeconds = 0, animationSeconds = 0, tweenSeconds = 0;
+  double cpuSeconds = 0, physicsSeconds = 0, animationSeconds = 0, tweenSeconds = 0;
   double simulatedSeconds = 0;
   long long frames = 0;
   bool finished = false;
@@ -70,7 +82,7 @@ RoundRun PlayOneRound(int seed) {
   RoundRun run;
   std::optional<RoundResult> result;
   RoundResult::SetListener([&](const RoundResult& r) { result = r; });
-  SceneManager::LoadSceneNow(0);  // the persistent front end and its save
+  Instantiate("StageManager");  // the persistent front end and its save
   StageManager::Instance->StartRoutine(StageManager::Instance->Init());
   SceneManager::LoadSceneNow(kScene);
 
@@ -79,7 +91,7 @@ RoundRun PlayOneRound(int seed) {
     engine.Step(1.f / 60.f);
     ++run.frames;
   }
-  run.wallSeconds = std::chrono::duration<double>(Clock::now() - start).count();
+  run.cpuSeconds = std::chrono::duration<double>(Clock::now() - start).count();
   run.physicsSeconds = physics.seconds();
   run.animationSeconds = animation.seconds();
   run.tweenSeconds = tween.seconds();
@@ -119,7 +131,7 @@ void BM_AutoplayRoundMap12(benchmark::State& state) {
   for (auto _ : state) {
     RoundRun r = PlayOneRound(seed++);
     if (!r.finished) state.SkipWithError("the round did not end");
-    total.wallSeconds += r.wallSeconds;
+    total.cpuSeconds += r.cpuSeconds;
     total.physicsSeconds += r.physicsSeconds;
     total.animationSeconds += r.animationSeconds;
     total.tweenSeconds += r.tweenSeconds;
@@ -127,10 +139,10 @@ void BM_AutoplayRoundMap12(benchmark::State& state) {
     total.frames += r.frames;
   }
   double frames = static_cast<double>(total.frames);
-  double logic = total.wallSeconds - total.physicsSeconds - total.animationSeconds - total.tweenSeconds;
-  state.counters["realtime_factor"] = total.simulatedSeconds / total.wallSeconds;
+  double logic = total.cpuSeconds - total.physicsSeconds - total.animationSeconds - total.tweenSeconds;
+  state.counters["realtime_factor"] = total.simulatedSeconds / total.cpuSeconds;
   state.counters["frames_per_round"] = frames / static_cast<double>(state.iterations());
-  state.counters["frame_us"] = 1e6 * total.wallSeconds / frames;
+  state.counters["frame_us"] = 1e6 * total.cpuSeconds / frames;
   state.counters["physics_us"] = 1e6 * total.physicsSeconds / frames;
   state.counters["animation_us"] = 1e6 * total.animationSeconds / frames;
   state.counters["tween_us"] = 1e6 * total.tweenSeconds / frames;

@@ -18,6 +18,7 @@
 #include "match/WinLandController.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scenes.h"
+#include "platform/core/Templates.h"
 #include "platform/storage/Storage.h"
 #include "progression/QuestShowEndGame.h"
 #include "match/support/MatchFixture.h"
@@ -61,9 +62,9 @@ class StageRoundTest : public test::EngineTest {
     returning.playerInfo.stepPlay = 13;
     ASSERT_EQ(Storage::WriteFileAtomic(JsonConverter::DatabasePath(), WriteDatabaseJson(returning)), "");
     MatchServices::Install(&services);
-    SceneManager::LoadSceneNow(0);  // the persistent front end
-    StageManager::Instance->StartRoutine(StageManager::Instance->Init());
     SceneManager::LoadSceneNow(kRoundScene);
+    Instantiate("StageManager");  // the persistent front end, without a home screen
+    StageManager::Instance->StartRoutine(StageManager::Instance->Init());
     BuildRound();
   }
   void TearDown() override {

@@ -23,12 +23,16 @@ opening=480
 shoot() {
   mkdir -p "$work/data_$1"
   "$wobble" --scene 12 --autoplay --seed "$seed" --data-dir "$work/data_$1" --frames "$2" \
-    --screenshot "$work/$1.png" >/dev/null
-  [ -s "$work/$1.png" ] || { echo "match_screenshots: no $1 screenshot" >&2; exit 1; }
+    --screenshot "$work/$1.png" >"$work/$1.log" 2>&1
 }
-shoot countdown $((opening - 90))
-shoot race $((opening + 600))
-shoot result $((opening + frames + 300 + 150))
+# The three runs are independent; side by side they take as long as the longest.
+shoot countdown $((opening - 90)) &
+shoot race $((opening + 600)) &
+shoot result $((opening + frames + 300 + 150)) &
+wait
+for shot in countdown race result; do
+  [ -s "$work/$shot.png" ] || { echo "match_screenshots: no $shot screenshot:" >&2; cat "$work/$shot.log" >&2; exit 1; }
+done
 
 WR_MATCH_SCREENSHOTS="$work" "$build/wr_tests" --gtest_filter='MatchScreenshot.*' | tee "$work/check.log"
 grep -q '\[  PASSED  \] 3 tests' "$work/check.log"

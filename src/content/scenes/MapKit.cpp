@@ -186,7 +186,9 @@ void WayPoints(MapFrame& frame, const std::vector<Vec3>& points) {
 void ResultStage(MapFrame& frame, Vec3 position, const Palette& palette) {
   GameObject* stage = Instantiate("ResultStage", position, Quat{1, 0, 0, 0}, frame.map);
   Tile(stage->transform(), position + Vec3(0, -1.2f, 0), Vec3(16, 1, 12), palette.rim);
-  frame.gameManager->winLandController = stage->GetComponent<WinLandController>();
+  auto* win = stage->GetComponent<WinLandController>();
+  win->cameraResuft->GetComponent<Camera>()->skyBottom = palette.abyss;
+  frame.gameManager->winLandController = win;
   stage->SetActive(false);
 }
 
