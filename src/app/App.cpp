@@ -86,6 +86,8 @@ int RunApp(const AppOptions& options) {
     std::string error;
     WindowOptions windowOptions;
     windowOptions.screenshotPath = options.screenshot;
+    // A screenshot of frame N draws only the last few frames before it.
+    if (!options.screenshot.empty() && options.frames > 0) windowOptions.drawFromFrame = options.frames - 3;
     window = GameWindow::Open(engine, windowOptions, error);
     if (!window) {
       std::fprintf(stderr, "wobble: cannot open a window (%s); use --headless to run without a display\n",

@@ -26,10 +26,14 @@ shoot() {
     --screenshot "$work/$1.png" >"$work/$1.log" 2>&1
 }
 # The three runs are independent; side by side they take as long as the longest.
+# (Wait for these three only: the virtual display is a background job of this shell too.)
 shoot countdown $((opening - 90)) &
+runs=($!)
 shoot race $((opening + 600)) &
+runs+=($!)
 shoot result $((opening + frames + 300 + 150)) &
-wait
+runs+=($!)
+wait "${runs[@]}"
 for shot in countdown race result; do
   [ -s "$work/$shot.png" ] || { echo "match_screenshots: no $shot screenshot:" >&2; cat "$work/$shot.log" >&2; exit 1; }
 done

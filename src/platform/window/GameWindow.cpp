@@ -55,6 +55,7 @@ struct GameWindow::Impl {
   std::vector<SDL_GameController*> pads;
   FramePacer pacer;
   std::string screenshotPath;
+  long long drawFromFrame = 0;
   std::vector<std::uint8_t> lastFrame;
   int lastWidth = 0, lastHeight = 0;
   std::vector<int> hooks;
@@ -147,6 +148,8 @@ struct GameWindow::Impl {
     return engine->quitRequested() || (limit >= 0 && Time::frameCount() >= limit);
   }
 
+  bool Drawing() const { return Time::frameCount() >= drawFromFrame; }
+
   void Present() {
     if (!screenshotPath.empty() && IsLastFrame()) {
       lastWidth = Screen::width();
@@ -163,13 +166,15 @@ struct GameWindow::Impl {
       ApplyFullScreen();
     }, -100));
     hooks.push_back(engine->AddStageHook(EngineStage::Render, [this](float) {
-      renderer->Render(Screen::width(), Screen::height());
+      if (Drawing()) renderer->Render(Screen::width(), Screen::height());
     }));
     hooks.push_back(engine->AddStageHook(EngineStage::Overlay, [this](float) {
-      renderer->DrawOverlay(Overlay2D::Get(), Screen::width(), Screen::height());
+      if (Drawing()) renderer->DrawOverlay(Overlay2D::Get(), Screen::width(), Screen::height());
       Overlay2D::Get().Clear();
     }, 100));
-    hooks.push_back(engine->AddStageHook(EngineStage::Present, [this](float) { Present(); }));
+    hooks.push_back(engine->AddStageHook(EngineStage::Present, [this](float) {
+      if (Drawing()) Present();
+    }));
   }
 };
 
@@ -227,6 +232,7 @@ std::unique_ptr<GameWindow> GameWindow::Open(Engine& engine, const WindowOptions
   auto impl = std::make_unique<Impl>();
   impl->engine = &engine;
   impl->screenshotPath = options.screenshotPath;
+  impl->drawFromFrame = options.drawFromFrame;
   // Smooth edges where the display offers multisampling on a GPU; plain on software
   // renderers, where four samples halve the frame rate.
   for (bool multisample : {true, false}) {

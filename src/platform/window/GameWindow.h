@@ -11,6 +11,9 @@ struct WindowOptions {
   int width = 1280;
   int height = 720;
   std::string screenshotPath;  // when set, the last frame is kept for WriteScreenshot()
+  // Frames before this one are simulated but not drawn: a screenshot run of a long scene
+  // need not pay the software renderer for pictures nobody keeps.
+  long long drawFromFrame = 0;
 };
 
 // The desktop window: SDL2 window and OpenGL 3.3 context, input events fed to Input, the
