@@ -15,6 +15,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scenes.h"
+#include "platform/render/NullRenderer.h"
 #include "platform/storage/Prefs.h"
 #include "platform/storage/Storage.h"
 
@@ -59,6 +60,7 @@ RoundRun PlayOneRound(int seed) {
   config.seeded = true;
   config.seed = static_cast<unsigned>(seed);
   Engine engine(config);
+  InstallNullRenderer(engine);  // as a headless run of the game
   StageMatchServices services;
   MatchServices::Install(&services);
   AutoPilot::SetEnabled(true);

@@ -12,8 +12,10 @@
 #include "platform/core/Scenes.h"
 #include "platform/core/Templates.h"
 #include "platform/nav/NavDebugDraw.h"
+#include "platform/render/Camera.h"
 #include "platform/render/NullRenderer.h"
 #include "platform/storage/Storage.h"
+#include "platform/ui/UiWorldAnchor.h"
 #include "platform/window/GameWindow.h"
 
 namespace wr {
@@ -28,6 +30,17 @@ struct AudioSession {
     if (open) AudioDevice::Close();
   }
 };
+
+// Widgets that follow the 3D world (name tags) see it through the main camera.
+void ProjectThroughMainCamera() {
+  UiWorldAnchor::SetProjection([](Vec3 world, Vec2& screen) {
+    Camera* camera = Camera::main();
+    if (!camera) return false;
+    Vec3 p = camera->WorldToScreenPoint(world);
+    screen = {p.x, p.y};
+    return p.z > 0;
+  });
+}
 
 // Starting straight in a map skips the home scene, whose build makes the persistent front
 // end; make it here (without the home screen and its first-run steps) and read or create the
@@ -81,6 +94,7 @@ int RunApp(const AppOptions& options) {
     }
     audio.open = AudioDevice::Open();
     engine.Service<NavDebugDraw>();  // F3 shows the navmesh and the agents' paths
+    ProjectThroughMainCamera();
   }
 
   if (scene != 0 && !options.demo && SceneManager::HasScene(0)) StartFrontEnd();

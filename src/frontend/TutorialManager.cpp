@@ -29,15 +29,17 @@ Routine TutorialManager::ShowTutorial() {
   if (step == 0) {
     co_await WaitSeconds(1);
     services.SetTutorialStep(1);
-    Log::Info("START_MAP_1");
+    services.SendStepEvent(2, "START_MAP_1");
     ShowTitle();
     co_await WaitSeconds(1);
   } else if (step == 8) {
     services.SetTutorialStep(9);
-    Log::Info("START_MAP_2");
+    services.SendStepEvent(4, "START_MAP_2");
   } else if (step == 11) {
     services.SetTutorialStep(12);
-    if (GameManager::Instance) Log::Info("START_" + MapName(GameManager::Instance->mapID));
+    if (GameManager::Instance) services.SendStepEvent(7, "START_" + MapName(GameManager::Instance->mapID));
+  } else if (services.LastStepEvent() == 10) {
+    services.SendStepEvent(11, "START_NEW_GAME");
   }
   co_await WaitSeconds(3);
   // Nobody reads help pages in an autoplayed round.
@@ -69,6 +71,8 @@ void TutorialManager::OnGotIt() {
   services.StopInter();
   if (isActived) {
     if (tutorialCamera) tutorialCamera->SetActive(false);
+    // The opening's title makes way for the count-down.
+    if (UIManager* ui = Ui(); ui && ui->gameTitle) ui->gameTitle->SetActive(false);
     if (UIManager* ui = Ui(); ui && ui->countDownManager) ui->countDownManager->Init();
   }
   isActived = false;

@@ -13,7 +13,11 @@ namespace wr {
 
 void CountDownManager::Init() {
   GameManager* gm = GameManager::Instance;
-  if (gm) Log::Info("MAP_" + std::to_string(MapNumber(gm->mapID)) + "_PLAY");
+  if (gm) {
+    std::string event = "MAP_" + std::to_string(MapNumber(gm->mapID)) + "_PLAY";
+    Log::Info(event);
+    if (MatchServices::Installed()) MatchServices::Get().SendEvent(event);
+  }
   StartRoutine(CountDown());
 }
 

@@ -38,8 +38,12 @@ void GameManager::Start() { Init(); }
 void GameManager::Init() {
   InitCanvas();
   SetMechanismGamePlay();
-  Vec3 spawn = botSpawnController ? botSpawnController->PlayerSpawnPoint() : transform().position();
-  GameObject* body = Instantiate("PlayerTemplate", spawn);
+  // The seats are the spawner's: without one the scene has no place for anybody.
+  if (!botSpawnController) {
+    Log::Error("no bot spawner at /BOTList: nobody joins the match");
+    return;
+  }
+  GameObject* body = Instantiate("PlayerTemplate", botSpawnController->PlayerSpawnPoint());
   auto* controller = body ? body->GetComponent<PlayerController>() : nullptr;
   if (!controller) {
     Log::Error("PlayerTemplate has no PlayerController");
@@ -47,14 +51,17 @@ void GameManager::Init() {
   }
   player = controller;
   // Bots join the list first; the human player is always its last entry offline.
-  if (botSpawnController) botSpawnController->InitBot();
+  botSpawnController->InitBot();
   controller->Init();
   AutoPilot::InstallOn(*controller);
   if (uiManager) {
     if (uiManager->tutorialManager) uiManager->tutorialManager->StartRoutine(uiManager->tutorialManager->ShowTutorial());
     uiManager->InitUI();
   }
-  if (MatchServices::Installed()) MatchServices::Get().AddQuestPlayMatch(1);
+  if (MatchServices::Installed()) {
+    MatchServices::Get().AddQuestPlayMatch(1);
+    MatchServices::Get().MarkRoundPlayed();
+  }
 }
 
 void GameManager::InitCanvas() {

@@ -53,6 +53,14 @@ class MatchServices {
   virtual void StopBGM() = 0;
   virtual void StopInter() = 0;
 
+  // Analytics: a plain event, a tutorial step event ("STEP_<step>_<message>"), and the number
+  // of the last step event sent.
+  virtual void SendEvent(const std::string& name) = 0;
+  virtual void SendStepEvent(int step, const std::string& message) = 0;
+  virtual int LastStepEvent() const = 0;
+  // A round has been set up in this process.
+  virtual void MarkRoundPlayed() = 0;
+
   // Leaves the match for the home scene.
   virtual void LoadHome() = 0;
 };

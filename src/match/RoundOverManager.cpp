@@ -43,8 +43,20 @@ Routine RoundOverManager::ShowBanner(bool eliminated) {
   if (ui && ui->displayButton) ui->displayButton->SetActive(false);
   services.PlayInter(2, 0.8f);
   if (gm->winLandController) gm->winLandController->Show(eliminated);
+  SendTutorialEnd(services, gm->mapID);
   co_await WaitSeconds(kResultSeconds);
   services.LoadHome();
+}
+
+// The first-run sequence marks the end of each of its rounds.
+void RoundOverManager::SendTutorialEnd(MatchServices& services, MapID map) {
+  switch (services.TutorialStep()) {
+    case 1: services.SendStepEvent(3, "END_MAP_1"); break;
+    case 9: services.SendStepEvent(5, "END_MAP_2"); break;
+    case 12: services.SendStepEvent(8, "END_" + MapName(map)); break;
+    case 13: services.SendStepEvent(10, "END_PVP"); break;
+    default: break;
+  }
 }
 
 void RoundOverManager::OpenBanner() {

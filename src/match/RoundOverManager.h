@@ -1,11 +1,14 @@
 #pragma once
 #include <string>
 
+#include "match/MapID.h"
 #include "platform/core/Component.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 
 namespace wr {
+
+class MatchServices;
 
 // The round-over banner, then the result stage, then home.
 class RoundOverManager : public Component {
@@ -26,6 +29,7 @@ class RoundOverManager : public Component {
   Routine ShowBanner(bool isEliminated);
 
  private:
+  static void SendTutorialEnd(MatchServices& services, MapID map);
   void OpenBanner();
   void CloseBanner();
 };

@@ -6,6 +6,7 @@
 #include "frontend/StageManager.h"
 #include "platform/core/Scenes.h"
 #include "platform/storage/Prefs.h"
+#include "services/AnalyticsEventManager.h"
 #include "services/AudioManager.h"
 
 namespace wr {
@@ -94,6 +95,18 @@ void StageMatchServices::StopBGM() {
 void StageMatchServices::StopInter() {
   if (AudioManager* audio = Stage().audioManager.get()) audio->StopInter();
 }
+
+void StageMatchServices::SendEvent(const std::string& name) {
+  if (AnalyticsEventManager* a = Stage().analyticsEventManager.get()) a->SentEvent(name);
+}
+void StageMatchServices::SendStepEvent(int step, const std::string& message) {
+  if (AnalyticsEventManager* a = Stage().analyticsEventManager.get()) a->SendEventStep(step, message);
+}
+int StageMatchServices::LastStepEvent() const {
+  AnalyticsEventManager* a = Stage().analyticsEventManager.get();
+  return a ? a->Step : 0;
+}
+void StageMatchServices::MarkRoundPlayed() { Stage().isPlayAGame = true; }
 
 void StageMatchServices::LoadHome() { SceneManager::LoadScene(0); }
 

@@ -38,6 +38,11 @@ class StageMatchServices : public MatchServices {
   void StopBGM() override;
   void StopInter() override;
 
+  void SendEvent(const std::string& name) override;
+  void SendStepEvent(int step, const std::string& message) override;
+  int LastStepEvent() const override;
+  void MarkRoundPlayed() override;
+
   void LoadHome() override;
 
  private:

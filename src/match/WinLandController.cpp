@@ -65,8 +65,7 @@ void WinLandController::CheckPlayerWin(bool roundEliminated) {
     if (s[0] > s[1]) isPlayerWin = true;  // offline the player is on team 0; a draw loses
   }
   if (gm->player) {
-    ShowName(gm->player->playerInfo.botName, {1, 1, 1, 1});
-    playerView.skinId = gm->player->playerInfo.skinId;
+    ShowFigure(gm->player->playerInfo.botName, gm->player->playerInfo.skinId, {1, 1, 1, 1});
   }
   if (isPlayerWin && MatchServices::Installed()) MatchServices::Get().AddMatchWon();
 }
@@ -78,16 +77,18 @@ void WinLandController::ShowWinnerByRule() {
   else if (isKeepItemPlayer) SetKeepItemPlayer();
 }
 
-void WinLandController::ShowName(const std::string& name, Vec4 color) {
+void WinLandController::ShowFigure(const std::string& name, int skinId, Vec4 nameColor) {
+  playerView.skinId = skinId;
+  if (playerView.showSkin) playerView.showSkin(skinId);
   if (!playerView.namePlayer) return;
   playerView.namePlayer->text = name;
-  playerView.namePlayer->color = color;
+  playerView.namePlayer->color = nameColor;
 }
 
 void WinLandController::ShowWinner(const std::string& name, int skinId, int idDatabase, bool isLocalPlayer) {
   winnerName = name;
-  ShowName(name, isLocalPlayer ? kHighlightColor : Vec4(1, 1, 1, 1));
-  playerView.skinId = skinId;
+  figureIsPlayer = isLocalPlayer;
+  ShowFigure(name, skinId, isLocalPlayer ? kHighlightColor : Vec4(1, 1, 1, 1));
   if (isLocalPlayer) isPlayerWin = true;
   if (MatchServices::Installed()) MatchServices::Get().AddCrown(idDatabase);
 }
@@ -127,9 +128,15 @@ void WinLandController::SetKeepItemPlayer() {
 
 void WinLandController::OnWin() {
   if (fxConfetti) fxConfetti->SetActive(true);
+  if (playerView.animator) playerView.animator->SetBool("Victory", true);
 }
 
+// A rival who won keeps the podium with the crown; only the player's own figure slumps.
 void WinLandController::OnLose() {
+  if (!figureIsPlayer) {
+    if (playerView.animator) playerView.animator->SetBool("Victory", true);
+    return;
+  }
   if (playerView.crown) playerView.crown->SetActive(false);
   if (playerView.animator) playerView.animator->SetBool("Lose", true);
 }

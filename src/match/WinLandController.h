@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 
 #include "match/MapRules.h"
@@ -17,6 +18,7 @@ class WinLandController : public Component {
     Ref<GameObject> figure;  // the result character
     Ref<Text> namePlayer;
     int skinId = 0;
+    std::function<void(int skinId)> showSkin;  // dresses the figure
     Ref<Animator> animator;
     Ref<GameObject> crown;
   };
@@ -33,6 +35,7 @@ class WinLandController : public Component {
   Ref<GameObject> fxConfetti;
   bool isShown = false;
   std::string winnerName;  // empty when the rule crowned nobody
+  bool figureIsPlayer = true;  // the figure shows the local player, not a winning rival
 
   void SetWinRule(WinRule rule);
   // The round is over: decide, show and report the result (once).
@@ -48,7 +51,7 @@ class WinLandController : public Component {
   void SetKeepItemPlayer();
 
  private:
-  void ShowName(const std::string& name, Vec4 color);
+  void ShowFigure(const std::string& name, int skinId, Vec4 nameColor);
   void ShowWinner(const std::string& name, int skinId, int idDatabase, bool isLocalPlayer);
   void ShowWinnerByRule();
   void Publish(bool roundEliminated) const;

@@ -7,6 +7,7 @@
 #include "data/TempDataDir.h"
 #include "frontend/StageManager.h"
 #include "match/GameManager.h"
+#include "match/IBotSpawner.h"
 #include "match/LineScoreContent.h"
 #include "match/Player.h"
 #include "match/QuitPopup.h"
@@ -33,6 +34,21 @@ const bool kRoundSceneRegistered = [] {
   return true;
 }();
 
+// Seats 14 bare bots on their league rows 0..13, before the player as offline.
+class BareBotSpawner : public Component, public IBotSpawner {
+ public:
+  Vec3 PlayerSpawnPoint() const override { return {0, 0, 0}; }
+  void InitBot() override {
+    GameManager* gm = GameManager::Instance;
+    for (int row = 0; row < kBots; ++row) {
+      Player* p = GameObject::Create("Bot")->AddComponent<Player>();
+      p->playerInfo.Init(MatchServices::Get().LeaderboardName(row), 0, row);
+      gm->playerList.push_back(p);
+      gm->uiManager->scoreShowManager->InitLine(row, p->playerInfo.botName, 0, row);
+    }
+  }
+};
+
 // A best-score round (MAP_01) on the real front end and save file: the league and the
 // quest counters are those of database.txt in a fresh data directory.
 class StageRoundTest : public test::EngineTest {
@@ -55,8 +71,9 @@ class StageRoundTest : public test::EngineTest {
     EngineTest::TearDown();
   }
   // The canvas pieces of the round's end, then the match manager, whose set-up makes the
-  // player from its template and counts the match; the bots join as bare participants.
+  // player from its template, seats the bots and counts the match.
   void BuildRound() {
+    GameObject::Create("BOTList")->AddComponent<BareBotSpawner>();
     ui = GameObject::Create("Canvas")->AddComponent<UIManager>();
     ui->roundOverManager = GameObject::Create("RoundOver")->AddComponent<RoundOverManager>();
     ui->questShowEndGame = GameObject::Create("Quests")->AddComponent<QuestShowEndGame>();
@@ -72,14 +89,7 @@ class StageRoundTest : public test::EngineTest {
     gm->mapID = MapID::MAP_01;
     gm->winLandController = stage->AddComponent<WinLandController>();
     Frames(1);
-    for (int k = 0; k < kBots; ++k) JoinBot(k);
     gm->StartRound();
-  }
-  void JoinBot(int row) {
-    Player* p = GameObject::Create("Bot")->AddComponent<Player>();
-    p->playerInfo.Init(services.LeaderboardName(row), 0, row);
-    gm->playerList.insert(gm->playerList.begin() + row, p);
-    ui->scoreShowManager->InitLine(row, p->playerInfo.botName, 0, row);
   }
   DataBase Saved() const {
     return ReadDatabaseJson(Storage::ReadFile(JsonConverter::DatabasePath()).value_or("")).database.value_or(DataBase{});

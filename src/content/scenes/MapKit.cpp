@@ -184,19 +184,9 @@ void WayPoints(MapFrame& frame, const std::vector<Vec3>& points) {
 }
 
 void ResultStage(MapFrame& frame, Vec3 position, const Palette& palette) {
-  GameObject* stage = Child(frame.map->gameObject().transform(), "ResultStage", position);
-  Transform& t = stage->transform();
-  Tile(t, position + Vec3(0, -0.5f, 0), Vec3(10, 1, 8), palette.rim);
-  Tile(t, position + Vec3(0, 0.4f, 0), Vec3(2.4f, 0.8f, 2.4f), palette.accent);
-  GameObject* figure = Instantiate("BeanCharacter", position + Vec3(0, 0.8f, 0), Euler(0, 180, 0), &t);
-  figure->SetName("WinnerFigure");
-  GameObject* camera = Point(t, "ResultCamera", position + Vec3(0, 2.4f, -7));
-  camera->transform().LookAt(position + Vec3(0, 1.4f, 0));
-  camera->AddComponent<Camera>()->skyBottom = palette.abyss;
-  auto* win = stage->AddComponent<WinLandController>();
-  win->playerView.figure = figure;
-  win->cameraResuft = camera;
-  frame.gameManager->winLandController = win;
+  GameObject* stage = Instantiate("ResultStage", position, Quat{1, 0, 0, 0}, frame.map);
+  Tile(stage->transform(), position + Vec3(0, -1.2f, 0), Vec3(16, 1, 12), palette.rim);
+  frame.gameManager->winLandController = stage->GetComponent<WinLandController>();
   stage->SetActive(false);
 }
 

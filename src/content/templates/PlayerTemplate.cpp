@@ -5,6 +5,9 @@
 #include <vector>
 
 #include "content/templates/BeanAnimation.h"
+#include "content/templates/BeanCharacter.h"
+#include "content/templates/BeanSkinView.h"
+#include "content/ui/UiStyle.h"
 #include "frontend/NameManager.h"
 #include "match/AnimEventHelper.h"
 #include "match/CharacterAudio.h"
@@ -20,6 +23,13 @@
 #include "platform/physics/Collider.h"
 #include "platform/physics/RagdollRig.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/render/Material.h"
+#include "platform/render/MeshLibrary.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UiWorldAnchor.h"
 
 namespace wr {
 namespace {
@@ -68,6 +78,46 @@ GameObject* Item(GameObject& root, const char* name, Vec3 at) {
   return o;
 }
 
+// The tag's label sits on the match canvas and follows the tag on screen: white with a dark
+// outline, and a gold arrow over the local player's.
+void NameLabel(GameObject& tag, NameManager& names) {
+  GameObject* canvas = GameObject::Find("/Canvas");
+  RectTransform* parent = canvas ? canvas->GetComponent<RectTransform>() : nullptr;
+  if (!parent) return;
+  RectTransform* label = RectTransform::Create("NameTag", parent);
+  label->SetSizeDelta({320, 52});
+  label->transform().SetSiblingIndex(0);  // under every control
+  auto* anchor = label->gameObject().AddComponent<UiWorldAnchor>();
+  anchor->target = &tag;
+  auto* text = label->gameObject().AddComponent<Text>();
+  text->fontSize = 34;
+  text->outlineWidth = 4;
+  text->outlineColor = UiStyle::kInk;
+  text->shrinkToFit = true;
+  names.textName = text;
+  RectTransform* arrow = RectTransform::Create("Arrow", label);
+  arrow->SetSizeDelta({44, 44});
+  arrow->SetAnchoredPosition({0, 46});
+  auto* glyph = arrow->gameObject().AddComponent<Image>();
+  glyph->icon = 0xf0d7;  // caret-down
+  glyph->iconOnly = true;
+  glyph->iconScale = 1;
+  glyph->color = UiStyle::kGold;
+  glyph->raycastTarget = false;
+  arrow->gameObject().SetActive(false);
+  names.arrow = &arrow->gameObject();
+}
+
+// A carried item with its look, hidden until it is picked up.
+GameObject* Carried(GameObject& root, const char* name, Vec3 at, std::shared_ptr<const Mesh> mesh, Vec3 size,
+                    Vec4 color) {
+  GameObject* item = Item(root, name, at);
+  GameObject* look = GameObject::Create("Mesh", &item->transform());
+  look->transform().SetLocalScale(size);
+  look->AddComponent<MeshRenderer>(std::move(mesh), Material::Make(color));
+  return item;
+}
+
 }  // namespace
 
 void BuildParticipant(GameObject& root, Player& player) {
@@ -78,12 +128,10 @@ void BuildParticipant(GameObject& root, Player& player) {
   capsule->SetCenter({0, 0.8f, 0});
   capsule->friction = 0.2f;
 
-  GameObject* model = Instantiate("BeanCharacter", root.transform().position(), root.transform().rotation(),
-                                  &root.transform());
-  if (!model) model = GameObject::Create("Model", &root.transform());
-  model->SetName("Model");
-  Animator* animator = model->GetComponent<Animator>();
-  if (!animator) animator = model->AddComponent<Animator>(BeanAnimatorController());
+  BuildBeanCharacter(root);
+  root.AddComponent<BeanSkinView>();
+  GameObject* model = &root.transform().Find("Model")->gameObject();
+  auto* animator = model->AddComponent<Animator>(BeanAnimatorController());
   model->AddComponent<AnimEventHelper>();
   player.animator = animator;
 
@@ -104,14 +152,17 @@ void BuildParticipant(GameObject& root, Player& player) {
   contacts->ragdollRig = rig;
   contacts->rootTranform = model;
 
-  player.grabEnemyObject = {Item(root, "Creature", {0, 1.2f, 0.5f}), Item(root, "Pickaxe", {0.4f, 1, 0.3f}),
-                            Item(root, "GemLoad", {0, 1.3f, -0.4f}), Item(root, "Egg", {0, 1.2f, 0.5f}),
-                            Item(root, "Crown", {0, 2.1f, 0})};
+  player.grabEnemyObject = {
+      Carried(root, "Creature", {0, 1.1f, 0.55f}, MeshLibrary::Sphere(), Vec3(0.55f), ColorHex(0xFF7A2E)),
+      Carried(root, "Pickaxe", {0.45f, 0.9f, 0.3f}, MeshLibrary::Box(), {0.08f, 0.8f, 0.08f}, ColorHex(0x9AA3B5)),
+      Carried(root, "GemLoad", {0, 1.2f, -0.45f}, MeshLibrary::HexPrism(), {0.5f, 0.4f, 0.5f}, ColorHex(0xB388FF)),
+      Carried(root, "Egg", {0, 1.1f, 0.55f}, MeshLibrary::Sphere(), {0.4f, 0.52f, 0.4f}, ColorHex(0xFFF4DC)),
+      Carried(root, "Crown", {0, 1.78f, 0}, MeshLibrary::Torus(0.24f, 0.07f), Vec3(1), ColorHex(0xFFD23F))};
 
   GameObject* tag = GameObject::Create("NameTag", &root.transform());
-  tag->transform().SetLocalPosition({0, 2.4f, 0});
+  tag->transform().SetLocalPosition({0, 2.1f, 0});
   auto* names = tag->AddComponent<NameManager>();
-  names->arrow = Item(*tag, "Arrow", {0, 0.4f, 0});
+  NameLabel(*tag, *names);
   player.nameManager = names;
 }
 

@@ -188,10 +188,10 @@ void BuildTeamScore(UIManager& ui, RectTransform* canvas) {
 
 // Big numbers in the middle of the screen.
 void BuildCountDown(UIManager& ui, RectTransform* canvas) {
-  RectTransform* r = Rect("CountDown", canvas, {0, 80}, {700, 360});
+  RectTransform* r = Rect("CountDown", canvas, {0, 230}, {800, 400});
   auto* count = r->gameObject().AddComponent<CountDownManager>();
-  Text* t = Caption(r, "", 260, kGold);
-  t->outlineWidth = 14;
+  Text* t = Caption(r, "", 320, kGold);
+  t->outlineWidth = 16;
   t->gameObject().SetActive(false);
   count->countTxt = t;
   ui.countDownManager = count;
@@ -231,7 +231,7 @@ void BuildWinLoseBanner(UIManager& ui, RectTransform* canvas) {
   RectTransform* r = Pinned("WinLose", canvas, {0.5f, 1}, {0, -150}, {1600, 240});
   auto* banner = r->gameObject().AddComponent<WinLoseBanner>();
   banner->winner = &Headline(r, "Winner", "VICTORY!", kGold)->gameObject();
-  banner->loser = &Headline(r, "Loser", "DEFEAT", Rgb255(150, 200, 255))->gameObject();
+  banner->loser = &Headline(r, "Loser", "DEFEAT", Rgb255(255, 96, 120))->gameObject();
   r->gameObject().SetActive(false);
   ui.winnerBanner = banner;
 }
@@ -374,9 +374,11 @@ void BuildMatchCanvas(GameObject& root) {
   root.AddComponent<Canvas>();
   auto* ui = root.AddComponent<UIManager>();
   BuildControls(*ui, rect);
-  BuildClock(*ui, rect);
-  BuildScoreBoard(*ui, rect);
-  BuildTeamScore(*ui, rect);
+  // The round's displays go with the controls when the results come.
+  RectTransform* round = ui->displayButton->GetComponent<RectTransform>();
+  BuildClock(*ui, round);
+  BuildScoreBoard(*ui, round);
+  BuildTeamScore(*ui, round);
   BuildCountDown(*ui, rect);
   BuildRoundOverBanner(*ui, rect);
   BuildWinLoseBanner(*ui, rect);

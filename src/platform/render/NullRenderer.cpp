@@ -7,6 +7,7 @@
 namespace wr {
 
 void InstallNullRenderer(Engine& engine) {
+  Overlay2D::Get().SetDrawn(false);
   engine.AddStageHook(EngineStage::Overlay, [](float) {
     RenderWorld::Get().stats = {};
     Overlay2D::Get().Clear();

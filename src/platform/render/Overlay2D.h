@@ -47,11 +47,15 @@ class Overlay2D {
   const std::vector<Vertex2D>& vertices() const { return vertices_; }
   const std::vector<std::uint32_t>& indices() const { return indices_; }
   const std::vector<DrawCommand2D>& commands() const { return commands_; }
+  // False when no renderer shows the overlay (headless runs), so painters can skip the work.
+  bool isDrawn() const { return drawn_; }
+  void SetDrawn(bool drawn) { drawn_ = drawn; }
 
  private:
   std::vector<Vertex2D> vertices_;
   std::vector<std::uint32_t> indices_;
   std::vector<DrawCommand2D> commands_;
+  bool drawn_ = true;
 };
 
 }  // namespace wr

@@ -111,13 +111,22 @@ Graphic* UiSystem::RaycastIn(const std::vector<Entry>& list, Vec2 screen) {
 
 void UiSystem::Draw(float) {
   Overlay2D::Get().Clear();
+  if (!Overlay2D::Get().isDrawn()) return;  // headless: nobody would see the picture
   for (const Entry& e : CollectDrawList()) {
     UiPainter painter(e.toScreen, e.clipped ? &e.clip : nullptr);
     e.graphic->Draw(painter);
   }
 }
 
+bool UiSystem::PointerActive() const {
+  return Input::GetMouseButtonDown(0) || Input::GetMouseButtonUp(0) || Input::mouseScroll() != 0 ||
+         Input::mousePosition() != lastMouse_ || !Input::touches().empty() || !pointers_.empty();
+}
+
 void UiSystem::Route(float) {
+  // Without pointer activity nothing can be pressed, moved or hovered anew.
+  if (!PointerActive()) return;
+  lastMouse_ = Input::mousePosition();
   // One picture of the screen serves every pointer this frame.
   routeList_ = CollectDrawList();
   if (float s = Input::mouseScroll(); s != 0)

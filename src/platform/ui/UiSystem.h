@@ -49,6 +49,7 @@ class UiSystem : public EngineService {
     bool clickable = false;
   };
   void Route(float dt);
+  bool PointerActive() const;
   void Draw(float dt);
   void Press(int id, Vec2 p);
   void Move(int id, Vec2 p);
@@ -63,6 +64,7 @@ class UiSystem : public EngineService {
   std::vector<Ref<Canvas>> canvases_;
   std::map<int, Pointer> pointers_;
   std::vector<Entry> routeList_;
+  Vec2 lastMouse_{-1, -1};
   Ref<Component> hover_;
   int inputHook_ = 0, drawHook_ = 0;
 };

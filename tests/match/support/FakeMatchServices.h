@@ -21,6 +21,9 @@ class FakeMatchServices : public MatchServices {
   bool soundOn = true, pc = true;
   std::map<std::string, int, std::less<>> prefs;
   std::vector<int> sounds;
+  std::vector<std::string> events;
+  int lastStep = 0;
+  bool roundPlayed = false;
 
   int LeaderboardSize() const override { return static_cast<int>(crowns.size()); }
   std::string LeaderboardName(int row) const override {
@@ -54,6 +57,13 @@ class FakeMatchServices : public MatchServices {
   void PlayBGM(int, float) override {}
   void StopBGM() override { ++bgmStops; }
   void StopInter() override {}
+  void SendEvent(const std::string& name) override { events.push_back(name); }
+  void SendStepEvent(int s, const std::string& message) override {
+    events.push_back("STEP_" + std::to_string(s) + "_" + message);
+    lastStep = s;
+  }
+  int LastStepEvent() const override { return lastStep; }
+  void MarkRoundPlayed() override { roundPlayed = true; }
   void LoadHome() override { ++homeLoads; }
 };
 

@@ -26,13 +26,7 @@ class MatchTest : public EngineTest {
   void SetUp() override {
     EngineTest::SetUp();
     gm = GameObject::Create("GameManager")->AddComponent<GameManager>();
-    Frames(1);
-    // Its set-up made a player from the template; the tests bring their own participants.
-    if (gm->player) GameObject::Destroy(&gm->player->gameObject());
-    gm->player.Reset();
-    gm->playerList.clear();
-    services.playMatch = 0;
-    Frames(1);
+    Frames(1);  // without a spawner its set-up makes nobody: the tests bring their own
   }
   // A participant with its league row; `human` makes it the local player.
   Player* AddParticipant(int row, bool human = false) {

@@ -1,0 +1,158 @@
+#include "content/ui/PetShopLayout.h"
+
+#include <string>
+
+#include "content/ui/UiFactory.h"
+#include "content/ui/UiStyle.h"
+#include "data/Catalogues.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Templates.h"
+#include "platform/ui/Mask.h"
+#include "platform/ui/ScrollList.h"
+#include "progression/EntryGrid.h"
+#include "progression/PetContent.h"
+#include "progression/PetPortrait.h"
+#include "progression/PetShopManager.h"
+
+namespace wr {
+namespace {
+using namespace UiStyle;
+using namespace UiFactory;
+
+constexpr Vec2 kEntrySize{236, 300};
+constexpr Vec2 kShopSize{830, 880};
+// Slides between x 1218 (parked, off screen) and 369 (open), like the skin shop it covers.
+constexpr float kShopPivotX = 0.3f;
+constexpr std::uint32_t kPaw = 0xf1b0;
+
+Image* Shape(RectTransform* parent, const std::string& name, Vec2 pos, Vec2 size, ShapeKind shape, Vec4 color) {
+  auto* img = Rect(name, parent, pos, size)->gameObject().AddComponent<Image>();
+  img->shape = shape;
+  img->color = color;
+  img->raycastTarget = false;
+  return img;
+}
+
+void BuildEntry(GameObject& root) {
+  auto* r = root.AddComponent<RectTransform>();
+  r->SetSizeDelta(kEntrySize);
+  Image* banner = root.AddComponent<Image>();
+  banner->shape = ShapeKind::RoundedRect;
+  banner->cornerRadius = 32;
+  banner->color = Rgb255(176, 170, 196);
+  banner->outlineWidth = kOutline;
+  banner->outlineColor = kInk;
+  banner->shadow = true;
+  banner->shadowOffset = {0, -10};
+  Image* grow = Shape(r, "BannerGrow", {0, 6}, kEntrySize - Vec2{28, 40}, ShapeKind::RoundedRect, Rgb255(214, 210, 228));
+  grow->cornerRadius = 22;
+  auto* entry = root.AddComponent<PetContent>();
+  root.AddComponent<Button>();
+  entry->banner = banner;
+  entry->bannerGrow = grow;
+  entry->color_1 = kGreen;
+  entry->color_2 = Rgb255(214, 250, 200);
+  entry->img_Avatar = Rect("Avatar", r, {0, 20}, {200, 200})->gameObject().AddComponent<PetPortrait>();
+  Image* lock = Shape(r, "Lock", {0, 0}, kEntrySize, ShapeKind::RoundedRect, Vec4{0.12f, 0.08f, 0.22f, 0.45f});
+  lock->cornerRadius = 32;
+  IconImage(&lock->rect(), Icon::kLock, {80, 110}, 56, kWhite);
+  entry->LockObject = &lock->gameObject();
+  Image* selected = Shape(r, "Selected", {kEntrySize.x / 2 - 24, kEntrySize.y / 2 - 24}, {78, 78}, ShapeKind::Ellipse, kGreen);
+  selected->outlineWidth = 5;
+  selected->outlineColor = kInk;
+  selected->icon = Icon::kCheck;
+  selected->iconScale = 0.55f;
+  selected->gameObject().SetActive(false);
+  entry->sellectLabel = &selected->gameObject();
+  Image* price = Shape(r, "Price", {0, -kEntrySize.y / 2 + 34}, {190, 64}, ShapeKind::RoundedRect, Vec4{0.12f, 0.08f, 0.22f, 0.85f});
+  price->cornerRadius = 32;
+  IconImage(&price->rect(), Icon::kCoin, {-62, 0}, 44, kGold);
+  entry->text_Gold = Label(Rect("Gold", &price->rect(), {22, 0}, {120, 56}), "0", 40);
+  entry->valueObject = &price->gameObject();
+}
+WR_REGISTER_TEMPLATE(PetShopLayout::kEntryTemplate, BuildEntry);
+
+void ShopHeader(RectTransform* panel) {
+  RectTransform* head = Rect("Title", panel, {0, kShopSize.y / 2 - 10}, {380, 110});
+  Image* ribbon = head->gameObject().AddComponent<Image>();
+  ribbon->shape = ShapeKind::RoundedRect;
+  ribbon->cornerRadius = 40;
+  ribbon->color = Lighter(kGreen);
+  ribbon->gradient = true;
+  ribbon->gradientBottom = kGreen;
+  ribbon->outlineWidth = kOutline;
+  ribbon->outlineColor = kInk;
+  ribbon->shadow = true;
+  Label(head, "PETS", 60);
+}
+
+void FilterToggle(PetShopManager* shop, RectTransform* panel) {
+  Button* filter = BigButton("Filter", panel, "OWNED ONLY", {-kShopSize.x / 2 + 230, kShopSize.y / 2 - 130}, kBlue, {400, 100});
+  RectTransform* fr = filter->gameObject().GetComponent<RectTransform>();
+  if (auto* text = fr->transform().children().front()->gameObject().GetComponent<RectTransform>()) {
+    text->SetSizeDelta({-150, -24});
+    text->SetAnchoredPosition({50, 0});
+  }
+  Image* box = Shape(fr, "Box", {-140, 0}, {64, 64}, ShapeKind::RoundedRect, kWhite);
+  box->cornerRadius = 14;
+  box->outlineWidth = 5;
+  box->outlineColor = kInk;
+  shop->filterUnlock = {filter, &IconImage(&box->rect(), Icon::kCheck, {0, 0}, 50, kGreen)->gameObject()};
+}
+
+void ActionButtons(PetShopManager* shop, RectTransform* panel) {
+  float y = -kShopSize.y / 2 + 100;
+  shop->btn_Equip = BigButton("Equip", panel, "EQUIP", {0, y}, kGreen, {500, 150}, kPaw);
+  Button* buy = BigButton("Buy", panel, "BUY", {0, y}, kOrange, {500, 150});
+  RectTransform* br = buy->gameObject().GetComponent<RectTransform>();
+  if (auto* text = br->transform().children().front()->gameObject().GetComponent<RectTransform>()) {
+    text->SetSizeDelta({-250, -32});
+    text->SetAnchoredPosition({-110, 0});
+  }
+  IconImage(br, Icon::kCoin, {40, 0}, 64, kGold);
+  shop->petShopUnlockButton.btn_Unlock = buy;
+  shop->petShopUnlockButton.text_UnlockCoin = Label(Rect("Price", br, {150, 0}, {180, 90}), "0", 58);
+  buy->gameObject().SetActive(false);
+  RectTransform* fx = Rect("MinusCoins", br, {150, 120}, {240, 90});
+  shop->petShopUnlockButton.text_minusFxCoin = Label(fx, "-0", 64, kGold);
+  fx->gameObject().SetActive(false);
+  shop->petShopUnlockButton.minusFx = &fx->gameObject();
+}
+}  // namespace
+
+namespace PetShopLayout {
+
+PetShopManager* BuildShop(RectTransform* parent) {
+  Image* panel = Panel("PetShop", parent, {1218, -90}, kShopSize);
+  RectTransform* p = &panel->rect();
+  p->SetPivot({kShopPivotX, 0.5f});
+  p->SetAnchoredPosition({1218, -90});
+  auto* shop = panel->gameObject().AddComponent<PetShopManager>();
+  shop->petInfos = PetCatalogue::Get();
+  ShopHeader(p);
+  FilterToggle(shop, p);
+  RectTransform* view = Rect("List", p, {0, -10}, {kShopSize.x - 40, kShopSize.y - 390});
+  Image* well = view->gameObject().AddComponent<Image>();
+  well->shape = ShapeKind::RoundedRect;
+  well->cornerRadius = 24;
+  well->color = Rgb255(226, 244, 222);
+  view->gameObject().AddComponent<Mask>();
+  auto* scroll = view->gameObject().AddComponent<ScrollList>();
+  RectTransform* content = RectTransform::Create("Content", view);
+  content->SetAnchor({0.5f, 1});
+  content->SetPivot({0.5f, 1});
+  content->SetSizeDelta({kShopSize.x - 60, 0});
+  content->SetAnchoredPosition({0, -16});
+  auto* grid = content->gameObject().AddComponent<EntryGrid>();
+  grid->columns = 3;
+  grid->cellSize = kEntrySize;
+  scroll->content = content;
+  shop->contentHold = &content->gameObject();
+  shop->petContentTemplate = kEntryTemplate;
+  ActionButtons(shop, p);
+  shop->btn_Close = RoundButton("Close", p, Icon::kClose, {kShopSize.x / 2 - 10, kShopSize.y / 2 - 10}, 110, kPink);
+  return shop;
+}
+
+}  // namespace PetShopLayout
+}  // namespace wr

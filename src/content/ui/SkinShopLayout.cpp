@@ -1,0 +1,312 @@
+#include "content/ui/SkinShopLayout.h"
+
+#include <cmath>
+#include <string>
+
+#include "content/ui/UiFactory.h"
+#include "content/ui/UiStyle.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Templates.h"
+#include "platform/tween/Tweens.h"
+#include "platform/ui/Mask.h"
+#include "platform/ui/ScrollList.h"
+#include "progression/ArrowWheel.h"
+#include "progression/EntryGrid.h"
+#include "progression/NewSkinManager.h"
+#include "progression/PieceSkinContent.h"
+#include "progression/SkinButton.h"
+#include "progression/SkinPortrait.h"
+#include "progression/SkinShopContent.h"
+#include "progression/SkinShopController.h"
+#include "progression/UnlockSkinManager.h"
+
+namespace wr {
+namespace {
+using namespace UiStyle;
+using namespace UiFactory;
+
+constexpr std::uint32_t kVideoIcon = 0xf03d;
+constexpr std::uint32_t kCaretDown = 0xf0d7;
+constexpr Vec2 kEntrySize{236, 300};
+constexpr Vec2 kShopSize{830, 880};
+// The shop slides between x 1218 (parked) and 369 (open); a pivot this far from the left edge
+// keeps it wholly off screen when parked and inside the screen when open.
+constexpr float kShopPivotX = 0.3f;
+constexpr std::uint32_t kPointRight = 0xf0a4;
+constexpr std::uint32_t kPointLeft = 0xf0a5;
+constexpr int kRaisedOrder = 60;  // above the tutorial veil
+constexpr int kWheelPieces = 8;
+constexpr float kWheelRadius = 350;
+
+Image* Shape(RectTransform* parent, const std::string& name, Vec2 pos, Vec2 size, ShapeKind shape, Vec4 color) {
+  auto* img = Rect(name, parent, pos, size)->gameObject().AddComponent<Image>();
+  img->shape = shape;
+  img->color = color;
+  img->raycastTarget = false;
+  return img;
+}
+
+SkinPortrait* Portrait(RectTransform* parent, const std::string& name, Vec2 pos, Vec2 size, bool backdrop) {
+  auto* portrait = Rect(name, parent, pos, size)->gameObject().AddComponent<SkinPortrait>();
+  portrait->showBackdrop = backdrop;
+  return portrait;
+}
+
+// A small badge in a corner of an entry.
+GameObject* Badge(RectTransform* parent, const std::string& name, Vec2 pos, Vec4 color, std::uint32_t icon) {
+  Image* disc = Shape(parent, name, pos, {78, 78}, ShapeKind::Ellipse, color);
+  disc->outlineWidth = 5;
+  disc->outlineColor = kInk;
+  disc->icon = icon;
+  disc->iconScale = 0.55f;
+  return &disc->gameObject();
+}
+
+void BuildEntry(GameObject& root) {
+  auto* r = root.AddComponent<RectTransform>();
+  r->SetSizeDelta(kEntrySize);
+  Image* banner = root.AddComponent<Image>();
+  banner->shape = ShapeKind::RoundedRect;
+  banner->cornerRadius = 32;
+  banner->color = Rgb255(176, 170, 196);
+  banner->outlineWidth = kOutline;
+  banner->outlineColor = kInk;
+  banner->shadow = true;
+  banner->shadowOffset = {0, -10};
+  Image* grow = Shape(r, "BannerGrow", {0, 6}, kEntrySize - Vec2{28, 40}, ShapeKind::RoundedRect, Rgb255(214, 210, 228));
+  grow->cornerRadius = 22;
+  auto* entry = root.AddComponent<SkinShopContent>();
+  root.AddComponent<Button>();
+  entry->banner = banner;
+  entry->bannerGrow = grow;
+  entry->color_1 = kOrange;
+  entry->color_2 = Rgb255(255, 236, 170);
+  entry->skinAvatar = Portrait(r, "Avatar", {0, 8}, {196, 240}, false);
+  Image* lock = Shape(r, "Lock", {0, 0}, kEntrySize, ShapeKind::RoundedRect, Vec4{0.12f, 0.08f, 0.22f, 0.55f});
+  lock->cornerRadius = 32;
+  IconImage(&lock->rect(), Icon::kLock, {0, -20}, 72, kWhite);
+  entry->lockObject = &lock->gameObject();
+  GameObject* selected = Badge(r, "Selected", {kEntrySize.x / 2 - 24, kEntrySize.y / 2 - 24}, kGreen, Icon::kCheck);
+  selected->SetActive(false);
+  entry->selectedLabel = selected;
+  Button* use = BigButton("Use", r, "USE", {0, -kEntrySize.y / 2 + 20}, kGreen, {170, 76});
+  use->gameObject().SetActive(false);
+  entry->useBtn = &use->gameObject();
+}
+WR_REGISTER_TEMPLATE(SkinShopLayout::kEntryTemplate, BuildEntry);
+
+void ShopHeader(RectTransform* panel, Vec2 size) {
+  RectTransform* head = Rect("Title", panel, {0, size.y / 2 - 10}, {380, 110});
+  Image* ribbon = head->gameObject().AddComponent<Image>();
+  ribbon->shape = ShapeKind::RoundedRect;
+  ribbon->cornerRadius = 40;
+  ribbon->color = Lighter(kPurple);
+  ribbon->gradient = true;
+  ribbon->gradientBottom = kPurple;
+  ribbon->outlineWidth = kOutline;
+  ribbon->outlineColor = kInk;
+  ribbon->shadow = true;
+  Label(head, "SKINS", 60);
+}
+
+void UnlockBar(SkinShopController* shop, RectTransform* panel, Vec2 size) {
+  Button* unlock = BigButton("UnlockButton", panel, SkinShopController::kUnlockText, {0, -size.y / 2 + 100}, kGreen,
+                             {500, 150});
+  auto* raised = unlock->gameObject().AddComponent<Canvas>();
+  raised->sortingOrder = kRaisedOrder;
+  shop->canvasBtn = raised;
+  shop->unlockButton.btn = unlock;
+  shop->unlockButton.label = unlock->gameObject().GetComponentInChildren<Text>();
+  RectTransform* ur = unlock->gameObject().GetComponent<RectTransform>();
+  // The label keeps to the left of the price.
+  if (auto* text = ur->transform().children().front()->gameObject().GetComponent<RectTransform>()) {
+    text->SetSizeDelta({-170, -32});
+    text->SetAnchoredPosition({-70, 0});
+  }
+  RectTransform* price = Rect("Gem", ur, {160, 0}, {130, 90});
+  IconImage(price, Icon::kGem, {-26, 0}, 62, Lighter(kPink, 0.2f));
+  Label(Rect("One", price, {30, 0}, {60, 80}), "1", 54);
+  shop->unlockButton.imgTicket = &price->gameObject();
+  shop->unlockButton.imgAds = &IconImage(ur, kVideoIcon, {170, 0}, 70, kWhite)->gameObject();
+  RectTransform* fx = Rect("MinusGem", ur, {160, 120}, {180, 90});
+  Label(fx, "-1", 64, Lighter(kPink, 0.3f));
+  fx->gameObject().SetActive(false);
+  shop->unlockMinusFx = &fx->gameObject();
+  RectTransform* hand = Rect("TutorialHand", ur, {-330, 0}, {130, 130});
+  IconImage(hand, kPointRight, {0, 0}, 130, kWhite);
+  hand->gameObject().SetActive(false);
+  shop->tutorialHand = &hand->gameObject();
+}
+
+void FilterToggle(SkinShopController* shop, RectTransform* panel, Vec2 size) {
+  Button* filter = BigButton("Filter", panel, "OWNED ONLY", {-size.x / 2 + 230, size.y / 2 - 130}, kBlue, {400, 100});
+  RectTransform* fr = filter->gameObject().GetComponent<RectTransform>();
+  if (auto* text = fr->transform().children().front()->gameObject().GetComponent<RectTransform>()) {
+    text->SetSizeDelta({-150, -24});
+    text->SetAnchoredPosition({50, 0});
+  }
+  Image* box = Shape(fr, "Box", {-140, 0}, {64, 64}, ShapeKind::RoundedRect, kWhite);
+  box->cornerRadius = 14;
+  box->outlineWidth = 5;
+  box->outlineColor = kInk;
+  GameObject* tick = &IconImage(&box->rect(), Icon::kCheck, {0, 0}, 50, kGreen)->gameObject();
+  shop->filterUnlock = {filter, tick};
+}
+}  // namespace
+
+namespace SkinShopLayout {
+
+SkinShopController* BuildShop(RectTransform* parent) {
+  Image* panel = Panel("SkinShop", parent, {1218, -90}, kShopSize);
+  RectTransform* p = &panel->rect();
+  p->SetPivot({kShopPivotX, 0.5f});
+  p->SetAnchoredPosition({1218, -90});
+  auto* shop = panel->gameObject().AddComponent<SkinShopController>();
+  ShopHeader(p, kShopSize);
+  FilterToggle(shop, p, kShopSize);
+  RectTransform* view = Rect("List", p, {0, -10}, {kShopSize.x - 40, kShopSize.y - 390});
+  Image* well = view->gameObject().AddComponent<Image>();
+  well->shape = ShapeKind::RoundedRect;
+  well->cornerRadius = 24;
+  well->color = Vec4{0.93f, 0.9f, 0.98f, 1};
+  view->gameObject().AddComponent<Mask>();
+  auto* scroll = view->gameObject().AddComponent<ScrollList>();
+  RectTransform* content = RectTransform::Create("Content", view);
+  content->SetAnchor({0.5f, 1});
+  content->SetPivot({0.5f, 1});
+  content->SetSizeDelta({kShopSize.x - 60, 0});
+  content->SetAnchoredPosition({0, -16});
+  auto* grid = content->gameObject().AddComponent<EntryGrid>();
+  grid->columns = 3;
+  grid->cellSize = kEntrySize;
+  scroll->content = content;
+  shop->contentHold = &content->gameObject();
+  shop->skinContentTemplate = kEntryTemplate;
+  UnlockBar(shop, p, kShopSize);
+  shop->backbtn = RoundButton("Back", p, Icon::kClose, {kShopSize.x / 2 - 10, kShopSize.y / 2 - 10}, 110, kPink);
+  return shop;
+}
+
+UnlockSkinManager* BuildUnlockWheel(RectTransform* parent) {
+  RectTransform* root = RectTransform::Create("UnlockWheel", parent);
+  root->Stretch();
+  auto* raised = root->gameObject().AddComponent<Canvas>();
+  raised->overrideSorting = true;
+  raised->sortingOrder = kRaisedOrder;
+  root->SetAnchoredPosition({0, UnlockSkinManager::kParkedY});
+  root->gameObject().AddComponent<Image>()->color = kVeil;
+  auto* wheel = root->gameObject().AddComponent<UnlockSkinManager>();
+  RectTransform* title = Rect("Title", root, {0, 390}, {760, 110});
+  Label(title, "LUCKY SKIN WHEEL", 66, kGold);
+
+  Image* rim = Shape(root, "Rim", {0, -90}, Vec2{kWheelRadius * 2 + 60}, ShapeKind::Ellipse, Lighter(kPurple));
+  rim->gradient = true;
+  rim->gradientBottom = Darker(kPurple);
+  rim->outlineWidth = 8;
+  rim->outlineColor = kInk;
+  rim->shadow = true;
+  rim->shadowOffset = {0, -20};
+  RectTransform* disc = Rect("Wheel", &rim->rect(), {0, 0}, Vec2{kWheelRadius * 2});
+  wheel->cicleTransform = &disc->gameObject();
+  const Vec4 colors[] = {kPink, kBlue, kGold, kGreen};
+  for (int k = 0; k < kWheelPieces; ++k) {
+    // A wedge: a disc filled clockwise from the top for one piece's share, centred on its
+    // direction (piece 0 at the top, under the pointer).
+    Image* wedge = Shape(disc, "Piece " + std::to_string(k + 1), {0, 0}, Vec2{kWheelRadius * 2}, ShapeKind::Ellipse,
+                         Lighter(colors[k % 4], 0.15f));
+    wedge->fillMethod = FillMethod::Radial;
+    wedge->fillAmount = 1.f / kWheelPieces;
+    float centre = -45.f * static_cast<float>(k);
+    wedge->transform().SetLocalEulerAngles({0, 0, 22.5f + centre});
+    float rad = glm::radians(-centre);
+    auto* piece = wedge->gameObject().AddComponent<PieceSkinContent>();
+    RectTransform* holder = Rect("IconHolder", disc, {std::sin(rad) * 250, std::cos(rad) * 250}, {150, 180});
+    holder->transform().SetLocalEulerAngles({0, 0, centre});
+    piece->skinIcon = Portrait(holder, "Icon", {0, 0}, {150, 180}, false);
+    wheel->pieceSkinContents.emplace_back(piece);
+  }
+  for (int k = 0; k < kWheelPieces; ++k) {
+    float rad = glm::radians(22.5f + 45.f * static_cast<float>(k));
+    Image* pin = Shape(disc, "Pin", {std::sin(rad) * (kWheelRadius - 12), std::cos(rad) * (kWheelRadius - 12)}, {34, 34},
+                       ShapeKind::Ellipse, kWhite);
+    pin->outlineWidth = 4;
+    pin->outlineColor = kInk;
+  }
+  Image* hub = Shape(&rim->rect(), "Hub", {0, 0}, {130, 130}, ShapeKind::Ellipse, kGold);
+  hub->outlineWidth = 6;
+  hub->outlineColor = kInk;
+  hub->icon = Icon::kStar;
+  hub->iconScale = 0.6f;
+  RectTransform* arrowHolder = Rect("Arrow", root, {0, -90 + kWheelRadius + 40}, {120, 120});
+  Image* arrow = arrowHolder->gameObject().AddComponent<Image>();
+  arrow->icon = kCaretDown;
+  arrow->iconOnly = true;
+  arrow->iconScale = 1.4f;
+  arrow->color = Rgb255(232, 50, 46);
+  arrow->raycastTarget = false;
+  arrowHolder->SetPivot({0.5f, 0.8f});
+  auto* pointer = arrowHolder->gameObject().AddComponent<ArrowWheel>();
+  pointer->wheel = &disc->gameObject();
+  pointer->pins.count = kWheelPieces;
+  return wheel;
+}
+
+NewSkinManager* BuildReveal(RectTransform* parent) {
+  RectTransform* root = RectTransform::Create("NewSkin", parent);
+  root->Stretch();
+  // Over the first run's veil, which stays up while the first skin is revealed.
+  auto* raised = root->gameObject().AddComponent<Canvas>();
+  raised->overrideSorting = true;
+  raised->sortingOrder = kRaisedOrder;
+  root->gameObject().AddComponent<Image>()->color = kVeil;
+  auto* reveal = root->gameObject().AddComponent<NewSkinManager>();
+  Image* burst = Shape(root, "Burst", {0, 40}, {900, 900}, ShapeKind::Ellipse, WithAlpha(kGold, 0.85f));
+  burst->gradient = true;
+  burst->gradientBottom = WithAlpha(kOrange, 0.6f);
+  burst->fillMethod = FillMethod::Radial;
+  burst->fillAmount = 0;
+  reveal->fill = burst;
+  // Light rays turning slowly behind the won skin.
+  RectTransform* rays = Rect("Rays", &burst->rect(), {0, 0}, {900, 900});
+  for (int k = 0; k < 12; ++k) {
+    Image* ray = Shape(rays, "Ray", {0, 0}, {900, 900}, ShapeKind::Ellipse, Vec4{1, 1, 1, 0.28f});
+    ray->fillMethod = FillMethod::Radial;
+    ray->fillAmount = 0.04f;
+    ray->transform().SetLocalEulerAngles({0, 0, 30.f * static_cast<float>(k)});
+  }
+  Tweens::LocalRotate(rays->transform(), {0, 0, -360}, 12, RotateMode::FastBeyond360).SetEase(Ease::Linear).SetLoops(-1);
+  Label(Rect("Title", root, {0, 430}, {800, 130}), "NEW SKIN!", 90, kGold);
+  SkinPortrait* skin = Portrait(root, "Skin", {0, 60}, {440, 520}, true);
+  skin->showName = true;
+  reveal->skin = skin;
+  reveal->equipNow = BigButton("EquipNow", root, "EQUIP", {-250, -380}, kGreen, kBigButton, Icon::kCheck);
+  reveal->closeBtn = BigButton("Close", root, "LATER", {250, -380}, kBlue, kBigButton);
+  reveal->equipNow->gameObject().SetActive(false);
+  reveal->closeBtn->gameObject().SetActive(false);
+  skin->gameObject().SetActive(false);
+  root->gameObject().SetActive(false);
+  return reveal;
+}
+
+SkinButton* MakeButton(GameObject& button) {
+  auto* raised = button.AddComponent<Canvas>();
+  raised->sortingOrder = kRaisedOrder;
+  RectTransform* r = button.GetComponent<RectTransform>();
+  // The hand waits right of the button and swings toward it.
+  RectTransform* holder = Rect("HintHolder", r, {r->sizeDelta().x / 2 + 170, 0}, {10, 10});
+  RectTransform* hand = Rect("TutorialHand", holder, {0, 0}, {130, 130});
+  IconImage(hand, kPointLeft, {0, 0}, 130, kWhite);
+  hand->gameObject().SetActive(false);
+  auto* skin = button.AddComponent<SkinButton>();
+  skin->tutorialHand = &hand->gameObject();
+  return skin;
+}
+
+SkinButton* BuildButton(RectTransform* parent, Vec2 pos) {
+  Button* btn = RoundButton("SkinButton", parent, Icon::kShop, pos, 150, kPurple);
+  Label(Rect("Caption", btn->gameObject().GetComponent<RectTransform>(), {0, -96}, {220, 56}), "SKINS", 40);
+  return MakeButton(btn->gameObject());
+}
+
+}  // namespace SkinShopLayout
+}  // namespace wr

@@ -1,0 +1,21 @@
+#include "progression/GameSounds.h"
+
+#include "frontend/StageManager.h"
+#include "services/AudioManager.h"
+
+namespace wr::GameSounds {
+namespace {
+AudioManager* Audio() {
+  return StageManager::Instance ? StageManager::Instance->audioManager.get() : nullptr;
+}
+}  // namespace
+
+void Play(std::uint8_t index) {
+  if (AudioManager* audio = Audio()) audio->PlaySFX(index, 1.f);
+}
+
+void MusicVolume(float volume) {
+  if (AudioManager* audio = Audio()) audio->VolumeBGM(volume);
+}
+
+}  // namespace wr::GameSounds
