@@ -18,19 +18,14 @@
 namespace wr {
 namespace {
 
-// The first run on the real home screen with the collection screens attached (in the home's
-// "SkinShop" container, as the home screen holds them), as a new player meets it after each
-// tutorial round.
+// The first run on the real home screen with its collection screens (attached in the home's
+// "SkinShop" container), as a new player meets it after each tutorial round.
 class FirstRunHomeTest : public test::HomeTest {
  protected:
   void StartWithCollection() {
     // Short ads, so the tutorial's interstitial is soon over.
     ASSERT_EQ(Storage::WriteFileAtomic(Storage::PathOf("ads_settings.json"), R"({"loadSeconds":0.05,"adSeconds":0.3})"), "");
-    StartHome([] {
-      GameObject* slot = GameObject::Find("HomeCanvas/SkinShop");
-      ASSERT_NE(slot, nullptr);
-      ASSERT_NE(Instantiate("CollectionScreens", vec3::zero, kIdentityRotation, &slot->transform()), nullptr);
-    });
+    StartHome();  // the home screen attaches the collection screens itself
   }
   template <class T>
   T* Screen() {

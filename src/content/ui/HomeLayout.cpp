@@ -1,5 +1,9 @@
 #include "content/ui/HomeLayout.h"
 
+#include <string_view>
+
+#include "platform/core/Templates.h"
+
 #include "content/ui/HomePreview.h"
 #include "content/ui/HomeWidgets.h"
 #include "content/ui/MapSelectLayout.h"
@@ -88,6 +92,9 @@ void Attachments(RectTransform* root) {
   for (const char* name : {"SkinShop", "PetShop", "Quests", "MiniGameHub", "PvpEntry", "Coop"}) {
     RectTransform* slot = RectTransform::Create(name, root);
     slot->Stretch();
+    // The skin and pet shops, quests and the minigame hub attach themselves from here.
+    if (std::string_view(name) == "SkinShop")
+      Instantiate("CollectionScreens", vec3::zero, kIdentityRotation, &slot->transform());
   }
 }
 
