@@ -164,14 +164,24 @@ void Engine::RequestDestroy(Component* c) {
   componentDestroyQueue_.push_back(c);
 }
 
-void Engine::DestroyNow(GameObject* o) {
-  // Children first, so a parent's OnDestroy still sees a consistent world around it.
-  for (Transform* child : std::vector<Transform*>(o->transform_.children()))
-    DestroyNow(&child->gameObject());
+void Engine::DeactivateTree(GameObject* o) {
   for (auto& c : o->components_) {
     c->destroying_ = true;
     Deactivate(c.get());
   }
+  for (Transform* child : o->transform_.children()) DeactivateTree(&child->gameObject());
+}
+
+void Engine::DestroyNow(GameObject* o) {
+  // The whole tree stops first, parents before children, while every object still exists (a
+  // rig letting go of its limbs still finds them); then it is torn down children first.
+  DeactivateTree(o);
+  DestroyTree(o);
+}
+
+void Engine::DestroyTree(GameObject* o) {
+  for (Transform* child : std::vector<Transform*>(o->transform_.children()))
+    DestroyTree(&child->gameObject());
   for (auto& c : o->components_) {
     if (c->awoken_) c->OnDestroy();
     components_[c->registryIndex_] = nullptr;

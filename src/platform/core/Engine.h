@@ -109,6 +109,8 @@ class Engine {
   void PumpRoutines(bool endOfFrame);
   void FlushDestroys();
   void DestroyNow(GameObject* o);
+  void DeactivateTree(GameObject* o);
+  void DestroyTree(GameObject* o);
   void CallAwake(Component* c);
 
   struct Hook {

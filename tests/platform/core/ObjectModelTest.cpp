@@ -57,6 +57,22 @@ TEST_F(ObjectModelTest, DestroyingAParentTakesItsChildren) {
   EXPECT_FALSE(child);
 }
 
+// A rig letting go of its limbs in OnDisable must still find them when its scene unloads.
+struct FindsChildOnDisable : Component {
+  explicit FindsChildOnDisable(bool* found) : found(found) {}
+  bool* found;
+  void OnDisable() override { *found = transform().Find("Limb") != nullptr; }
+};
+
+TEST_F(ObjectModelTest, SceneTeardownDisablesParentsWhileChildrenStillExist) {
+  GameObject* root = GameObject::Create("Rig");
+  GameObject::Create("Limb", &root->transform());
+  bool found = false;
+  root->AddComponent<FindsChildOnDisable>(&found);
+  engine->DestroyAllExceptPersistent();
+  EXPECT_TRUE(found);
+}
+
 TEST_F(ObjectModelTest, DelayedDestroyWaitsScaledSeconds) {
   Ref<GameObject> go(GameObject::Create("Later"));
   GameObject::Destroy(go.get(), 0.5f);
