@@ -73,17 +73,7 @@ void BuildEntry(GameObject& root) {
 WR_REGISTER_TEMPLATE(PetShopLayout::kEntryTemplate, BuildEntry);
 
 void ShopHeader(RectTransform* panel) {
-  RectTransform* head = Rect("Title", panel, {0, kShopSize.y / 2 - 10}, {380, 110});
-  Image* ribbon = head->gameObject().AddComponent<Image>();
-  ribbon->shape = ShapeKind::RoundedRect;
-  ribbon->cornerRadius = 40;
-  ribbon->color = Lighter(kGreen);
-  ribbon->gradient = true;
-  ribbon->gradientBottom = kGreen;
-  ribbon->outlineWidth = kOutline;
-  ribbon->outlineColor = kInk;
-  ribbon->shadow = true;
-  Label(head, "PETS", 60);
+  TitleRibbon(panel, "PETS", {0, kShopSize.y / 2 - 10}, {380, 110}, kGreen);
 }
 
 void FilterToggle(PetShopManager* shop, RectTransform* panel) {

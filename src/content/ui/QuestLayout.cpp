@@ -199,17 +199,7 @@ QuestManager* BuildPanel(RectTransform* parent) {
   p->SetPivot({kPanelPivotX, 0.5f});
   p->SetAnchoredPosition({-1430, -90});
   auto* quests = panel->gameObject().AddComponent<QuestManager>();
-  RectTransform* head = Rect("Title", p, {0, kPanelSize.y / 2 - 10}, {420, 110});
-  Image* ribbon = head->gameObject().AddComponent<Image>();
-  ribbon->shape = ShapeKind::RoundedRect;
-  ribbon->cornerRadius = 40;
-  ribbon->color = Lighter(kOrange);
-  ribbon->gradient = true;
-  ribbon->gradientBottom = kOrange;
-  ribbon->outlineWidth = kOutline;
-  ribbon->outlineColor = kInk;
-  ribbon->shadow = true;
-  Label(head, "QUESTS", 60);
+  TitleRibbon(p, "QUESTS", {0, kPanelSize.y / 2 - 10}, {420, 110}, kOrange);
   WeeklyPart(quests, p);
   DailyPart(quests, p);
   quests->btn_back = RoundButton("Back", p, Icon::kClose, {kPanelSize.x / 2 - 10, kPanelSize.y / 2 - 10}, 110, kPink);

@@ -96,17 +96,7 @@ void BuildEntry(GameObject& root) {
 WR_REGISTER_TEMPLATE(SkinShopLayout::kEntryTemplate, BuildEntry);
 
 void ShopHeader(RectTransform* panel, Vec2 size) {
-  RectTransform* head = Rect("Title", panel, {0, size.y / 2 - 10}, {380, 110});
-  Image* ribbon = head->gameObject().AddComponent<Image>();
-  ribbon->shape = ShapeKind::RoundedRect;
-  ribbon->cornerRadius = 40;
-  ribbon->color = Lighter(kPurple);
-  ribbon->gradient = true;
-  ribbon->gradientBottom = kPurple;
-  ribbon->outlineWidth = kOutline;
-  ribbon->outlineColor = kInk;
-  ribbon->shadow = true;
-  Label(head, "SKINS", 60);
+  TitleRibbon(panel, "SKINS", {0, size.y / 2 - 10}, {380, 110}, kPurple);
 }
 
 void UnlockBar(SkinShopController* shop, RectTransform* panel, Vec2 size) {

@@ -52,6 +52,12 @@ static Image* RoundedFace(RectTransform* r, Vec4 color, float radius) {
   return img;
 }
 
+Text* TitleRibbon(RectTransform* parent, const std::string& text, Vec2 pos, Vec2 size, Vec4 color) {
+  RectTransform* head = Rect("Title", parent, pos, size);
+  RoundedFace(head, color, 40);
+  return Label(head, text, 60);
+}
+
 Image* Panel(const std::string& name, RectTransform* parent, Vec2 pos, Vec2 size) {
   Image* img = RoundedFace(Rect(name, parent, pos, size), kPanel, kPanelRadius);
   img->color = kPanel;
