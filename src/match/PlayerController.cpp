@@ -11,6 +11,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/input/Input.h"
 #include "platform/physics/Rigidbody.h"
+#include "progression/PetSpawner.h"
 
 namespace wr {
 
@@ -27,6 +28,8 @@ void PlayerController::Init() {
   playerInfo.isPlayer = true;
   if (nameManager) nameManager->Init(playerInfo.botName);
   if (board) board->InitPlayerLine(idInRound, playerInfo.botName, playerInfo.skinId, ownRow);
+  // Pet id k follows as model k - 1; 0 is no pet.
+  if (int pet = services.SelectedPet(); pet > 0) PetSpawner::Spawn(gameObject(), pet - 1);
   SetGun();
 }
 
