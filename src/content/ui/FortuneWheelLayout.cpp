@@ -31,14 +31,6 @@ const RewardIcon kGemIcon{Icon::kGem, Rgb255(255, 120, 200)};
 const RewardIcon kTicketIcon{Icon::kTicket, kOrange};
 const RewardIcon kSpinIcon{kBolt, Rgb255(120, 230, 255)};
 
-Image* Shape(RectTransform* parent, const std::string& name, Vec2 pos, Vec2 size, ShapeKind shape, Vec4 color) {
-  auto* img = Rect(name, parent, pos, size)->gameObject().AddComponent<Image>();
-  img->shape = shape;
-  img->color = color;
-  img->raycastTarget = false;
-  return img;
-}
-
 Image* Glyph(RectTransform* parent, Vec2 pos, float size, const RewardIcon& icon) {
   return IconImage(parent, icon.glyph, pos, size, icon.color);
 }

@@ -25,14 +25,6 @@ constexpr Vec2 kShopSize{830, 880};
 constexpr float kShopPivotX = 0.3f;
 constexpr std::uint32_t kPaw = 0xf1b0;
 
-Image* Shape(RectTransform* parent, const std::string& name, Vec2 pos, Vec2 size, ShapeKind shape, Vec4 color) {
-  auto* img = Rect(name, parent, pos, size)->gameObject().AddComponent<Image>();
-  img->shape = shape;
-  img->color = color;
-  img->raycastTarget = false;
-  return img;
-}
-
 void BuildEntry(GameObject& root) {
   auto* r = root.AddComponent<RectTransform>();
   r->SetSizeDelta(kEntrySize);

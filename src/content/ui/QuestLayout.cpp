@@ -30,14 +30,6 @@ constexpr Vec2 kLineSize{980, 124};
 constexpr std::uint32_t kClock = 0xf017;
 constexpr std::uint32_t kTasks = 0xf0ae;
 
-Image* Shape(RectTransform* parent, const std::string& name, Vec2 pos, Vec2 size, ShapeKind shape, Vec4 color) {
-  auto* img = Rect(name, parent, pos, size)->gameObject().AddComponent<Image>();
-  img->shape = shape;
-  img->color = color;
-  img->raycastTarget = false;
-  return img;
-}
-
 Image* Pill(RectTransform* parent, const std::string& name, Vec2 pos, Vec2 size, Vec4 color) {
   Image* img = Shape(parent, name, pos, size, ShapeKind::RoundedRect, color);
   img->cornerRadius = size.y / 2;

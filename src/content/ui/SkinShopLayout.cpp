@@ -38,14 +38,6 @@ constexpr int kRaisedOrder = 60;  // above the tutorial veil
 constexpr int kWheelPieces = 8;
 constexpr float kWheelRadius = 350;
 
-Image* Shape(RectTransform* parent, const std::string& name, Vec2 pos, Vec2 size, ShapeKind shape, Vec4 color) {
-  auto* img = Rect(name, parent, pos, size)->gameObject().AddComponent<Image>();
-  img->shape = shape;
-  img->color = color;
-  img->raycastTarget = false;
-  return img;
-}
-
 SkinPortrait* Portrait(RectTransform* parent, const std::string& name, Vec2 pos, Vec2 size, bool backdrop) {
   auto* portrait = Rect(name, parent, pos, size)->gameObject().AddComponent<SkinPortrait>();
   portrait->showBackdrop = backdrop;

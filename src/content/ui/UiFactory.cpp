@@ -52,6 +52,15 @@ static Image* RoundedFace(RectTransform* r, Vec4 color, float radius) {
   return img;
 }
 
+// A plain shape that lets clicks through to what lies under it.
+Image* Shape(RectTransform* parent, const std::string& name, Vec2 pos, Vec2 size, ShapeKind shape, Vec4 color) {
+  auto* img = Rect(name, parent, pos, size)->gameObject().AddComponent<Image>();
+  img->shape = shape;
+  img->color = color;
+  img->raycastTarget = false;
+  return img;
+}
+
 Text* TitleRibbon(RectTransform* parent, const std::string& text, Vec2 pos, Vec2 size, Vec4 color) {
   RectTransform* head = Rect("Title", parent, pos, size);
   RoundedFace(head, color, 40);

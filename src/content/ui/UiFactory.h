@@ -24,6 +24,8 @@ Text* Label(RectTransform* parent, const std::string& text, float size = 64, Vec
 Image* IconImage(RectTransform* parent, std::uint32_t glyph, Vec2 pos, float size, Vec4 color);
 // A rounded cream panel with a dark rim and a drop shadow.
 Image* Panel(const std::string& name, RectTransform* parent, Vec2 pos, Vec2 size);
+// A plain decorative shape (clicks pass through it).
+Image* Shape(RectTransform* parent, const std::string& name, Vec2 pos, Vec2 size, ShapeKind shape, Vec4 color);
 // The rounded, outlined title ribbon at the top of a screen's panel.
 Text* TitleRibbon(RectTransform* parent, const std::string& text, Vec2 pos, Vec2 size, Vec4 color);
 // The big rounded button: gradient face, dark rim, drop shadow, outlined label, optional icon
