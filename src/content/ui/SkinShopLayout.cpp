@@ -55,18 +55,7 @@ GameObject* Badge(RectTransform* parent, const std::string& name, Vec2 pos, Vec4
 }
 
 void BuildEntry(GameObject& root) {
-  auto* r = root.AddComponent<RectTransform>();
-  r->SetSizeDelta(kEntrySize);
-  Image* banner = root.AddComponent<Image>();
-  banner->shape = ShapeKind::RoundedRect;
-  banner->cornerRadius = 32;
-  banner->color = Rgb255(176, 170, 196);
-  banner->outlineWidth = kOutline;
-  banner->outlineColor = kInk;
-  banner->shadow = true;
-  banner->shadowOffset = {0, -10};
-  Image* grow = Shape(r, "BannerGrow", {0, 6}, kEntrySize - Vec2{28, 40}, ShapeKind::RoundedRect, Rgb255(214, 210, 228));
-  grow->cornerRadius = 22;
+  auto [r, banner, grow] = ShopEntryFrame(root, kEntrySize);
   auto* entry = root.AddComponent<SkinShopContent>();
   root.AddComponent<Button>();
   entry->banner = banner;

@@ -61,6 +61,22 @@ Image* Shape(RectTransform* parent, const std::string& name, Vec2 pos, Vec2 size
   return img;
 }
 
+ShopEntry ShopEntryFrame(GameObject& root, Vec2 size) {
+  auto* r = root.AddComponent<RectTransform>();
+  r->SetSizeDelta(size);
+  Image* banner = root.AddComponent<Image>();
+  banner->shape = ShapeKind::RoundedRect;
+  banner->cornerRadius = 32;
+  banner->color = Rgb255(176, 170, 196);
+  banner->outlineWidth = kOutline;
+  banner->outlineColor = kInk;
+  banner->shadow = true;
+  banner->shadowOffset = {0, -10};
+  Image* grow = Shape(r, "BannerGrow", {0, 6}, size - Vec2{28, 40}, ShapeKind::RoundedRect, Rgb255(214, 210, 228));
+  grow->cornerRadius = 22;
+  return {r, banner, grow};
+}
+
 Text* TitleRibbon(RectTransform* parent, const std::string& text, Vec2 pos, Vec2 size, Vec4 color) {
   RectTransform* head = Rect("Title", parent, pos, size);
   RoundedFace(head, color, 40);

@@ -26,6 +26,14 @@ Image* IconImage(RectTransform* parent, std::uint32_t glyph, Vec2 pos, float siz
 Image* Panel(const std::string& name, RectTransform* parent, Vec2 pos, Vec2 size);
 // A plain decorative shape (clicks pass through it).
 Image* Shape(RectTransform* parent, const std::string& name, Vec2 pos, Vec2 size, ShapeKind shape, Vec4 color);
+// The card of a shop grid entry: its rect, the outlined banner and the inner panel that lights
+// up when the entry is chosen.
+struct ShopEntry {
+  RectTransform* rect;
+  Image* banner;
+  Image* grow;
+};
+ShopEntry ShopEntryFrame(GameObject& root, Vec2 size);
 // The rounded, outlined title ribbon at the top of a screen's panel.
 Text* TitleRibbon(RectTransform* parent, const std::string& text, Vec2 pos, Vec2 size, Vec4 color);
 // The big rounded button: gradient face, dark rim, drop shadow, outlined label, optional icon
