@@ -8,6 +8,7 @@
 #include "match/CharacterAudio.h"
 #include "match/GameManager.h"
 #include "match/HitBehavior.h"
+#include "match/MatchServices.h"
 #include "match/ScoreShowManager.h"
 #include "match/UIManager.h"
 #include "match/TargetManager.h"
@@ -17,6 +18,7 @@
 #include "platform/core/Random.h"
 #include "platform/nav/NavAgent.h"
 #include "platform/physics/Rigidbody.h"
+#include "progression/PetSpawner.h"
 
 namespace wr {
 namespace {
@@ -57,6 +59,7 @@ void BotController::Init(int idInMatch) {
   if (nameManager) nameManager->Init(playerInfo.botName);
   FillScoreLine(idInMatch);
   InitMovement();
+  PetSpawner::SpawnForBot(gameObject(), MatchServices::Get().TutorialStep());
   isInitComplete = true;
 }
 

@@ -1,5 +1,4 @@
 #pragma once
-#include <optional>
 
 namespace wr {
 
@@ -16,8 +15,9 @@ inline constexpr int kBotPetPercent = 20;  // and then one in five
 // Spawns the follower of `character` with model `petOrder` (pet id - 1); nullptr when the
 // template or the model is missing.
 PetManager* Spawn(GameObject& character, int petOrder);
-// The model a bot brings, if any, among `modelCount` models.
-std::optional<int> BotPetOrder(int tutorialStep, int modelCount);
+// Once the first run is over, one bot in five brings a pet of a uniformly drawn model;
+// nullptr when it brings none.
+PetManager* SpawnForBot(GameObject& bot, int tutorialStep);
 }  // namespace PetSpawner
 
 }  // namespace wr

@@ -11,6 +11,7 @@
 #include "match/GameManager.h"
 #include "match/support/FakeMatchServices.h"
 #include "platform/core/GameObject.h"
+#include "progression/PetManager.h"
 #include "support/EngineFixture.h"
 
 namespace wr {
@@ -41,6 +42,15 @@ class BotSpawnControllerTest : public test::EngineTest {
     for (const Ref<Player>& p : gm->playerList)
       if (auto* b = dynamic_cast<BotController*>(p.get())) out.push_back(b);
     return out;
+  }
+
+  // The pets that joined the round, each mapped to the bot it follows.
+  std::vector<BotController*> PetOwners() const {
+    std::vector<BotController*> owners;
+    for (GameObject* root : engine->roots())
+      if (auto* pet = root->GetComponent<PetManager>(); pet && pet->isActive)
+        owners.push_back(pet->target_Follow ? pet->target_Follow->GetComponent<BotController>() : nullptr);
+    return owners;
   }
 
   test::FakeMatchServices services;
@@ -101,6 +111,24 @@ TEST_F(BotSpawnControllerTest, TeamMapSeatsSixBesideThePlayerAndSevenFacingThemF
   }
   EXPECT_EQ(team0 + 1, 7);  // the player makes seven
   EXPECT_EQ(team1, 7);
+}
+
+TEST_F(BotSpawnControllerTest, NoBotBringsAPetDuringTheFirstRun) {
+  services.step = 11;
+  Scene(MapID::MAP_01, 14);
+  EXPECT_TRUE(PetOwners().empty());
+}
+
+TEST_F(BotSpawnControllerTest, AfterTheFirstRunSomeBotsBringAPetThatFollowsThem) {
+  services.step = 12;
+  Scene(MapID::MAP_01, 14);
+  std::vector<BotController*> owners = PetOwners();
+  // One in five of 14 bots: an empty or full set would mean the draw is not made per bot.
+  EXPECT_GT(owners.size(), 0u);
+  EXPECT_LT(owners.size(), 14u);
+  std::set<BotController*> distinct(owners.begin(), owners.end());
+  EXPECT_EQ(distinct.size(), owners.size()) << "one pet per bot at most";
+  EXPECT_EQ(distinct.count(nullptr), 0u) << "every pet follows a bot";
 }
 
 }  // namespace

@@ -1,3 +1,5 @@
+#include <set>
+
 #include "platform/anim/Animator.h"
 #include "platform/core/Random.h"
 #include "platform/core/Templates.h"
@@ -122,18 +124,26 @@ TEST_F(PetFollowTest, ThePetGoesWhenItsCharacterGoes) {
   EXPECT_FALSE(alive);
 }
 
-TEST(BotPets, BotsBringPetsOnlyAfterTheFirstRunAndThenOneInFive) {
-  for (int step : {0, 5, 11}) EXPECT_FALSE(PetSpawner::BotPetOrder(step, 10)) << step;
+TEST_F(PetFollowTest, BotsBringPetsOnlyAfterTheFirstRunAndThenOneInFive) {
+  for (int step : {0, 5, 11})
+    for (int i = 0; i < 50; ++i) ASSERT_EQ(PetSpawner::SpawnForBot(*owner, step), nullptr) << step;
   Random::Seed(7);
   int withPet = 0;
-  for (int i = 0; i < 2000; ++i)
-    if (std::optional<int> order = PetSpawner::BotPetOrder(12, 10)) {
-      ++withPet;
-      EXPECT_GE(*order, 0);
-      EXPECT_LT(*order, 10);
-    }
-  EXPECT_GT(withPet, 320);
-  EXPECT_LT(withPet, 480);
+  std::set<int> models;
+  for (int i = 0; i < 300; ++i) {
+    PetManager* pet = PetSpawner::SpawnForBot(*owner, 12);
+    if (!pet) continue;
+    ++withPet;
+    ASSERT_GE(pet->petOrder, 0);
+    ASSERT_LT(static_cast<std::size_t>(pet->petOrder), pet->petContents.size());
+    EXPECT_TRUE(pet->petContents[pet->petOrder]->gameObject().activeSelf());
+    EXPECT_EQ(pet->target_Follow.get(), owner);
+    models.insert(pet->petOrder);
+    GameObject::Destroy(&pet->gameObject());
+  }
+  EXPECT_GT(withPet, 35);
+  EXPECT_LT(withPet, 85);
+  EXPECT_GT(models.size(), 5u) << "models are drawn among all pets";
 }
 
 }  // namespace
