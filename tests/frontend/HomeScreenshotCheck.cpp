@@ -12,6 +12,7 @@ namespace wr {
 namespace {
 
 using test::HueSaturation;
+using test::IsHue;
 using test::Luminance;
 using test::ScreenshotImage;
 
@@ -24,11 +25,6 @@ class HomeScreenshot : public ::testing::Test {
   }
   void SetUp() override {
     if (!std::getenv("WR_HOME_SHOTS")) GTEST_SKIP() << "run by tests/scripts/home_screens.sh";
-  }
-  // A saturated colour of the hue range, e.g. the green of Play and Join.
-  static bool IsHue(Vec3 c, float lo, float hi) {
-    Vec2 hs = HueSaturation(c);
-    return hs.y > 0.35f && hs.x >= lo && hs.x <= hi;
   }
   static constexpr float kGreenLo = 85, kGreenHi = 140;
 };

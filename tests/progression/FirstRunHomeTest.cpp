@@ -1,4 +1,11 @@
 #include "frontend/GemInfo.h"
+#include "frontend/MapContent.h"
+#include "frontend/PlayGameButton.h"
+#include "frontend/SelectMapManager.h"
+#include "frontend/TutorialManager.h"
+#include "match/AutoPilot.h"
+#include "match/GameManager.h"
+#include "match/UIManager.h"
 #include "frontend/MoneyInfo.h"
 #include "frontend/StageTutorial.h"
 #include "frontend/TicketUiInfo.h"
@@ -32,12 +39,124 @@ class FirstRunHomeTest : public test::HomeTest {
     return home().gameObject().GetComponentInChildren<T>(true);
   }
   const std::string& Shown(const Ref<Text>& counter) { return counter->text; }
+  // The three counters of the home screen show what the save file holds.
+  void ExpectCountersShowTheSave() {
+    const DataBase saved = SavedTree();
+    EXPECT_EQ(Shown(home().moneyInfo->ticketValue), std::to_string(saved.playerInfo.money));
+    EXPECT_EQ(Shown(home().gemInfo->ticketValue), std::to_string(saved.playerInfo.gem));
+    EXPECT_EQ(Shown(home().ticketUIInfo->ticketValue), std::to_string(saved.playerInfo.goldTicket));
+  }
   void Fast(float seconds) {
     Time::SetTimeScale(6);
     Frames(static_cast<int>(seconds * 10) + 1);
     Time::SetTimeScale(1);
   }
 };
+
+// The whole first run of a new player through the real scenes: the help pages of each
+// tutorial round are read and closed, then the player's autopilot plays the round out.
+class FirstRunTest : public FirstRunHomeTest {
+ protected:
+  static constexpr int kLoadFrames = 60 * 10;
+  static constexpr int kRoundFrames = 60 * 400;
+
+  void TearDown() override {
+    AutoPilot::SetEnabled(false);
+    FirstRunHomeTest::TearDown();
+  }
+  bool RunUntilScene(int scene, int frames) {
+    for (int i = 0; i < frames && SceneManager::activeSceneIndex() != scene; ++i) Frames(1);
+    return SceneManager::activeSceneIndex() == scene;
+  }
+  // In a round: waits for the help pages, closes them with Got it, lets the autopilot play
+  // and comes back to the home screen once the round is over.
+  void PlayTutorialRound(int scene, int stepAfterStart) {
+    ASSERT_TRUE(RunUntilScene(scene, kLoadFrames)) << "scene " << scene << " never loaded";
+    TutorialManager* tutorial = nullptr;
+    for (int i = 0; i < 60 * 6 && !(tutorial && tutorial->tutorialCommic->activeSelf()); ++i) {
+      Frames(1);
+      UIManager* ui = GameManager::Instance ? GameManager::Instance->uiManager.get() : nullptr;
+      tutorial = ui ? ui->tutorialManager.get() : nullptr;
+    }
+    ASSERT_TRUE(tutorial && tutorial->tutorialCommic->activeSelf()) << "a first visit shows the help pages";
+    EXPECT_EQ(SavedTree().playerInfo.stepPlay, stepAfterStart);
+    ASSERT_TRUE(Click(tutorial->tutorialCommic->path() + "/Panel/GotIt"));
+    AutoPilot::SetEnabled(true);
+    ASSERT_TRUE(AutoPilot::InstallOn(*GameManager::Instance->player));
+    ASSERT_TRUE(RunUntilScene(0, kRoundFrames)) << "the round on scene " << scene << " never ended";
+    AutoPilot::SetEnabled(false);
+    Frames(kBarFrames);
+    ExpectCountersShowTheSave();
+  }
+};
+
+TEST_F(FirstRunTest, ANewPlayerGoesFromTheFirstRoundToTheNormalHomeScreen) {
+  if (!SceneManager::HasScene(2)) GTEST_SKIP() << "the second tutorial map is not in this build";
+  StartWithCollection();  // no save yet: a new player, sent straight to the first round
+  PlayTutorialRound(1, 1);
+  ASSERT_EQ(SavedTree().playerInfo.stepPlay, 1);
+
+  // The free skin: the skin button, the wheel, the reveal.
+  const int gemsBefore = SavedTree().playerInfo.gem;
+  ASSERT_TRUE(UiTest::Click(&Screen<SkinButton>()->gameObject()));
+  Fast(0.7f);
+  ASSERT_TRUE(UiTest::Click(&Screen<SkinShopController>()->unlockButton.btn->gameObject()));
+  EXPECT_EQ(SavedTree().playerInfo.gem, gemsBefore - 1);
+  ExpectCountersShowTheSave();
+  Fast(11.5f);
+  auto* reveal = Screen<NewSkinManager>();
+  ASSERT_TRUE(reveal->gameObject().activeSelf());
+  const int won = reveal->skinId;
+  ASSERT_TRUE(UiTest::Click(&reveal->equipNow->gameObject()));
+  EXPECT_TRUE(SavedTree().playerInfo.skinStates[won].isUnlock);
+  ASSERT_EQ(SavedTree().playerInfo.stepPlay, 4);
+  Seconds(1);  // the reveal folds away
+
+  // Play, the arrow to the second map, its free unlock, Join.
+  ASSERT_TRUE(Click("PlayButton"));
+  Seconds(2.2f);
+  SelectMapManager& maps = *home().selectMapManager;
+  EXPECT_EQ(SavedTree().playerInfo.stepPlay, 5);
+  ASSERT_TRUE(maps.isOpen());
+  ASSERT_TRUE(UiTest::Click(&maps.tutorialArrow->gameObject()));
+  Seconds(0.6f);
+  EXPECT_EQ(SavedTree().playerInfo.stepPlay, 6);
+  ASSERT_TRUE(UiTest::Click(&maps.Cards()[1]->unlockBtn->gameObject()));
+  EXPECT_EQ(SavedTree().playerInfo.stepPlay, 7);
+  EXPECT_TRUE(SavedTree().playerInfo.mapData[1].isUnlock);
+  Seconds(0.6f);
+  ASSERT_EQ(maps.centeredIndex(), 1);
+  ASSERT_TRUE(UiTest::Click(&maps.joinBtn->gameObject()));
+  EXPECT_EQ(SavedTree().playerInfo.stepPlay, 8);
+  PlayTutorialRound(2, 9);
+
+  // Back home after the second round: the hub opens on the fortune wheel.
+  EXPECT_EQ(SavedTree().playerInfo.stepPlay, 12);
+  Fast(1.2f);
+  auto* game = Screen<FortuneWheel::GameController>();
+  ASSERT_TRUE(game->isActiveAndEnabled());
+  Frames(60);  // the tutorial's interstitial
+  do {
+    ASSERT_TRUE(UiTest::Click(&game->turnButton->gameObject()));
+    Fast(8.5f);
+    ASSERT_TRUE(UiTest::Click(&game->popupPanel->claimButton->gameObject()));
+  } while (game->totalEnergy > 0);
+  auto* closing = Screen<MinigameRewardPopup>();
+  ASSERT_TRUE(closing->gameObject().activeSelf());
+  const DataBase beforeClaim = SavedTree();
+  const int gold = closing->totalGold, gem = closing->totalGem, ticket = closing->totalTicket;
+  Fast(1.6f);
+  ASSERT_TRUE(UiTest::Click(&closing->claimBtn->gameObject()));
+  const DataBase saved = SavedTree();
+  EXPECT_EQ(saved.playerInfo.money, beforeClaim.playerInfo.money + gold);
+  EXPECT_EQ(saved.playerInfo.gem, beforeClaim.playerInfo.gem + gem);
+  EXPECT_EQ(saved.playerInfo.goldTicket, beforeClaim.playerInfo.goldTicket + ticket);
+  ExpectCountersShowTheSave();
+  Fast(1);
+  EXPECT_FALSE(closing->gameObject().activeInHierarchy());
+  EXPECT_FALSE(game->isActiveAndEnabled());
+  EXPECT_TRUE(home().playGameButton->gameObject().activeInHierarchy()) << "the normal home screen";
+}
 
 TEST_F(FirstRunHomeTest, AfterTheFirstRoundTheFreeSkinComesFromTheWheel) {
   WriteSave(1, [](DataBase& d) { d.playerInfo.gem = 0; });

@@ -7,12 +7,7 @@ set -euo pipefail
 wobble="$1"
 build="$2"
 source "$(dirname "$0")/lib/xvfb.sh"
-
-shoot() {  # data-dir scene frames name
-  "$wobble" --data-dir "$1" --scene "$2" --frames "$3" --screenshot "$work/$4.png" >"$work/$4.log" 2>&1 ||
-    { echo "home_screens: the $4 run failed:" >&2; cat "$work/$4.log" >&2; exit 1; }
-  [ -s "$work/$4.png" ] || { echo "home_screens: no $4 screenshot written" >&2; exit 1; }
-}
+source "$(dirname "$0")/lib/shoot.sh"
 
 # A first launch: the loading bar fills before anything else.
 shoot "$work/new" 0 10 loading

@@ -52,4 +52,9 @@ Vec2 HueSaturation(Vec3 c) {
   return {h < 0 ? h + 360 : h, d / hi};
 }
 
+bool IsHue(Vec3 c, float lo, float hi) {
+  const Vec2 hs = HueSaturation(c);
+  return hs.y > 0.35f && hs.x >= lo && hs.x <= hi;
+}
+
 }  // namespace wr::test

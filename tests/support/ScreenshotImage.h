@@ -22,5 +22,7 @@ struct ScreenshotImage {
 float Luminance(Vec3 c);
 // Hue in degrees and saturation of an sRGB colour.
 Vec2 HueSaturation(Vec3 c);
+// A saturated colour (saturation above 0.35) with its hue in [lo, hi] degrees.
+bool IsHue(Vec3 c, float lo, float hi);
 
 }  // namespace wr::test
