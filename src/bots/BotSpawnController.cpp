@@ -29,6 +29,7 @@ Vec3 BotSpawnController::PlayerSpawnPoint() const {
 std::vector<int> BotSpawnController::GetRandomIdBot() const {
   BotRoster::Mode mode;
   mode.isTeamGame = GameManager::Instance && GameManager::Instance->mapMechanism.isTeamGame;
+  mode.isOnlyOneBot = MatchServices::Get().Debug().isOnlyOneBot;
   return BotRoster::DrawRows(BotRoster::BotCount(mode), MatchServices::Get().LeaderboardSize());
 }
 

@@ -15,6 +15,11 @@ class MatchServices {
     int current = 0;
     int target = 0;
   };
+  // The developer switches of desktop builds (F10, F11).
+  struct DebugSwitches {
+    bool isOnlyOneBot = false;   // an offline round gets a single bot
+    bool playerNotLose = false;  // the player's body neither falls nor is hit
+  };
 
   virtual ~MatchServices() = default;
   static MatchServices& Get();
@@ -33,6 +38,7 @@ class MatchServices {
   virtual bool IsSoundEffectOn() const = 0;
   virtual bool IsPCGame() const = 0;
   virtual int TutorialStep() const = 0;
+  virtual DebugSwitches Debug() const = 0;
   virtual void SetTutorialStep(int step) = 0;
 
   // The round's quest counters, committed to the save at the end of a finished round.

@@ -10,6 +10,7 @@
 #include "platform/anim/Animator.h"
 #include "platform/core/GameObject.h"
 #include "platform/input/Input.h"
+#include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
 #include "progression/PetSpawner.h"
 
@@ -31,6 +32,13 @@ void PlayerController::Init() {
   // Pet id k follows as model k - 1; 0 is no pet.
   if (int pet = services.SelectedPet(); pet > 0) PetSpawner::Spawn(gameObject(), pet - 1);
   SetGun();
+  if (services.Debug().playerNotLose) BecomeUntouchable();
+}
+
+// The developer's "cannot lose": nothing moves the body and nothing touches it.
+void PlayerController::BecomeUntouchable() {
+  if (rb) rb->SetKinematic(true);
+  if (auto* capsule = GetComponent<CapsuleCollider>()) capsule->SetEnabled(false);
 }
 
 void PlayerController::SetGun() {

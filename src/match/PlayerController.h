@@ -22,6 +22,7 @@ class PlayerController : public Player {
   Vec2 ReadStick() const;
   void Steer();
   void RideTurningPlatform(float dt);
+  void BecomeUntouchable();
 };
 
 }  // namespace wr

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "data/SkinData.h"
+#include "frontend/DebugManager.h"
 #include "frontend/StageManager.h"
 #include "platform/core/Scenes.h"
 #include "platform/storage/Prefs.h"
@@ -42,6 +43,10 @@ int StageMatchServices::SelectedPet() const { return Progress(Stage()).petSellec
 int StageMatchServices::SkinCount() const { return static_cast<int>(Save(Stage()).skinInfos.size()); }
 bool StageMatchServices::IsSoundEffectOn() const { return StageManager::IsSoundEffectOn(); }
 bool StageMatchServices::IsPCGame() const { return Stage().isPCGame; }
+MatchServices::DebugSwitches StageMatchServices::Debug() const {
+  const DebugManager* debug = Stage().debugManager.get();
+  return debug ? DebugSwitches{debug->isOnlyOneBot, debug->playerNotLose} : DebugSwitches{};
+}
 int StageMatchServices::TutorialStep() const { return Save(Stage()).GetStepTutorial(); }
 void StageMatchServices::SetTutorialStep(int step) { Save(Stage()).SetStepTutorial(step); }
 

@@ -19,6 +19,7 @@ class StageMatchServices : public MatchServices {
   int SkinCount() const override;
   bool IsSoundEffectOn() const override;
   bool IsPCGame() const override;
+  DebugSwitches Debug() const override;
   int TutorialStep() const override;
   void SetTutorialStep(int step) override;
 

@@ -11,6 +11,8 @@
 #include "match/GameManager.h"
 #include "match/support/FakeMatchServices.h"
 #include "platform/core/GameObject.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Rigidbody.h"
 #include "progression/PetManager.h"
 #include "support/EngineFixture.h"
 
@@ -111,6 +113,22 @@ TEST_F(BotSpawnControllerTest, TeamMapSeatsSixBesideThePlayerAndSevenFacingThemF
   }
   EXPECT_EQ(team0 + 1, 7);  // the player makes seven
   EXPECT_EQ(team1, 7);
+}
+
+TEST_F(BotSpawnControllerTest, DeveloperSwitchesLeaveOneBotAndAPlayerNothingCanTouch) {
+  services.debug = {.isOnlyOneBot = true, .playerNotLose = true};
+  Scene(MapID::MAP_01, 14);
+  EXPECT_EQ(Bots().size(), 1u);
+  ASSERT_TRUE(gm->player);
+  EXPECT_TRUE(gm->player->rb->isKinematic());
+  EXPECT_FALSE(gm->player->GetComponent<CapsuleCollider>()->enabled());
+}
+
+TEST_F(BotSpawnControllerTest, WithoutTheSwitchesThePlayersBodyIsAnOrdinaryOne) {
+  Scene(MapID::MAP_01, 14);
+  ASSERT_TRUE(gm->player);
+  EXPECT_FALSE(gm->player->rb->isKinematic());
+  EXPECT_TRUE(gm->player->GetComponent<CapsuleCollider>()->enabled());
 }
 
 TEST_F(BotSpawnControllerTest, NoBotBringsAPetDuringTheFirstRun) {

@@ -18,6 +18,7 @@ class FakeMatchServices : public MatchServices {
   int gems = 0, playMatch = 0, punches = 0, matchesWon = 0;
   int cacheResets = 0, commits = 0, bgmStops = 0, homeLoads = 0;
   int step = 13;
+  DebugSwitches debug;
   bool soundOn = true, pc = true;
   std::map<std::string, int, std::less<>> prefs;
   std::vector<int> sounds;
@@ -37,6 +38,7 @@ class FakeMatchServices : public MatchServices {
   bool IsSoundEffectOn() const override { return soundOn; }
   bool IsPCGame() const override { return pc; }
   int TutorialStep() const override { return step; }
+  DebugSwitches Debug() const override { return debug; }
   void SetTutorialStep(int s) override { step = s; }
   void AddQuestPlayMatch(int n) override { playMatch += n; }
   void AddQuestPunch(int n) override { punches += n; }
