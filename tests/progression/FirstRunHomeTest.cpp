@@ -156,6 +156,8 @@ TEST_F(FirstRunTest, ANewPlayerGoesFromTheFirstRoundToTheNormalHomeScreen) {
   EXPECT_FALSE(closing->gameObject().activeInHierarchy());
   EXPECT_FALSE(game->isActiveAndEnabled());
   EXPECT_TRUE(home().playGameButton->gameObject().activeInHierarchy()) << "the normal home screen";
+  EXPECT_FALSE(home().stageTutorial->isOverlayShown()) << "no hint left to follow offline";
+  EXPECT_EQ(SavedTree().playerInfo.skinSellectedId, won) << "wearing the free skin";
 }
 
 TEST_F(FirstRunHomeTest, AfterTheFirstRoundTheFreeSkinComesFromTheWheel) {
