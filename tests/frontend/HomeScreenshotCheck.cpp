@@ -47,6 +47,23 @@ TEST_F(HomeScreenshot, HomeScreenHasPlayPillsAndTheCharacter) {
   EXPECT_TRUE(IsHue(img.Around({1213, 140}, 3), 200, 230)) << "the blue settings button";
 }
 
+TEST_F(HomeScreenshot, LowGraphicsDropsTheShadowAndDrawsTheWorldSofterButNotTheInterface) {
+  ScreenshotImage normal = Shot("home"), low = Shot("home_low");
+  ASSERT_GT(normal.width, 0);
+  ASSERT_EQ(low.width, normal.width) << "the picture still fills the window";
+  const Vec2 shadowed{560, 470}, openStage{730, 515};
+  EXPECT_LT(Luminance(normal.Around(shadowed, 3)), Luminance(normal.Around(openStage, 3)) - 0.2f)
+      << "the bean's shadow on the stage";
+  EXPECT_NEAR(Luminance(low.Around(shadowed, 3)), Luminance(low.Around(openStage, 3)), 0.05f) << "no shadow";
+  const Vec2 beanFrom{530, 250}, beanTo{760, 510};
+  EXPECT_LT(low.EdgeEnergy(beanFrom, beanTo), 0.8f * normal.EdgeEnergy(beanFrom, beanTo))
+      << "the world is drawn at a lower resolution";
+  const Vec2 playFrom{880, 560}, playTo{1230, 670};
+  EXPECT_NEAR(low.EdgeEnergy(playFrom, playTo), normal.EdgeEnergy(playFrom, playTo),
+              0.05f * normal.EdgeEnergy(playFrom, playTo))
+      << "the Play button stays crisp";
+}
+
 TEST_F(HomeScreenshot, MapSelectionShowsCardsAndJoin) {
   ScreenshotImage img = Shot("maps");
   ASSERT_GT(img.width, 0);

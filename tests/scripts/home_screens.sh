@@ -18,8 +18,13 @@ shoot "$work/new" 0 10 loading
 sed -i 's/"stepPlay":[0-9]*/"stepPlay":13/' "$work/new/database.txt"
 grep -q '"stepPlay":13' "$work/new/database.txt" || { echo "home_screens: no save to edit" >&2; exit 1; }
 shoot "$work/new" 0 200 home
+# The same player with low graphics switched on.
+cp -r "$work/new" "$work/low"
+sed -i 's/"islowSetting":false/"islowSetting":true/' "$work/low/database.txt"
+grep -q '"islowSetting":true' "$work/low/database.txt" || { echo "home_screens: no low-graphics save" >&2; exit 1; }
+shoot "$work/low" 0 200 home_low
 shoot "$work/new" 110 260 maps
 shoot "$work/new" 111 200 settings
 
 WR_HOME_SHOTS="$work" "$build/wr_tests" --gtest_filter='HomeScreenshot.*' | tee "$work/check.log"
-grep -q '\[  PASSED  \] 4 tests' "$work/check.log"
+grep -q '\[  PASSED  \] 5 tests' "$work/check.log"

@@ -41,6 +41,20 @@ Vec3 ScreenshotImage::Around(Vec2 p, int r) const {
   return n ? sum / static_cast<float>(n) : Vec3(0);
 }
 
+float ScreenshotImage::EdgeEnergy(Vec2 from, Vec2 to) const {
+  const int x0 = std::max(0, static_cast<int>(from.x)), y0 = std::max(0, static_cast<int>(from.y));
+  const int x1 = std::min(width - 1, static_cast<int>(to.x)), y1 = std::min(height, static_cast<int>(to.y));
+  float sum = 0;
+  int n = 0;
+  for (int y = y0; y < y1; ++y)
+    for (int x = x0; x < x1; ++x) {
+      const Vec3 step = At(x + 1, y) - At(x, y);
+      sum += glm::dot(step, step);
+      ++n;
+    }
+  return n ? sum / static_cast<float>(n) : 0;
+}
+
 float Luminance(Vec3 c) { return 0.2126f * c.x + 0.7152f * c.y + 0.0722f * c.z; }
 
 Vec2 HueSaturation(Vec3 c) {

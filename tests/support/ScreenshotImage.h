@@ -17,6 +17,9 @@ struct ScreenshotImage {
   Vec3 At(int x, int y) const;  // sRGB in 0..1
   // Average colour of a (2r+1)² square around a pixel, clipped to the image.
   Vec3 Around(Vec2 p, int r = 3) const;
+  // Mean squared colour step between horizontal neighbours inside [from, to): how crisp the
+  // edges there are (a blurrier picture of the same thing scores lower).
+  float EdgeEnergy(Vec2 from, Vec2 to) const;
 };
 
 float Luminance(Vec3 c);

@@ -17,6 +17,7 @@
 #include "platform/render/Frustum.h"
 #include "platform/render/GL.h"
 #include "platform/render/GLMeshCache.h"
+#include "platform/render/GLSceneTarget.h"
 #include "platform/render/GLShader.h"
 #include "platform/render/GLTextureCache.h"
 #include "platform/render/MeshRenderer.h"
@@ -101,6 +102,8 @@ struct GLRenderer::Impl {
   GLShader sprite{"sprite", shaders::kSpriteVertex, shaders::kSpriteFragment};
   GLShader overlay{"overlay", shaders::kOverlayVertex, shaders::kOverlayFragment};
   GLShader debug{"debug", shaders::kDebugVertex, shaders::kDebugFragment};
+  GLShader upscale{"upscale", shaders::kUpscaleVertex, shaders::kUpscaleFragment};
+  GLSceneTarget lowResolution;
   GLMeshCache meshes;
   GLTextureCache textures;
   GLuint instanceBuffer = 0, spriteBuffer = 0, quadBuffer = 0, quadVao = 0, emptyVao = 0;
@@ -121,6 +124,8 @@ struct GLRenderer::Impl {
   void DrawRuns(const std::vector<const DrawItem*>& list);
   void ShadowPass();
   void CameraPass(const Camera& camera, int width, int height);
+  void DrawCameras(int width, int height);
+  void Upscale(int width, int height);
   void SetSceneUniforms(const Camera& camera, const Mat4& viewProj);
   void DrawSky(const Camera& camera, const Mat4& viewProj);
   void DrawParticles(const Camera& camera, const Mat4& viewProj);
@@ -448,14 +453,43 @@ void GLRenderer::Render(int width, int height) {
   glDepthFunc(GL_LEQUAL);
   r.Gather();
   r.ShadowPass();
+  // A smaller resolution asked for (low graphics) draws the 3D view into a smaller buffer
+  // and scales it up; the interface is drawn afterwards at the window's full size.
+  const int sceneWidth = QualitySettings::resolutionWidth(), sceneHeight = QualitySettings::resolutionHeight();
+  const bool reduced = sceneWidth > 0 && sceneHeight > 0 && sceneWidth < width && sceneHeight < height;
+  if (reduced && r.lowResolution.Bind(sceneWidth, sceneHeight)) {
+    r.DrawCameras(sceneWidth, sceneHeight);
+    r.Upscale(width, height);
+  } else {
+    r.DrawCameras(width, height);
+  }
+  RenderWorld::Get().stats = r.stats;
+}
+
+void GLRenderer::Impl::DrawCameras(int width, int height) {
   glViewport(0, 0, width, height);
   const std::vector<Camera*>& cameras = Camera::allCameras();
   if (cameras.empty()) {
     glClearColor(0.55f, 0.75f, 0.95f, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   }
-  for (const Camera* c : std::vector<Camera*>(cameras)) r.CameraPass(*c, width, height);
-  RenderWorld::Get().stats = r.stats;
+  for (const Camera* c : std::vector<Camera*>(cameras)) CameraPass(*c, width, height);
+}
+
+void GLRenderer::Impl::Upscale(int width, int height) {
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glViewport(0, 0, width, height);
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_CULL_FACE);
+  upscale.Use();
+  upscale.Set("uScene", 0);
+  glActiveTexture(GL_TEXTURE0);
+  glBindTexture(GL_TEXTURE_2D, lowResolution.colorTexture());
+  glBindVertexArray(emptyVao);
+  glDrawArrays(GL_TRIANGLES, 0, 3);
+  stats.drawCalls++;
+  glEnable(GL_CULL_FACE);
+  glEnable(GL_DEPTH_TEST);
 }
 
 void GLRenderer::DrawOverlay(const Overlay2D& overlay, int width, int height) {

@@ -18,6 +18,9 @@ extern const char* const kSpriteFragment;
 extern const char* const kDebugVertex;
 extern const char* const kDebugFragment;
 // The 2D screen layer.
+extern const char* const kUpscaleVertex;
+extern const char* const kUpscaleFragment;
+
 extern const char* const kOverlayVertex;
 extern const char* const kOverlayFragment;
 

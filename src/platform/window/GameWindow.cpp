@@ -10,6 +10,7 @@
 
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/core/QualitySettings.h"
 #include "platform/core/Screen.h"
 #include "platform/core/Time.h"
 #include "platform/input/Input.h"
@@ -58,6 +59,7 @@ struct GameWindow::Impl {
   long long drawFromFrame = 0;
   std::vector<std::uint8_t> lastFrame;
   int lastWidth = 0, lastHeight = 0;
+  int appliedVSync = -1;  // the quality setting last handed to the driver
   std::vector<int> hooks;
   Vec2 stick{0, 0};
 
@@ -83,6 +85,15 @@ struct GameWindow::Impl {
     SDL_GetWindowSize(window, &ww, &wh);
     return {x * static_cast<float>(Screen::width()) / static_cast<float>(std::max(ww, 1)),
             y * static_cast<float>(Screen::height()) / static_cast<float>(std::max(wh, 1))};
+  }
+
+  // The frame-rate check turns v-sync off so that it measures what the device can do.
+  void ApplyVSync() {
+    const int wanted = QualitySettings::vSyncCount();
+    if (wanted == appliedVSync) return;
+    appliedVSync = wanted;
+    if (wanted == 0) SDL_GL_SetSwapInterval(0);
+    else if (SDL_GL_SetSwapInterval(-1) != 0) SDL_GL_SetSwapInterval(1);  // adaptive, else plain
   }
 
   void ApplyFullScreen() {
@@ -164,6 +175,7 @@ struct GameWindow::Impl {
       SDL_Event e;
       while (SDL_PollEvent(&e)) Handle(e);
       ApplyFullScreen();
+      ApplyVSync();
     }, -100));
     hooks.push_back(engine->AddStageHook(EngineStage::Render, [this](float) {
       if (Drawing()) renderer->Render(Screen::width(), Screen::height());
@@ -248,7 +260,7 @@ std::unique_ptr<GameWindow> GameWindow::Open(Engine& engine, const WindowOptions
     error = std::string("no OpenGL 3.3 window: ") + SDL_GetError();
     return nullptr;
   }
-  if (SDL_GL_SetSwapInterval(-1) != 0) SDL_GL_SetSwapInterval(1);  // adaptive v-sync, else v-sync
+  impl->ApplyVSync();
   try {
     impl->renderer = std::make_unique<GLRenderer>();
   } catch (const std::exception& ex) {
