@@ -45,7 +45,7 @@ TEST_F(MatchHudTest, TheRuleTableDecidesWhichButtonsAMapShows) {
     UIManager* ui = Hud(c.map);
     ASSERT_NE(ui, nullptr);
     SCOPED_TRACE(MapName(c.map));
-    EXPECT_EQ(Shown(ui->bombBtn), c.bomb);
+    EXPECT_EQ(ui->bombButton->gameObject().activeSelf(), c.bomb);
     EXPECT_EQ(ui->shootButton->gameObject().activeSelf(), c.shoot);
     EXPECT_EQ(Shown(ui->mineButton), c.mine);
     EXPECT_EQ(Shown(ui->gemProcess), c.mine);
