@@ -1,6 +1,7 @@
 // MAP_02, the bomb arena: a checkerboard of floor tiles over the void. Everyone carries a
 // bomb; one goes off 5 s after it is dropped and blasts the tiles under it away. Whoever
 // falls through is out; the last one standing wins.
+#include <algorithm>
 #include <cmath>
 
 #include "content/scenes/MapKit.h"
@@ -57,19 +58,25 @@ FlatformDestruct* Piece(Transform& floor, Transform& holes, Vec3 middle, const s
   return piece;
 }
 
+// How many rings in from the arena's edge the tile at column i, row j lies.
+int Ring(int i, int j) { return std::min({i, j, kTilesPerSide - 1 - i, kTilesPerSide - 1 - j}); }
+
 // The outermost ring is drawn in the rim colour, so the edge of the arena reads at a glance.
+// The manager's list runs ring by ring from the edge inwards: the order the floor crumbles.
 void BuildFloor(MapFrame& frame) {
   auto* manager = frame.gameManager->gameObject().AddComponent<MapManager_2>();
   GameObject* floor = Group("Floor", *frame.map);
   GameObject* holes = Group("Holes", *frame.map);
   const auto a = Material::Make(kPalette.path), b = Material::Make(kPalette.pathAlt), rim = Material::Make(kPalette.rim);
   const float origin = -(kTilesPerSide - 1) * kTile / 2;
-  for (int i = 0; i < kTilesPerSide; ++i) {
-    for (int j = 0; j < kTilesPerSide; ++j) {
-      const bool edge = i == 0 || j == 0 || i == kTilesPerSide - 1 || j == kTilesPerSide - 1;
-      const auto& look = edge ? rim : (i + j) % 2 ? b : a;
-      const Vec3 middle(origin + i * kTile, 0, origin + j * kTile);
-      manager->flatformList.emplace_back(Piece(floor->transform(), holes->transform(), middle, look));
+  for (int ring = 0; ring < (kTilesPerSide + 1) / 2; ++ring) {
+    for (int i = 0; i < kTilesPerSide; ++i) {
+      for (int j = 0; j < kTilesPerSide; ++j) {
+        if (Ring(i, j) != ring) continue;
+        const auto& look = ring == 0 ? rim : (i + j) % 2 ? b : a;
+        const Vec3 middle(origin + i * kTile, 0, origin + j * kTile);
+        manager->flatformList.emplace_back(Piece(floor->transform(), holes->transform(), middle, look));
+      }
     }
   }
 }
