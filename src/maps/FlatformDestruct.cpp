@@ -10,6 +10,9 @@ void FlatformDestruct::OnDestruct() {
   if (isDestroy) return;
   isDestroy = true;
   if (namvCut) namvCut->SetActive(true);
+  // Standing pieces overlap their neighbours a hair, so the floor has no joints to slip
+  // through; a breaking piece shrinks free of them to fall.
+  transform().SetLocalScale(transform().localScale() * kFallingScale);
   if (flatform) {
     flatform->SetEnabled(true);
     flatform->SetKinematic(false);

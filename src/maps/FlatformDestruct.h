@@ -11,6 +11,7 @@ class Rigidbody;
 class FlatformDestruct : public Component {
  public:
   static constexpr float kRemoveSeconds = 3;
+  static constexpr float kFallingScale = 0.97f;
 
   // The piece's body. Switched off while the piece stands, so its collider is static floor
   // that the navmesh is baked from; switched on (not kinematic) when the piece falls.

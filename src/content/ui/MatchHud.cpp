@@ -315,22 +315,28 @@ class MapGoalText : public Component {
   }
 };
 
-// One help page: a big icon over a line of text, hidden until its turn; returns the text.
-Text* PageLook(RectTransform* pages, const std::string& name, std::uint32_t icon, const std::string& text) {
+// One help page: a big icon over a line of text, hidden until its turn.
+struct HelpPageLook {
+  GameObject* page;
+  Text* text;
+};
+
+HelpPageLook PageLook(RectTransform* pages, const std::string& name, std::uint32_t icon, const std::string& text) {
   RectTransform* page = Rect(name, pages, {0, 10}, {900, 380});
   UiFactory::IconImage(page, icon, {0, 90}, 150, kOrange);
   Text* t = Caption(Rect("Text", page, {0, -90}, {860, 150}), text, 48, kInk);
   t->outlineWidth = 0;
   t->wrap = true;
   page->gameObject().SetActive(false);
-  return t;
+  return {&page->gameObject(), t};
 }
 
+// Appends a help page; returns its text.
 Text* HelpPage(TutorialManager& tutorial, RectTransform* pages, const std::string& name, std::uint32_t icon,
                const std::string& text) {
-  Text* t = PageLook(pages, name, icon, text);
-  tutorial.tutorialInfo.push_back({&t->transform().parent()->gameObject(), nullptr});
-  return t;
+  HelpPageLook look = PageLook(pages, name, icon, text);
+  tutorial.tutorialInfo.push_back({look.page, nullptr});
+  return look.text;
 }
 
 void BuildTutorial(UIManager& ui, RectTransform* canvas) {
@@ -404,8 +410,8 @@ void matchhud::AddHelpPage(const std::string& name, std::uint32_t icon, const st
   if (!tutorial || tutorial->tutorialInfo.empty() || !tutorial->tutorialInfo.back().imageTut) return;
   std::vector<TutorialInfo>& pages = tutorial->tutorialInfo;
   GameObject& goal = *pages.back().imageTut;
-  Text* t = PageLook(goal.transform().parent()->gameObject().GetComponent<RectTransform>(), name, icon, text);
-  pages.insert(pages.end() - 1, {&t->transform().parent()->gameObject(), nullptr});
+  HelpPageLook look = PageLook(goal.transform().parent()->gameObject().GetComponent<RectTransform>(), name, icon, text);
+  pages.insert(pages.end() - 1, {look.page, nullptr});
 }
 
 }  // namespace wr
