@@ -2,6 +2,7 @@
 // read the help pages yet), so participants stand where a test puts them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <limits>
 
 #include "bots/BotController.h"
@@ -184,17 +185,27 @@ TEST_F(BombMapTest, TheFloorCrumblesFromTheEdgeInwardsOnceTheRoundHasRunAWhile) 
   EXPECT_FALSE(pieces[3]->isDestroy);
 }
 
-TEST_F(BombMapTest, HelpPagesExplainTheBombBeforeTheGoalAndGotItStartsTheCountDown) {
+// The first-run sequence plays its second round here, at tutorial step 8.
+TEST_F(BombMapTest, ANewPlayersSecondRoundOpensWithTheBombHelpAndGotItStartsTheCountDown) {
+  services.step = 8;
+  SceneManager::LoadSceneNow(2);
+  Frames(2);
+  gm = GameManager::Instance;
+  EXPECT_EQ(services.step, 9);
+  EXPECT_NE(std::find(services.events.begin(), services.events.end(), "STEP_4_START_MAP_2"), services.events.end());
   TutorialManager* tutorial = gm->uiManager->tutorialManager.get();
   const std::vector<TutorialInfo>& pages = tutorial->tutorialInfo;
   ASSERT_GE(pages.size(), 2u);
   EXPECT_EQ(pages[pages.size() - 2].imageTut->name(), "Bomb");
   EXPECT_EQ(pages.back().imageTut->name(), "Goal");
   Seconds(4);
+  EXPECT_TRUE(tutorial->tutorialCommic->activeSelf()) << "the help pages wait for the player";
+  EXPECT_TRUE(pages.front().imageTut->activeSelf());
   EXPECT_FALSE(gm->isGameStart);
   tutorial->OnGotIt();
   Seconds(6);
   EXPECT_TRUE(gm->isGameStart);
+  EXPECT_EQ(services.GetPref("MAP_02", 0), 1) << "the pages show once per map";
 }
 
 }  // namespace
