@@ -1,5 +1,6 @@
 // The bomb participants place on the bomb map: a round dark shell with a warning band and a
 // lit fuse, heavy enough to settle where it lands and fall through a hole.
+#include "content/scenes/MapKit.h"
 #include "content/sounds/SoundLibrary.h"
 #include "maps/BombController.h"
 #include "platform/audio/Audio.h"
@@ -14,16 +15,9 @@
 namespace wr {
 namespace {
 
-constexpr float kRadius = 0.3f;
+using mapkit::Look;
 
-GameObject* Part(GameObject& root, const char* name, std::shared_ptr<const Mesh> mesh,
-                 std::shared_ptr<Material> material, Vec3 at, Vec3 scale) {
-  GameObject* part = GameObject::Create(name, &root.transform());
-  part->transform().SetLocalPosition(at);
-  part->transform().SetLocalScale(scale);
-  part->AddComponent<MeshRenderer>(std::move(mesh), std::move(material));
-  return part;
-}
+constexpr float kRadius = 0.3f;
 
 void BuildBomb(GameObject& root) {
   root.SetName("Bomb");
@@ -34,16 +28,15 @@ void BuildBomb(GameObject& root) {
 
   auto* bomb = root.AddComponent<BombController>();
   bomb->glow = Material::Make(ColorHex(0x2A2152));
-  Part(root, "Shell", MeshLibrary::Sphere(), bomb->glow, vec3::zero, Vec3(2 * kRadius));
-  Part(root, "Band", MeshLibrary::Torus(kRadius * 0.98f, 0.05f),
+  Look(root, MeshLibrary::Sphere(), bomb->glow, vec3::zero, Vec3(2 * kRadius));
+  Look(root, MeshLibrary::Torus(kRadius * 0.98f, 0.05f),
        Material::Make(ColorHex(0xFF5214), Pattern::Stripes, ColorHex(0xFFD91A), 6), vec3::zero, vec3::one);
-  Part(root, "Fuse", MeshLibrary::Cylinder(), Material::Make(ColorHex(0xC8B08A)), Vec3(0, kRadius + 0.08f, 0),
+  Look(root, MeshLibrary::Cylinder(), Material::Make(ColorHex(0xC8B08A)), Vec3(0, kRadius + 0.08f, 0),
        Vec3(0.07f, 0.2f, 0.07f));
   auto spark = Material::Make(ColorHex(0xFFE45C));
   spark->emission = Vec3(1, 0.8f, 0.3f);
   spark->unlit = true;
-  Part(root, "Spark", MeshLibrary::Sphere(), spark, Vec3(0, kRadius + 0.2f, 0), Vec3(0.12f))->GetComponent<MeshRenderer>()
-      ->castShadows = false;
+  Look(root, MeshLibrary::Sphere(), spark, Vec3(0, kRadius + 0.2f, 0), Vec3(0.12f))->castShadows = false;
 
   auto* tick = root.AddComponent<AudioSource>();
   tick->clip = SoundLibrary::Get("tick");
