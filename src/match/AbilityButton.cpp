@@ -1,7 +1,7 @@
 #include "match/AbilityButton.h"
 
-#include "match/GameManager.h"
 #include "maps/SetBombManager.h"
+#include "match/GameManager.h"
 #include "match/HitBehavior.h"
 #include "match/Player.h"
 #include "match/ShootingBehavior.h"
