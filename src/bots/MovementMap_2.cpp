@@ -63,6 +63,8 @@ void MovementMap_2::FindTarget() {
     controller->isTargetPlayer = true;
   } else if (mapManager_2) {
     bot.target = mapManager_2->GetRandomNotes();
+    // A mark left from a rival who fell (or from a hunt) would drop the bomb on the piece.
+    controller->isTargetPlayer = false;
   }
 }
 

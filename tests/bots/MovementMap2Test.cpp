@@ -83,8 +83,7 @@ TEST_F(BombStrategyTest, ChoosesRivalsOnlyWithABombAndNeverABrokenPiece) {
     int rivals = 0, pieces = 0, none = 0;
     for (int i = 0; i < 200; ++i) {
       Carrier(bot).isBombReady = c.bombReady;
-      bot->target.Reset();
-      bot->isTargetPlayer = false;
+      bot->target.Reset();  // the mark of the last choice stays, as when a rival falls
       Strategy(bot).FindTarget();
       if (!bot->target) {
         ++none;
