@@ -93,11 +93,26 @@ void BuildTowers(Transform& map) {
   }
 }
 
+// Everyone starts on one ring round the middle, the player at its seat nearest the camera,
+// so the round opens as a scramble rather than a pile-up.
+constexpr float kSpawnRadius = 7;
+const Vec3 kPlayerSeat(0, 0.1f, -kSpawnRadius);
+
+std::vector<Vec3> BotSeats() {
+  constexpr int kBots = 14;
+  std::vector<Vec3> seats;
+  for (int i = 1; i <= kBots; ++i) {
+    const float angle = -1.5707963f + 6.2831853f * static_cast<float>(i) / (kBots + 1);
+    seats.push_back(Vec3(kSpawnRadius * std::cos(angle), 0.1f, kSpawnRadius * std::sin(angle)));
+  }
+  return seats;
+}
+
 void BuildMap02() {
   MapFrame frame = Frame(MapID::MAP_02, 10, 300, kPalette);
   BuildFloor(frame);
   BuildTowers(*frame.map);
-  Spawns(frame, Grid(Vec3(0, 0.1f, -2), 7, 2, 2.4f), Vec3(0, 0.1f, -7), 0);
+  Spawns(frame, BotSeats(), kPlayerSeat, 0);
   std::vector<Vec3> notes;
   for (int i = 0; i < 8; ++i) {
     const float angle = 6.2831853f * static_cast<float>(i) / 8;
