@@ -12,14 +12,18 @@
 namespace wr {
 namespace {
 
-// Each hand-out from the pool is a fresh bang.
+// Each hand-out from the pool is a fresh bang where it was placed. Sparks left from the last
+// one (or from the copy's creation) stopped ageing while it sat idle, so they go first.
 class BurstOnEnable : public Component {
  public:
   int count = 60;
 
  protected:
   void OnEnable() override {
-    if (auto* particles = GetComponent<ParticleSystem>()) particles->Emit(count);
+    auto* particles = GetComponent<ParticleSystem>();
+    if (!particles) return;
+    particles->Clear();
+    particles->Emit(count);
   }
 };
 
