@@ -6,6 +6,8 @@
 #include <limits>
 
 #include "bots/BotController.h"
+#include "data/TempDataDir.h"
+#include "frontend/StageManager.h"
 #include "frontend/TutorialManager.h"
 #include "maps/BombController.h"
 #include "maps/FlatformDestruct.h"
@@ -19,6 +21,8 @@
 #include "platform/core/Templates.h"
 #include "platform/nav/NavMesh.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/render/ParticleSystem.h"
+#include "services/PoolerManager.h"
 #include "support/EngineFixture.h"
 
 namespace wr {
@@ -126,6 +130,28 @@ TEST_F(BombMapTest, TheBlastBreaksThePieceUnderItWhichFallsAndIsRemovedThreeSeco
   EXPECT_FALSE(ref) << "removed 3 s after it broke";
   EXPECT_TRUE(hole && hole->activeSelf()) << "the hole stays cut";
   EXPECT_EQ(manager->flatformList.size(), 144u);
+}
+
+TEST_F(BombMapTest, TheBlastBurstsIntoAPooledExplosionWhereTheBombWas) {
+  test::TempDataDir data;
+  Instantiate("StageManager");  // the persistent front end holds the effect pool
+  Frames(1);
+  PoolerManager& pool = *StageManager::Instance->poolerManager;
+  const std::size_t idle = pool.poolDic["ExplodeFx"].size();
+  ASSERT_GT(idle, 0u);
+  const Vec3 middle = Top(PieceAt({-7, 0, -7}));
+  Instantiate("Bomb", middle + Vec3(0, 0.5f, 0));
+  Seconds(BombController::kFuseSeconds + 0.1f);
+  EXPECT_EQ(pool.poolDic["ExplodeFx"].size(), idle - 1);
+  int bursts = 0;
+  for (ParticleSystem* fx : StageManager::Instance->GetComponentsInChildren<ParticleSystem>()) {
+    if (fx->gameObject().name() != "ExplodeFx") continue;
+    ++bursts;
+    EXPECT_LT(Distance(fx->transform().position() * Vec3(1, 0, 1), middle), 0.5f);
+    EXPECT_GT(fx->particleCount(), 0);
+    for (const Particle& p : fx->particles()) EXPECT_LT(Distance(p.position, middle), 4.f) << "no stale sparks";
+  }
+  EXPECT_EQ(bursts, 1);
 }
 
 TEST_F(BombMapTest, ABrokenPieceIsCutFromTheNavmeshSoPathsGoAroundTheHole) {
