@@ -87,6 +87,17 @@ TEST_F(BombMapTest, TheArenaIsBreakableGroundWithTheBombRuleOn) {
   for (const Ref<Player>& p : gm->playerList) EXPECT_NE(p->GetComponent<SetBombManager>(), nullptr);
 }
 
+TEST_F(BombMapTest, BotsAreSentOnlyToStandingPiecesAndNowhereOnceAllAreGone) {
+  FlatformDestruct* last = PieceAt({1, 0, 1});
+  for (const Ref<FlatformDestruct>& piece : manager->flatformList)
+    if (piece.get() != last) piece->OnDestruct();
+  for (int i = 0; i < 20; ++i) EXPECT_EQ(manager->GetRandomNotes(), &last->gameObject());
+  last->OnDestruct();
+  EXPECT_EQ(manager->GetRandomNotes(), nullptr);
+  Seconds(FlatformDestruct::kRemoveSeconds + 0.1f);  // the removed pieces leave empty entries
+  EXPECT_EQ(manager->GetRandomNotes(), nullptr);
+}
+
 struct BlastCase {
   float distance;  // from the bomb to the participant's axis; the capsule's radius is 0.4
   bool knocked;
