@@ -1,5 +1,5 @@
-// One whole autoplayed round on MAP_12 (14 bots and the autopiloted player), headless, per
-// iteration: how much faster than real time it runs, where a frame's time goes, peak memory.
+// One whole autoplayed round on a map (MAP_12, the race; MAP_02, the bomb arena; 14 bots and
+// the autopiloted player), headless, per iteration: how much faster than real time it runs, where a frame's time goes, peak memory.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 #include <time.h>
@@ -35,7 +35,6 @@ struct CpuClock {
   }
 };
 using Clock = CpuClock;
-constexpr int kScene = 12;
 constexpr long long kFrameLimit = 60LL * 60 * 5;  // a round that never ends stops here
 
 // CPU time spent inside one engine stage, measured by a hook at its very start and one at
@@ -66,7 +65,7 @@ struct RoundRun {
   bool finished = false;
 };
 
-RoundRun PlayOneRound(int seed) {
+RoundRun PlayOneRound(int scene, int seed) {
   EngineConfig config;
   config.headless = true;
   config.seeded = true;
@@ -84,7 +83,7 @@ RoundRun PlayOneRound(int seed) {
   RoundResult::SetListener([&](const RoundResult& r) { result = r; });
   Instantiate("StageManager");  // the persistent front end and its save
   StageManager::Instance->StartRoutine(StageManager::Instance->Init());
-  SceneManager::LoadSceneNow(kScene);
+  SceneManager::LoadSceneNow(scene);
 
   Clock::time_point start = Clock::now();
   while (!result && run.frames < kFrameLimit) {
@@ -123,13 +122,13 @@ class ScratchDataDir {
   std::filesystem::path dir_;
 };
 
-void BM_AutoplayRoundMap12(benchmark::State& state) {
+void BM_AutoplayRound(benchmark::State& state, int scene) {
   Log::SetQuiet(true);
   ScratchDataDir data;
   RoundRun total;
   int seed = 1;
   for (auto _ : state) {
-    RoundRun r = PlayOneRound(seed++);
+    RoundRun r = PlayOneRound(scene, seed++);
     if (!r.finished) state.SkipWithError("the round did not end");
     total.cpuSeconds += r.cpuSeconds;
     total.physicsSeconds += r.physicsSeconds;
@@ -151,7 +150,8 @@ void BM_AutoplayRoundMap12(benchmark::State& state) {
   state.counters["logic_nav_us"] = 1e6 * logic / frames;
   state.counters["peak_rss_MB"] = PeakMegabytes();
 }
-BENCHMARK(BM_AutoplayRoundMap12)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK_CAPTURE(BM_AutoplayRound, Map12, 12)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK_CAPTURE(BM_AutoplayRound, Map02, 2)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
 }  // namespace wr

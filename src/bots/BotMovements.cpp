@@ -2,6 +2,7 @@
 #include "bots/IBotMovement.h"
 #include "bots/MovementMap_1.h"
 #include "bots/MovementMap_12.h"
+#include "bots/MovementMap_2.h"
 #include "platform/core/GameObject.h"
 
 namespace wr {
@@ -9,6 +10,7 @@ namespace wr {
 IBotMovement* IBotMovement::AttachFor(MapID map, GameObject& bot) {
   switch (map) {
     case MapID::MAP_01: return bot.AddComponent<MovementMap_1>();
+    case MapID::MAP_02: return bot.AddComponent<MovementMap_2>();
     case MapID::MAP_12: return bot.AddComponent<MovementMap_12>();
     default: return nullptr;
   }

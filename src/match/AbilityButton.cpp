@@ -1,5 +1,6 @@
 #include "match/AbilityButton.h"
 
+#include "maps/SetBombManager.h"
 #include "match/GameManager.h"
 #include "match/HitBehavior.h"
 #include "match/Player.h"
@@ -33,12 +34,27 @@ void AbilityButton::Update(float) {
     if (!hit) return;
     ShowCoolDown(hit->isHitReady ? 0 : hit->timeBetweenHit * 0.3f);
     if (Input::GetKeyDown("e")) Press();
+  } else if (kind == Kind::Bomb) {
+    UpdateBomb(*p);
   } else {
     ShootingBehavior* gun = p->shootingBehavior.get();
     if (!gun) return;
     ShowCoolDown(gun->isShootReady ? 0 : gun->timeBetweenHit / timeBetweenHit);
     if (Input::GetKeyDown("f")) Press();
   }
+}
+
+SetBombManager* AbilityButton::BombCarrier(Player& local) {
+  if (!setBombOnPlayer) setBombOnPlayer = local.GetComponent<SetBombManager>();
+  return setBombOnPlayer.get();
+}
+
+void AbilityButton::UpdateBomb(Player& local) {
+  SetBombManager* bomb = BombCarrier(local);
+  if (!bomb) return;
+  ShowCoolDown(bomb->isBombReady ? 0 : bomb->timeToReady * 0.1f);
+  GameManager* gm = GameManager::Instance;
+  if (gm->mapMechanism.isActiveBombGame && gm->isGameStart && Input::GetKeyDown("f")) Press();
 }
 
 // A key press clicks the button itself, so it sounds and squeezes like a tap.
@@ -52,6 +68,9 @@ void AbilityButton::OnHitBtn() {
   if (!p) return;
   if (kind == Kind::Punch) {
     if (p->hitBehavior && p->hitBehavior->isHitReady) p->hitBehavior->HitKick();
+  } else if (kind == Kind::Bomb) {
+    SetBombManager* bomb = BombCarrier(*p);
+    if (bomb && bomb->isBombReady) bomb->InsBomb();
   } else if (p->shootingBehavior && p->shootingBehavior->isShootReady) {
     p->shootingBehavior->OnShoot();
   }

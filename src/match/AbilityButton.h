@@ -8,16 +8,19 @@
 namespace wr {
 
 class Player;
+class SetBombManager;
 
-// A round action button with a cool-down fill: the punch (key "E") or the shot (key "F").
+// A round action button with a cool-down fill: the punch (key "E"), the shot or the bomb
+// (key "F"; no map has both).
 class AbilityButton : public Component {
  public:
-  enum class Kind { Punch, Shoot };
+  enum class Kind { Punch, Shoot, Bomb };
 
   Kind kind = Kind::Punch;
   float timeBetweenHit = 10;  // the shot's cool-down, for the fill
   Ref<Button> button;
   Ref<Image> fillCountDown;  // the cool-down veil over the icon: 0 ready
+  Ref<SetBombManager> setBombOnPlayer;  // the local player's bomb carrier, found when missing
   bool isInitCompete = false;
 
   void Init(float coolDown = 10);
@@ -27,6 +30,8 @@ class AbilityButton : public Component {
  private:
   Player* LocalPlayer() const;
   void ShowCoolDown(float fill);
+  SetBombManager* BombCarrier(Player& local);
+  void UpdateBomb(Player& local);
   void Press();
 };
 

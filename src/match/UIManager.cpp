@@ -27,7 +27,10 @@ void UIManager::InitUI() {
     if (self) self->OnJumpClick();
   });
   if (hitButton) hitButton->Init();
-  Show(bombBtn, m.isActiveBombGame);
+  if (bombButton) {
+    bombButton->gameObject().SetActive(m.isActiveBombGame);
+    if (m.isActiveBombGame) bombButton->Init();
+  }
   bool gun = gm->mapID == MapID::MAP_10, bazooka = gm->mapID == MapID::MAP_17;
   if (shootButton) {
     shootButton->gameObject().SetActive(gun || bazooka);

@@ -23,7 +23,6 @@ class UIManager : public Component {
   Ref<GameObject> displayButton;  // the in-match controls, hidden at the round-over
   Ref<WinLoseBanner> winnerBanner;
   Ref<Button> jumpBtn;
-  Ref<GameObject> bombBtn;
   Ref<GameObject> mineButton;
   Ref<GameObject> gemProcess;
   Ref<FixedTouchField> fixedTouchField;
@@ -36,6 +35,7 @@ class UIManager : public Component {
   Ref<GameObject> gameTitle;
   Ref<AbilityButton> hitButton;
   Ref<AbilityButton> shootButton;
+  Ref<AbilityButton> bombButton;
   Ref<QuestShowEndGame> questShowEndGame;
   Ref<TeamScoreUI> teamScoreUI;
   Ref<QuitPopup> quitPopup;

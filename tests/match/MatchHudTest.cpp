@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "maps/BombController.h"
+#include "maps/MapManager_2.h"
+#include "maps/SetBombManager.h"
 #include "match/AbilityButton.h"
 #include "match/HitBehavior.h"
 #include "match/LineScoreContent.h"
@@ -9,6 +12,7 @@
 #include "match/UIManager.h"
 #include "match/support/MatchFixture.h"
 #include "platform/core/Templates.h"
+#include "platform/input/Input.h"
 
 namespace wr {
 namespace {
@@ -45,7 +49,7 @@ TEST_F(MatchHudTest, TheRuleTableDecidesWhichButtonsAMapShows) {
     UIManager* ui = Hud(c.map);
     ASSERT_NE(ui, nullptr);
     SCOPED_TRACE(MapName(c.map));
-    EXPECT_EQ(Shown(ui->bombBtn), c.bomb);
+    EXPECT_EQ(ui->bombButton->gameObject().activeSelf(), c.bomb);
     EXPECT_EQ(ui->shootButton->gameObject().activeSelf(), c.shoot);
     EXPECT_EQ(Shown(ui->mineButton), c.mine);
     EXPECT_EQ(Shown(ui->gemProcess), c.mine);
@@ -94,6 +98,44 @@ TEST_F(MatchHudTest, TheClockAndBoardShowTheirWidgets) {
   EXPECT_EQ(board.lineScoreContents[0]->nameTxt->color, kHighlightColor);
   Frames(1);
   EXPECT_EQ(ui->timeRoundManager->timeTxt->text, "01:00");
+}
+
+int BombsPlaced() {
+  int n = 0;
+  for (GameObject* o : GameObject::FindGameObjectsWithTag("Untagged")) n += o->GetComponent<BombController>() != nullptr;
+  return n;
+}
+
+TEST_F(MatchHudTest, TheBombButtonPlacesTheLocalPlayersBombAndShowsTheRecharge) {
+  AddFullField();
+  auto* carrier = local->gameObject().AddComponent<SetBombManager>();
+  gm->gameObject().AddComponent<MapManager_2>();
+  UIManager* ui = Hud(MapID::MAP_02);
+  AbilityButton& bomb = *ui->bombButton;
+  bomb.button->Click();
+  EXPECT_EQ(BombsPlaced(), 1);
+  EXPECT_FALSE(carrier->isBombReady);
+  bomb.button->Click();  // still recharging
+  EXPECT_EQ(BombsPlaced(), 1);
+  Frames(60);
+  EXPECT_NEAR(bomb.fillCountDown->fillAmount, carrier->timeToReady * 0.1f, 0.01f);
+  EXPECT_GT(bomb.fillCountDown->fillAmount, 0.f);
+}
+
+TEST_F(MatchHudTest, KeyFDropsABombOnlyWhileTheRoundRuns) {
+  AddFullField();
+  auto* carrier = local->gameObject().AddComponent<SetBombManager>();
+  gm->gameObject().AddComponent<MapManager_2>();
+  Hud(MapID::MAP_02);
+  for (bool running : {false, true}) {
+    gm->isGameStart = running;
+    Input::SetKey("f", true);
+    Frames(1);
+    Input::SetKey("f", false);
+    Frames(1);
+    EXPECT_EQ(carrier->isBombReady, !running);
+  }
+  EXPECT_EQ(BombsPlaced(), 1);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "content/templates/BeanSkinView.h"
 #include "content/ui/UiStyle.h"
 #include "frontend/NameManager.h"
+#include "maps/SetBombManager.h"
 #include "match/AnimEventHelper.h"
 #include "match/CharacterAudio.h"
 #include "match/CheckCollision.h"
@@ -146,6 +147,7 @@ void BuildParticipant(GameObject& root, Player& player) {
   hit->foot->SetActive(true);
   hit->hitFx = Item(root, "HitFx", {0, 1, 0.6f});
   root.AddComponent<ShootingBehavior>();
+  root.AddComponent<SetBombManager>();
 
   auto* rig = root.AddComponent<RagdollRig>(BeanLimbs());
   auto* contacts = root.AddComponent<CheckCollision>();

@@ -2,6 +2,7 @@
 // the quit popup and the end-of-round quest list, laid out for a phone held sideways.
 #include <string>
 
+#include "content/ui/MatchHud.h"
 #include "content/ui/UiFactory.h"
 #include "content/ui/UiStyle.h"
 #include "frontend/TutorialManager.h"
@@ -35,7 +36,7 @@ namespace Glyph {
 constexpr std::uint32_t kJump = 0xf062;   // arrow-up
 constexpr std::uint32_t kPunch = 0xf255;  // hand-rock-o
 constexpr std::uint32_t kShoot = 0xf05b;  // crosshairs
-constexpr std::uint32_t kBomb = 0xf1e2;
+constexpr std::uint32_t kBomb = matchhud::kBombGlyph;
 constexpr std::uint32_t kMine = 0xf0e3;  // gavel, the closest to a pickaxe
 constexpr std::uint32_t kPause = 0xf04c;
 constexpr std::uint32_t kClock = 0xf017;
@@ -115,7 +116,7 @@ void BuildControls(UIManager& ui, RectTransform* canvas) {
   ui.jumpBtn = jump;
   ui.hitButton = ActionButton("Punch", controls, Glyph::kPunch, {-470, 150}, 190, kOrange, AbilityButton::Kind::Punch);
   ui.shootButton = ActionButton("Shoot", controls, Glyph::kShoot, {-200, 470}, 180, kBlue, AbilityButton::Kind::Shoot);
-  ui.bombBtn = &PlainRoundButton("Bomb", controls, Glyph::kBomb, {1, 0}, {-470, 390}, 180, kPink)->gameObject();
+  ui.bombButton = ActionButton("Bomb", controls, Glyph::kBomb, {-470, 390}, 180, kPink, AbilityButton::Kind::Bomb);
   ui.mineButton = &PlainRoundButton("Mine", controls, Glyph::kMine, {1, 0}, {-470, 390}, 180, kPurple)->gameObject();
 
   RectTransform* gemBar = Pinned("GemBar", controls, {0.5f, 1}, {0, -200}, {520, 56});
@@ -314,17 +315,28 @@ class MapGoalText : public Component {
   }
 };
 
-// One help page: a big icon over a line of text; returns the text.
-Text* HelpPage(TutorialManager& tutorial, RectTransform* pages, const std::string& name, std::uint32_t icon,
-               const std::string& text) {
+// One help page: a big icon over a line of text, hidden until its turn.
+struct HelpPageLook {
+  GameObject* page;
+  Text* text;
+};
+
+HelpPageLook PageLook(RectTransform* pages, const std::string& name, std::uint32_t icon, const std::string& text) {
   RectTransform* page = Rect(name, pages, {0, 10}, {900, 380});
   UiFactory::IconImage(page, icon, {0, 90}, 150, kOrange);
   Text* t = Caption(Rect("Text", page, {0, -90}, {860, 150}), text, 48, kInk);
   t->outlineWidth = 0;
   t->wrap = true;
   page->gameObject().SetActive(false);
-  tutorial.tutorialInfo.push_back({&page->gameObject(), nullptr});
-  return t;
+  return {&page->gameObject(), t};
+}
+
+// Appends a help page; returns its text.
+Text* HelpPage(TutorialManager& tutorial, RectTransform* pages, const std::string& name, std::uint32_t icon,
+               const std::string& text) {
+  HelpPageLook look = PageLook(pages, name, icon, text);
+  tutorial.tutorialInfo.push_back({look.page, nullptr});
+  return look.text;
 }
 
 void BuildTutorial(UIManager& ui, RectTransform* canvas) {
@@ -390,5 +402,16 @@ void BuildMatchCanvas(GameObject& root) {
 }  // namespace
 
 WR_REGISTER_TEMPLATE("MatchCanvas", BuildMatchCanvas);
+
+void matchhud::AddHelpPage(const std::string& name, std::uint32_t icon, const std::string& text) {
+  GameObject* canvas = GameObject::Find("/Canvas");
+  UIManager* ui = canvas ? canvas->GetComponent<UIManager>() : nullptr;
+  TutorialManager* tutorial = ui ? ui->tutorialManager.get() : nullptr;
+  if (!tutorial || tutorial->tutorialInfo.empty() || !tutorial->tutorialInfo.back().imageTut) return;
+  std::vector<TutorialInfo>& pages = tutorial->tutorialInfo;
+  GameObject& goal = *pages.back().imageTut;
+  HelpPageLook look = PageLook(goal.transform().parent()->gameObject().GetComponent<RectTransform>(), name, icon, text);
+  pages.insert(pages.end() - 1, {look.page, nullptr});
+}
 
 }  // namespace wr

@@ -1,0 +1,14 @@
+#pragma once
+#include <cstdint>
+#include <string>
+
+// The in-match canvas ("MatchCanvas") as map scenes see it.
+namespace wr::matchhud {
+
+inline constexpr std::uint32_t kBombGlyph = 0xf1e2;
+
+// A help page of the map's own, shown before the goal page: a big icon over a line of text.
+// Call after the scene's canvas exists at "/Canvas".
+void AddHelpPage(const std::string& name, std::uint32_t icon, const std::string& text);
+
+}  // namespace wr::matchhud
