@@ -91,7 +91,6 @@ class FirstRunTest : public FirstRunHomeTest {
 };
 
 TEST_F(FirstRunTest, ANewPlayerGoesFromTheFirstRoundToTheNormalHomeScreen) {
-  if (!SceneManager::HasScene(2)) GTEST_SKIP() << "the second tutorial map is not in this build";
   StartWithCollection();  // no save yet: a new player, sent straight to the first round
   PlayTutorialRound(1, 1);
   ASSERT_EQ(SavedTree().playerInfo.stepPlay, 1);

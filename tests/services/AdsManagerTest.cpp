@@ -1,8 +1,8 @@
 #include "services/AdsManager.h"
 
-#include <filesystem>
 #include <fstream>
 
+#include "data/TempDataDir.h"
 #include "platform/core/GameObject.h"
 #include "platform/services/AdService.h"
 #include "platform/services/RemoteSettings.h"
@@ -32,10 +32,6 @@ class AdsManagerTest : public test::EngineTest {
     ads->showToast = [this](const std::string& t) { toasts.push_back(t); };
     ads->setSceneStart = [this](std::int64_t s) { sceneStart = s; };
   }
-  void TearDown() override {
-    std::filesystem::remove(remoteFile);
-    test::EngineTest::TearDown();
-  }
   void UseRemote(const std::string& json) {
     std::ofstream(remoteFile) << json;
     RemoteSettings::SetSource(remoteFile);
@@ -45,7 +41,8 @@ class AdsManagerTest : public test::EngineTest {
   std::vector<std::string> events, toasts;
   AdsManager::EventParams lastParams;
   std::int64_t sceneStart = 1;
-  std::string remoteFile = (std::filesystem::temp_directory_path() / "wr_ads_remote.json").string();
+  test::TempDataDir dir;  // one remote file per test, so parallel runs never share it
+  std::string remoteFile = dir.Path("remote.json");
 };
 
 TEST(AdsRetry, BackOffDoublesUpToSixtyFourSeconds) {
