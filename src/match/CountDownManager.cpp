@@ -1,6 +1,7 @@
 #include "match/CountDownManager.h"
 
 #include "match/GameManager.h"
+#include "match/PlayerLeft.h"
 #include "match/MatchServices.h"
 #include "match/ScoreShowManager.h"
 #include "match/TimeRoundManager.h"
@@ -63,6 +64,7 @@ void CountDownManager::CooldownComplete() {
   if (!gm) return;
   GetBGM();
   if (TimeRoundManager* clock = gm->timeRoundManager()) clock->Init();
+  if (PlayerLeft* counter = gm->playerLeft()) counter->Init();
   if (gm->mapMechanism.isShowScoreBanner && gm->uiManager && gm->uiManager->scoreShowManager)
     gm->uiManager->scoreShowManager->SetPanelToPos();
   if (gm->isKeepItemMap()) gm->SetRandomCrown();

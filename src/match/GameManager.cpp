@@ -130,6 +130,8 @@ TimeRoundManager* GameManager::timeRoundManager() const {
   return uiManager ? uiManager->timeRoundManager.get() : nullptr;
 }
 
+PlayerLeft* GameManager::playerLeft() const { return uiManager ? uiManager->playerLeft.get() : nullptr; }
+
 bool GameManager::isKeepItemMap() const {
   return winRule == WinRule::KeepItem;
 }

@@ -19,6 +19,7 @@ class PlanceManager;
 class NoteListOnMap;
 class UIManager;
 class TimeRoundManager;
+class PlayerLeft;
 
 // The per-match singleton of a map scene: finds the scene's managers, applies the map's
 // rule, creates the player and the bots, and turns the end of a round into the results.
@@ -69,6 +70,7 @@ class GameManager : public Component {
   void StartRound();
 
   TimeRoundManager* timeRoundManager() const;
+  PlayerLeft* playerLeft() const;
   bool isKeepItemMap() const;
 };
 

@@ -1,6 +1,7 @@
 #include "match/PlanceManager.h"
 
 #include "match/GameManager.h"
+#include "match/PlayerLeft.h"
 #include "match/Participants.h"
 #include "match/Player.h"
 #include "platform/core/GameObject.h"
@@ -33,7 +34,9 @@ void PlanceManager::OnTriggerEnter(Collider& other) {
 void PlanceManager::CheckVictoryOnPlance() {
   GameManager* gm = GameManager::Instance;
   if (!gm || gm->isEndGame) return;
-  if (gm->GetQuantilyPlayerAvailable() <= 1) gm->OnRoundOver(false);
+  const int standing = gm->GetQuantilyPlayerAvailable();
+  if (PlayerLeft* counter = gm->playerLeft()) counter->UpdatePlayerleft(standing);
+  if (standing <= 1) gm->OnRoundOver(false);
 }
 
 }  // namespace wr

@@ -10,6 +10,7 @@ class CountDownManager;
 class TutorialManager;
 class ScoreShowManager;
 class TimeRoundManager;
+class PlayerLeft;
 class RoundOverManager;
 class QuestShowEndGame;
 class TeamScoreUI;
@@ -31,6 +32,7 @@ class UIManager : public Component {
   Ref<TutorialManager> tutorialManager;
   Ref<ScoreShowManager> scoreShowManager;
   Ref<TimeRoundManager> timeRoundManager;
+  Ref<PlayerLeft> playerLeft;
   Ref<RoundOverManager> roundOverManager;
   Ref<GameObject> gameTitle;
   Ref<AbilityButton> hitButton;

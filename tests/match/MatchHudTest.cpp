@@ -5,13 +5,18 @@
 #include "maps/SetBombManager.h"
 #include "match/AbilityButton.h"
 #include "match/HitBehavior.h"
+#include "match/CountDownManager.h"
 #include "match/LineScoreContent.h"
+#include "match/PlanceManager.h"
+#include "match/PlayerLeft.h"
 #include "match/ScoreShowManager.h"
 #include "match/TeamScoreUI.h"
 #include "match/TimeRoundManager.h"
 #include "match/UIManager.h"
 #include "match/support/MatchFixture.h"
+#include "platform/core/Screen.h"
 #include "platform/core/Templates.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/input/Input.h"
 
 namespace wr {
@@ -98,6 +103,35 @@ TEST_F(MatchHudTest, TheClockAndBoardShowTheirWidgets) {
   EXPECT_EQ(board.lineScoreContents[0]->nameTxt->color, kHighlightColor);
   Frames(1);
   EXPECT_EQ(ui->timeRoundManager->timeTxt->text, "01:00");
+}
+
+TEST_F(MatchHudTest, LastOneStandingMapsCountTheParticipantsLeft) {
+  AddFullField();
+  auto* plane = GameObject::Create("Plane")->AddComponent<PlanceManager>();
+  UIManager* ui = Hud(MapID::MAP_02);
+  ui->countDownManager->CooldownComplete();
+  EXPECT_EQ(ui->playerLeft->playerleftText->text, "15/1");
+  for (int k = 0; k < 3; ++k) {
+    gm->playerList[static_cast<std::size_t>(k)]->playerInfo.isEliminated = true;
+    plane->CheckVictoryOnPlance();
+  }
+  EXPECT_EQ(ui->playerLeft->playerleftText->text, "12/1");
+  Frames(70);
+  const Vec2 shown = ui->playerLeft->playerleftText->GetComponent<RectTransform>()->ScreenCenter();
+  EXPECT_GT(shown.x, Screen::width() / 2.f) << "slid in at the top right";
+  EXPECT_LT(shown.x, static_cast<float>(Screen::width()));
+  EXPECT_LT(shown.y, Screen::height() / 4.f);
+}
+
+TEST_F(MatchHudTest, OtherMapsKeepTheCounterAway) {
+  AddFullField();
+  UIManager* ui = Hud(MapID::MAP_01);
+  ui->countDownManager->CooldownComplete();
+  Frames(70);
+  EXPECT_EQ(ui->playerLeft->playerleftText->text, "");
+  EXPECT_GT(ui->playerLeft->playerleftText->GetComponent<RectTransform>()->ScreenCenter().x,
+            static_cast<float>(Screen::width()))
+      << "still off screen";
 }
 
 int BombsPlaced() {

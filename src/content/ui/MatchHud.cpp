@@ -15,6 +15,7 @@
 #include "match/RoundOverManager.h"
 #include "match/ScoreShowManager.h"
 #include "match/TeamScoreUI.h"
+#include "match/PlayerLeft.h"
 #include "match/TimeRoundManager.h"
 #include "match/UIManager.h"
 #include "match/WinLoseBanner.h"
@@ -127,17 +128,35 @@ void BuildControls(UIManager& ui, RectTransform* canvas) {
   ui.gemProcess = &gemBar->gameObject();
 }
 
-// The clock starts off screen to the right and slides in when the round starts.
-void BuildClock(UIManager& ui, RectTransform* canvas) {
-  RectTransform* panel = Pinned("Clock", canvas, {0.5f, 1}, {1300, -90}, {330, 120});
+// A dark pill with an icon and a big value at the top, starting off screen to the right:
+// it slides in when the round starts.
+struct TopPill {
+  RectTransform* panel;
+  Text* value;
+};
+TopPill MakeTopPill(const std::string& name, RectTransform* canvas, std::uint32_t icon, Vec4 iconColor,
+                    const std::string& value) {
+  RectTransform* panel = Pinned(name, canvas, {0.5f, 1}, {1300, -90}, {330, 120});
   Image* back = Fill(panel, Vec4{0.12f, 0.08f, 0.22f, 0.8f}, 60);
   back->outlineWidth = 5;
   back->outlineColor = Vec4{1, 1, 1, 0.5f};
-  UiFactory::IconImage(panel, Glyph::kClock, {-110, 0}, 70, kGold);
-  RectTransform* textRect = Rect("Time", panel, {40, 0}, {220, 110});
-  auto* clock = panel->gameObject().AddComponent<TimeRoundManager>();
-  clock->timeTxt = Caption(textRect, "00:00", 72);
+  UiFactory::IconImage(panel, icon, {-110, 0}, 70, iconColor);
+  return {panel, Caption(Rect("Value", panel, {40, 0}, {220, 110}), value, 72)};
+}
+
+void BuildClock(UIManager& ui, RectTransform* canvas) {
+  TopPill pill = MakeTopPill("Clock", canvas, Glyph::kClock, kGold, "00:00");
+  auto* clock = pill.panel->gameObject().AddComponent<TimeRoundManager>();
+  clock->timeTxt = pill.value;
   ui.timeRoundManager = clock;
+}
+
+// The last-one-standing counter takes the clock's place: those maps have no clock.
+void BuildPlayersLeft(UIManager& ui, RectTransform* canvas) {
+  TopPill pill = MakeTopPill("PlayersLeft", canvas, Icon::kUser, kPink, "");
+  auto* counter = pill.panel->gameObject().AddComponent<PlayerLeft>();
+  counter->playerleftText = pill.value;
+  ui.playerLeft = counter;
 }
 
 LineScoreContent* ScoreLine(RectTransform* content, int index) {
@@ -389,6 +408,7 @@ void BuildMatchCanvas(GameObject& root) {
   // The round's displays go with the controls when the results come.
   RectTransform* round = ui->displayButton->GetComponent<RectTransform>();
   BuildClock(*ui, round);
+  BuildPlayersLeft(*ui, round);
   BuildScoreBoard(*ui, round);
   BuildTeamScore(*ui, round);
   BuildCountDown(*ui, rect);
