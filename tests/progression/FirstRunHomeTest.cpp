@@ -92,7 +92,7 @@ class FirstRunTest : public FirstRunHomeTest {
 
 TEST_F(FirstRunTest, ANewPlayerGoesFromTheFirstRoundToTheNormalHomeScreen) {
   StartWithCollection();  // no save yet: a new player, sent straight to the first round
-  PlayTutorialRound(1, 1);
+  ASSERT_NO_FATAL_FAILURE(PlayTutorialRound(1, 1));
   ASSERT_EQ(SavedTree().playerInfo.stepPlay, 1);
 
   // The free skin: the skin button, the wheel, the reveal.
@@ -127,7 +127,7 @@ TEST_F(FirstRunTest, ANewPlayerGoesFromTheFirstRoundToTheNormalHomeScreen) {
   ASSERT_EQ(maps.centeredIndex(), 1);
   ASSERT_TRUE(UiTest::Click(&maps.joinBtn->gameObject()));
   EXPECT_EQ(SavedTree().playerInfo.stepPlay, 8);
-  PlayTutorialRound(2, 9);
+  ASSERT_NO_FATAL_FAILURE(PlayTutorialRound(2, 9));
 
   // Back home after the second round: the hub opens on the fortune wheel.
   EXPECT_EQ(SavedTree().playerInfo.stepPlay, 12);
