@@ -51,14 +51,6 @@ class MatchScreenshot : public test::EngineTest {
   }
 
   Rect2D RectOf(Component& c) const { return c.GetComponent<RectTransform>()->ScreenRect(); }
-  template <class Test>
-  float Share(const Rect2D& r, Test test) const {
-    int hits = 0, total = 0;
-    for (int y = static_cast<int>(r.y); y < static_cast<int>(r.y + r.h); ++y)
-      for (int x = static_cast<int>(r.x); x < static_cast<int>(r.x + r.w); ++x, ++total)
-        if (x >= 0 && y >= 0 && x < image.width && y < image.height && test(image.At(x, y))) ++hits;
-    return total ? static_cast<float>(hits) / static_cast<float>(total) : 0;
-  }
   // Pixels of about the hue of `color`, clearly coloured.
   auto Hue(Vec4 color, float tolerance = 20) const {
     float hue = HueSaturation(Vec3(color)).x;
@@ -81,15 +73,15 @@ class MatchScreenshot : public test::EngineTest {
 
 TEST_F(MatchScreenshot, CountDownOverTheCourse) {
   ASSERT_TRUE(Load("countdown.png"));
-  EXPECT_GT(Share(JumpFace(), Hue(UiStyle::kGreen)), 0.6f) << "the jump button";
+  EXPECT_GT(image.Share(JumpFace(), Hue(UiStyle::kGreen)), 0.6f) << "the jump button";
   Rect2D digit = RectOf(*ui->countDownManager);
-  EXPECT_GT(Share(digit, Hue(UiStyle::kGold, 15)), 0.03f) << "the count-down number";
+  EXPECT_GT(image.Share(digit, Hue(UiStyle::kGold, 15)), 0.03f) << "the count-down number";
   const Rect2D sky{image.width * 0.15f, 2, image.width * 0.15f, image.height * 0.05f};
   auto lightBlue = [](Vec3 c) {
     Vec2 hs = HueSaturation(c);
     return hs.x > 190 && hs.x < 235 && hs.y > 0.12f && Luminance(c) > 0.6f;
   };
-  EXPECT_GT(Share(sky, lightBlue), 0.8f) << "the sky at the top";
+  EXPECT_GT(image.Share(sky, lightBlue), 0.8f) << "the sky at the top";
 }
 
 TEST_F(MatchScreenshot, TheRaceShowsClockAndABrightCourse) {
@@ -97,24 +89,24 @@ TEST_F(MatchScreenshot, TheRaceShowsClockAndABrightCourse) {
   Transform& clock = ui->timeRoundManager->transform();
   clock.SetLocalPosition({555, clock.localPosition().y, 0});  // where it slid to when the round began
   Rect2D panel = RectOf(*ui->timeRoundManager);
-  EXPECT_GT(Share(panel, [](Vec3 c) { return Luminance(c) < 0.3f; }), 0.35f) << "the clock panel";
-  EXPECT_GT(Share(panel, [](Vec3 c) { return Luminance(c) > 0.85f; }), 0.04f) << "the clock digits";
+  EXPECT_GT(image.Share(panel, [](Vec3 c) { return Luminance(c) < 0.3f; }), 0.35f) << "the clock panel";
+  EXPECT_GT(image.Share(panel, [](Vec3 c) { return Luminance(c) > 0.85f; }), 0.04f) << "the clock digits";
   // The walkable course under the player is lighter than the void around it would be.
   const Rect2D course{image.width * 0.2f, image.height * 0.68f, image.width * 0.2f, image.height * 0.1f};
-  EXPECT_GT(Share(course, [](Vec3 c) { return Luminance(c) > 0.55f; }), 0.6f);
-  EXPECT_GT(Share(JumpFace(), Hue(UiStyle::kGreen)), 0.6f);
+  EXPECT_GT(image.Share(course, [](Vec3 c) { return Luminance(c) > 0.55f; }), 0.6f);
+  EXPECT_GT(image.Share(JumpFace(), Hue(UiStyle::kGreen)), 0.6f);
 }
 
 TEST_F(MatchScreenshot, TheResultStageShowsThePodiumAndTheVerdict) {
   ASSERT_TRUE(Load("result.png"));
   const Rect2D podium{image.width * 0.4f, image.height * 0.89f, image.width * 0.2f, image.height * 0.05f};
-  EXPECT_GT(Share(podium, Hue(Vec4(1, 0.82f, 0.25f, 1), 15)), 0.5f) << "the gold podium";
+  EXPECT_GT(image.Share(podium, Hue(Vec4(1, 0.82f, 0.25f, 1), 15)), 0.5f) << "the gold podium";
   Rect2D banner = RectOf(*ui->winnerBanner);
   auto verdict = [&](Vec3 c) {
     return Hue(UiStyle::kGold, 15)(c) || Hue(Vec4(1, 0.38f, 0.47f, 1), 15)(c);
   };
-  EXPECT_GT(Share(banner, verdict), 0.03f) << "VICTORY or DEFEAT";
-  EXPECT_LT(Share(JumpFace(), Hue(UiStyle::kGreen)), 0.2f) << "the controls are put away";
+  EXPECT_GT(image.Share(banner, verdict), 0.03f) << "VICTORY or DEFEAT";
+  EXPECT_LT(image.Share(JumpFace(), Hue(UiStyle::kGreen)), 0.2f) << "the controls are put away";
 }
 
 }  // namespace

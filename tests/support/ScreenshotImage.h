@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/core/Math.h"
+#include "platform/render/Overlay2D.h"  // Rect2D
 
 namespace wr::test {
 
@@ -20,6 +21,15 @@ struct ScreenshotImage {
   // Mean squared colour step between horizontal neighbours inside [from, to): how crisp the
   // edges there are (a blurrier picture of the same thing scores lower).
   float EdgeEnergy(Vec2 from, Vec2 to) const;
+  // Share of the pixels of a screen rect (clipped to the image) whose colour passes `test`.
+  template <class Test>
+  float Share(const Rect2D& r, Test test) const {
+    int hits = 0, total = 0;
+    for (int y = static_cast<int>(r.y); y < static_cast<int>(r.y + r.h); ++y)
+      for (int x = static_cast<int>(r.x); x < static_cast<int>(r.x + r.w); ++x, ++total)
+        if (x >= 0 && y >= 0 && x < width && y < height && test(At(x, y))) ++hits;
+    return total ? static_cast<float>(hits) / static_cast<float>(total) : 0;
+  }
 };
 
 float Luminance(Vec3 c);

@@ -94,13 +94,7 @@ DevScreen BuildDevCanvas() {
   SkinData* save = BuildDevFrontEnd();
   Canvas* canvas = Canvas::Create("Canvas");
   RectTransform* root = &canvas->rect();
-  RectTransform* sky = RectTransform::Create("Sky", root);
-  sky->Stretch();
-  auto* img = sky->gameObject().AddComponent<Image>();
-  img->color = Rgb255(120, 200, 255);
-  img->gradient = true;
-  img->gradientBottom = Rgb255(200, 170, 255);
-  img->raycastTarget = false;
+  SkyBackdrop(root);
   const playerInfo& p = save->database.playerInfo;
   Text* coins = CurrencyPill("Coins", root, Icon::kCoin, kGold, std::to_string(p.money), {-40, -30});
   Text* gems = CurrencyPill("Gems", root, Icon::kGem, kPink, std::to_string(p.gem), {-370, -30});

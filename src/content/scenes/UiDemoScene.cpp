@@ -13,17 +13,6 @@ namespace {
 using namespace UiStyle;
 using namespace UiFactory;
 
-// A backdrop standing in for the 3D view: a sky gradient over the whole screen.
-void Backdrop(RectTransform* root) {
-  RectTransform* sky = RectTransform::Create("Sky", root);
-  sky->Stretch();
-  auto* img = sky->gameObject().AddComponent<Image>();
-  img->color = Rgb255(120, 200, 255);
-  img->gradient = true;
-  img->gradientBottom = Rgb255(200, 170, 255);
-  img->raycastTarget = false;
-}
-
 void Cards(RectTransform* root) {
   SnapList* list = CardList("Cards", root, {-300, 120}, {1000, 460}, 300);
   const Vec4 colors[] = {kPink, kBlue, kGreen, kOrange, kPurple, kGold};
@@ -65,7 +54,7 @@ void Controls(RectTransform* root, const Popup& popup) {
 void BuildUiDemo() {
   Canvas* canvas = Canvas::Create("Canvas");
   RectTransform* root = &canvas->rect();
-  Backdrop(root);
+  SkyBackdrop(root);
   Cards(root);
   CurrencyPill("Coins", root, Icon::kCoin, kGold, "1250", {-40, -30});
   CurrencyPill("Gems", root, Icon::kGem, kPink, "36", {-370, -30});

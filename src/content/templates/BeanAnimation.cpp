@@ -31,35 +31,27 @@ Keys Mirror(Keys keys) {
   return keys;
 }
 
-Clip MakeClip(std::string name, float length, std::vector<BoneTrack> tracks, std::vector<AnimationEvent> events = {}) {
-  auto c = std::make_shared<AnimationClip>();
-  c->name = std::move(name);
-  c->length = length;
-  c->tracks = std::move(tracks);
-  c->events = std::move(events);
-  return c;
-}
-
 // Loops are keyed without a closing key: the curve wraps back to the first key.
 Clip Idle() {
   Keys arm{{0, {0, 0, -5}}, {1.f, {-3, 0, -8}}};
-  return MakeClip("idle", 2.f,
-                  {Bob({{0, {0, 0, 0}}, {1.f, {0, -0.025f, 0}}}), Turn(kBody, {{0, {0, 0, 0}}, {1.f, {3, 0, 0}}}),
-                   Turn(kHead, {{0, {0, 0, 0}}, {1.f, {-3, 0, 0}}}), Turn(kArmL, arm), Turn(kArmR, Mirror(arm)),
-                   Turn(kLegL, {{0, {0, 0, 0}}}), Turn(kLegR, {{0, {0, 0, 0}}})});
+  return AnimationClip::Make(
+      "idle", 2.f,
+      {Bob({{0, {0, 0, 0}}, {1.f, {0, -0.025f, 0}}}), Turn(kBody, {{0, {0, 0, 0}}, {1.f, {3, 0, 0}}}),
+       Turn(kHead, {{0, {0, 0, 0}}, {1.f, {-3, 0, 0}}}), Turn(kArmL, arm), Turn(kArmR, Mirror(arm)),
+       Turn(kLegL, {{0, {0, 0, 0}}}), Turn(kLegR, {{0, {0, 0, 0}}})});
 }
 
 Clip Walk() {
   // Two steps; each arm swings with the opposite leg and the body bobs on every step.
-  return MakeClip("walk", 0.6f,
-                  {Bob({{0, {0, 0, 0}}, {0.15f, {0, 0.07f, 0}}, {0.3f, {0, 0, 0}}, {0.45f, {0, 0.07f, 0}}}),
-                   Turn(kHips, {{0, {0, 5, 0}}, {0.3f, {0, -5, 0}}}),
-                   Turn(kBody, {{0, {8, -6, 0}}, {0.3f, {8, 6, 0}}}),
-                   Turn(kHead, {{0, {-4, 4, 0}}, {0.3f, {-4, -4, 0}}}),
-                   Turn(kLegL, {{0, {-35, 0, 0}}, {0.3f, {30, 0, 0}}}),
-                   Turn(kLegR, {{0, {30, 0, 0}}, {0.3f, {-35, 0, 0}}}),
-                   Turn(kArmL, {{0, {30, 0, -8}}, {0.3f, {-35, 0, -8}}}),
-                   Turn(kArmR, {{0, {-35, 0, 8}}, {0.3f, {30, 0, 8}}})});
+  return AnimationClip::Make(
+      "walk", 0.6f,
+      {Bob({{0, {0, 0, 0}}, {0.15f, {0, 0.07f, 0}}, {0.3f, {0, 0, 0}}, {0.45f, {0, 0.07f, 0}}}),
+       Turn(kHips, {{0, {0, 5, 0}}, {0.3f, {0, -5, 0}}}), Turn(kBody, {{0, {8, -6, 0}}, {0.3f, {8, 6, 0}}}),
+       Turn(kHead, {{0, {-4, 4, 0}}, {0.3f, {-4, -4, 0}}}),
+       Turn(kLegL, {{0, {-35, 0, 0}}, {0.3f, {30, 0, 0}}}),
+       Turn(kLegR, {{0, {30, 0, 0}}, {0.3f, {-35, 0, 0}}}),
+       Turn(kArmL, {{0, {30, 0, -8}}, {0.3f, {-35, 0, -8}}}),
+       Turn(kArmR, {{0, {-35, 0, 8}}, {0.3f, {30, 0, 8}}})});
 }
 
 constexpr float kJumpLength = 1.f;
@@ -71,92 +63,116 @@ Clip Jump() {
            {land, {-20, 0, -35}}, {1.f, {0, 0, -5}}};
   Keys leg{{0, {-15, 0, 0}}, {0.1f, {8, 0, 0}}, {0.35f, {-55, 0, 0}}, {0.65f, {-20, 0, 0}}, {land, {-5, 0, 0}},
            {1.f, {0, 0, 0}}};
-  return MakeClip("jump", kJumpLength,
-                  {Bob({{0, {0, -0.1f, 0}}, {0.1f, {0, 0.06f, 0}}, {0.35f, {0, 0.1f, 0}}, {0.7f, {0, 0.02f, 0}},
-                        {land, {0, -0.12f, 0}}, {1.f, {0, 0, 0}}}),
-                   Turn(kBody, {{0, {14, 0, 0}}, {0.1f, {-6, 0, 0}}, {0.35f, {12, 0, 0}}, {land, {15, 0, 0}},
-                                {1.f, {0, 0, 0}}}),
-                   Turn(kHead, {{0, {-6, 0, 0}}, {0.1f, {-10, 0, 0}}, {land, {-8, 0, 0}}, {1.f, {0, 0, 0}}}),
-                   Turn(kArmL, arm), Turn(kArmR, Mirror(arm)), Turn(kLegL, leg),
-                   Turn(kLegR, {{0, {-15, 0, 0}}, {0.1f, {8, 0, 0}}, {0.35f, {-40, 0, 0}}, {0.65f, {-10, 0, 0}},
-                                {land, {-5, 0, 0}}, {1.f, {0, 0, 0}}})},
-                  {{"OnGround", land}});
+  return AnimationClip::Make(
+      "jump", kJumpLength,
+      {Bob({{0, {0, -0.1f, 0}},
+            {0.1f, {0, 0.06f, 0}},
+            {0.35f, {0, 0.1f, 0}},
+            {0.7f, {0, 0.02f, 0}},
+            {land, {0, -0.12f, 0}},
+            {1.f, {0, 0, 0}}}),
+       Turn(kBody,
+            {{0, {14, 0, 0}}, {0.1f, {-6, 0, 0}}, {0.35f, {12, 0, 0}}, {land, {15, 0, 0}}, {1.f, {0, 0, 0}}}),
+       Turn(kHead, {{0, {-6, 0, 0}}, {0.1f, {-10, 0, 0}}, {land, {-8, 0, 0}}, {1.f, {0, 0, 0}}}),
+       Turn(kArmL, arm), Turn(kArmR, Mirror(arm)), Turn(kLegL, leg),
+       Turn(kLegR, {{0, {-15, 0, 0}},
+                    {0.1f, {8, 0, 0}},
+                    {0.35f, {-40, 0, 0}},
+                    {0.65f, {-10, 0, 0}},
+                    {land, {-5, 0, 0}},
+                    {1.f, {0, 0, 0}}})},
+      {{"OnGround", land}});
 }
 
 Clip Punch() {
   // Wind up with the right arm back, then a fast jab straight ahead with the body behind it.
-  return MakeClip("punch", 0.6f,
-                  {Turn(kBody, {{0, {0, 0, 0}}, {0.15f, {0, -25, 0}}, {0.25f, {10, 25, 0}}, {0.4f, {8, 20, 0}},
-                                {0.6f, {0, 0, 0}}}),
-                   Turn(kArmR, {{0, {0, 0, 5}}, {0.15f, {45, 0, 25}}, {0.25f, {-95, 0, 0}}, {0.4f, {-88, 0, 0}},
-                                {0.6f, {0, 0, 5}}}),
-                   Turn(kArmL, {{0, {0, 0, -5}}, {0.15f, {-40, 0, -10}}, {0.25f, {25, 0, -10}}, {0.6f, {0, 0, -5}}}),
-                   Turn(kLegL, {{0, {0, 0, 0}}, {0.25f, {-20, 0, 0}}, {0.6f, {0, 0, 0}}}),
-                   Turn(kLegR, {{0, {0, 0, 0}}, {0.25f, {15, 0, 0}}, {0.6f, {0, 0, 0}}})},
-                  {{"OnHit", 0.25f}});
+  return AnimationClip::Make(
+      "punch", 0.6f,
+      {Turn(kBody, {{0, {0, 0, 0}},
+                    {0.15f, {0, -25, 0}},
+                    {0.25f, {10, 25, 0}},
+                    {0.4f, {8, 20, 0}},
+                    {0.6f, {0, 0, 0}}}),
+       Turn(kArmR, {{0, {0, 0, 5}},
+                    {0.15f, {45, 0, 25}},
+                    {0.25f, {-95, 0, 0}},
+                    {0.4f, {-88, 0, 0}},
+                    {0.6f, {0, 0, 5}}}),
+       Turn(kArmL, {{0, {0, 0, -5}}, {0.15f, {-40, 0, -10}}, {0.25f, {25, 0, -10}}, {0.6f, {0, 0, -5}}}),
+       Turn(kLegL, {{0, {0, 0, 0}}, {0.25f, {-20, 0, 0}}, {0.6f, {0, 0, 0}}}),
+       Turn(kLegR, {{0, {0, 0, 0}}, {0.25f, {15, 0, 0}}, {0.6f, {0, 0, 0}}})},
+      {{"OnHit", 0.25f}});
 }
 
 Clip Shoot() {
   // Aim with the right arm, fire, and let the recoil kick the arm and the body back.
-  return MakeClip("shoot", 0.55f,
-                  {Turn(kArmR, {{0, {-60, 0, 5}}, {0.1f, {-90, 0, 0}}, {0.17f, {-120, 0, 0}}, {0.35f, {-90, 0, 0}},
-                                {0.55f, {0, 0, 5}}}),
-                   Turn(kArmL, {{0, {0, 0, -5}}, {0.1f, {-30, 0, -10}}, {0.55f, {0, 0, -5}}}),
-                   Turn(kBody, {{0, {0, 0, 0}}, {0.1f, {4, 0, 0}}, {0.17f, {-8, 0, 0}}, {0.55f, {0, 0, 0}}}),
-                   Bob({{0, {0, 0, 0}}, {0.1f, {0, 0, 0}}, {0.17f, {0, 0, -0.05f}}, {0.55f, {0, 0, 0}}})},
-                  {{"OnShootEvent", 0.1f}});
+  return AnimationClip::Make(
+      "shoot", 0.55f,
+      {Turn(kArmR, {{0, {-60, 0, 5}},
+                    {0.1f, {-90, 0, 0}},
+                    {0.17f, {-120, 0, 0}},
+                    {0.35f, {-90, 0, 0}},
+                    {0.55f, {0, 0, 5}}}),
+       Turn(kArmL, {{0, {0, 0, -5}}, {0.1f, {-30, 0, -10}}, {0.55f, {0, 0, -5}}}),
+       Turn(kBody, {{0, {0, 0, 0}}, {0.1f, {4, 0, 0}}, {0.17f, {-8, 0, 0}}, {0.55f, {0, 0, 0}}}),
+       Bob({{0, {0, 0, 0}}, {0.1f, {0, 0, 0}}, {0.17f, {0, 0, -0.05f}}, {0.55f, {0, 0, 0}}})},
+      {{"OnShootEvent", 0.1f}});
 }
 
 Clip Mine() {
   // Both hands lift the pick over the head, lean back, then strike down in front.
   Keys arm{{0, {0, 0, -5}}, {0.3f, {-165, 0, -12}}, {0.45f, {-55, 0, -12}}, {0.6f, {-45, 0, -10}}, {0.8f, {0, 0, -5}}};
-  return MakeClip("mine", 0.8f,
-                  {Turn(kArmL, arm), Turn(kArmR, Mirror(arm)),
-                   Turn(kBody, {{0, {0, 0, 0}}, {0.3f, {-12, 0, 0}}, {0.45f, {22, 0, 0}}, {0.6f, {18, 0, 0}},
-                                {0.8f, {0, 0, 0}}}),
-                   Bob({{0, {0, 0, 0}}, {0.45f, {0, -0.06f, 0}}, {0.8f, {0, 0, 0}}})},
-                  {{"EventMine", 0.45f}});
+  return AnimationClip::Make(
+      "mine", 0.8f,
+      {Turn(kArmL, arm), Turn(kArmR, Mirror(arm)),
+       Turn(
+           kBody,
+           {{0, {0, 0, 0}}, {0.3f, {-12, 0, 0}}, {0.45f, {22, 0, 0}}, {0.6f, {18, 0, 0}}, {0.8f, {0, 0, 0}}}),
+       Bob({{0, {0, 0, 0}}, {0.45f, {0, -0.06f, 0}}, {0.8f, {0, 0, 0}}})},
+      {{"EventMine", 0.45f}});
 }
 
 Clip Carry() {
   Keys arm{{0, {-80, 0, -12}}, {0.6f, {-74, 0, -10}}};
-  return MakeClip("carry", 1.2f, {Turn(kArmL, arm), Turn(kArmR, Mirror(arm))});
+  return AnimationClip::Make("carry", 1.2f, {Turn(kArmL, arm), Turn(kArmR, Mirror(arm))});
 }
 
 Clip Fall() {
   // Riding a path: arms up and waving a little, legs dangling.
-  return MakeClip("fall", 0.8f,
-                  {Turn(kArmL, {{0, {-170, 0, -20}}, {0.4f, {-160, 0, -35}}}),
-                   Turn(kArmR, {{0, {-160, 0, 35}}, {0.4f, {-170, 0, 20}}}),
-                   Turn(kLegL, {{0, {-25, 0, 0}}, {0.4f, {-10, 0, 0}}}),
-                   Turn(kLegR, {{0, {-10, 0, 0}}, {0.4f, {-25, 0, 0}}}), Turn(kBody, {{0, {-6, 0, 0}}})});
+  return AnimationClip::Make(
+      "fall", 0.8f,
+      {Turn(kArmL, {{0, {-170, 0, -20}}, {0.4f, {-160, 0, -35}}}),
+       Turn(kArmR, {{0, {-160, 0, 35}}, {0.4f, {-170, 0, 20}}}),
+       Turn(kLegL, {{0, {-25, 0, 0}}, {0.4f, {-10, 0, 0}}}),
+       Turn(kLegR, {{0, {-10, 0, 0}}, {0.4f, {-25, 0, 0}}}), Turn(kBody, {{0, {-6, 0, 0}}})});
 }
 
 Clip Victory() {
   // Hop and cheer: arms high in a V, waving, the legs tucking on each hop.
-  return MakeClip("victory", 0.8f,
-                  {Bob({{0, {0, -0.05f, 0}}, {0.3f, {0, 0.35f, 0}}, {0.55f, {0, 0, 0}}, {0.7f, {0, -0.05f, 0}}}),
-                   Turn(kArmL, {{0, {-10, 0, -140}}, {0.4f, {-10, 0, -160}}}),
-                   Turn(kArmR, {{0, {-10, 0, 160}}, {0.4f, {-10, 0, 140}}}),
-                   Turn(kLegL, {{0, {0, 0, 0}}, {0.3f, {-30, 0, 0}}, {0.55f, {0, 0, 0}}}),
-                   Turn(kLegR, {{0, {0, 0, 0}}, {0.3f, {-30, 0, 0}}, {0.55f, {0, 0, 0}}}),
-                   Turn(kHead, {{0, {-10, 0, 0}}, {0.3f, {-18, 0, 0}}})});
+  return AnimationClip::Make(
+      "victory", 0.8f,
+      {Bob({{0, {0, -0.05f, 0}}, {0.3f, {0, 0.35f, 0}}, {0.55f, {0, 0, 0}}, {0.7f, {0, -0.05f, 0}}}),
+       Turn(kArmL, {{0, {-10, 0, -140}}, {0.4f, {-10, 0, -160}}}),
+       Turn(kArmR, {{0, {-10, 0, 160}}, {0.4f, {-10, 0, 140}}}),
+       Turn(kLegL, {{0, {0, 0, 0}}, {0.3f, {-30, 0, 0}}, {0.55f, {0, 0, 0}}}),
+       Turn(kLegR, {{0, {0, 0, 0}}, {0.3f, {-30, 0, 0}}, {0.55f, {0, 0, 0}}}),
+       Turn(kHead, {{0, {-10, 0, 0}}, {0.3f, {-18, 0, 0}}})});
 }
 
 Clip Lose() {
   // Slumped: hunched body, hanging head and arms, a slow sad sway.
-  return MakeClip("lose", 3.f,
-                  {Bob({{0, {0, -0.06f, 0}}, {1.5f, {0, -0.08f, 0}}}),
-                   Turn(kBody, {{0, {25, -4, 0}}, {1.5f, {28, 4, 0}}}),
-                   Turn(kHead, {{0, {28, 0, 0}}, {1.5f, {24, 0, 0}}}),
-                   Turn(kArmL, {{0, {12, 0, -2}}}), Turn(kArmR, {{0, {12, 0, 2}}}),
-                   Turn(kLegL, {{0, {0, 0, 0}}}), Turn(kLegR, {{0, {0, 0, 0}}})});
+  return AnimationClip::Make(
+      "lose", 3.f,
+      {Bob({{0, {0, -0.06f, 0}}, {1.5f, {0, -0.08f, 0}}}),
+       Turn(kBody, {{0, {25, -4, 0}}, {1.5f, {28, 4, 0}}}),
+       Turn(kHead, {{0, {28, 0, 0}}, {1.5f, {24, 0, 0}}}), Turn(kArmL, {{0, {12, 0, -2}}}),
+       Turn(kArmR, {{0, {12, 0, 2}}}), Turn(kLegL, {{0, {0, 0, 0}}}), Turn(kLegR, {{0, {0, 0, 0}}})});
 }
 
 Clip BazookaHold() {
-  return MakeClip("bazooka", 1.f,
-                  {Turn(kArmR, {{0, {-125, 0, 25}}, {0.5f, {-122, 0, 25}}}),
-                   Turn(kArmL, {{0, {-75, 0, 25}}, {0.5f, {-72, 0, 25}}})});
+  return AnimationClip::Make("bazooka", 1.f,
+                             {Turn(kArmR, {{0, {-125, 0, 25}}, {0.5f, {-122, 0, 25}}}),
+                              Turn(kArmL, {{0, {-75, 0, 25}}, {0.5f, {-72, 0, 25}}})});
 }
 
 // After an action: to walking or standing once the clip is nearly over, and into a jump as

@@ -16,51 +16,47 @@ constexpr const char* kFootL = "FootL";
 constexpr const char* kFootR = "FootR";
 constexpr const char* kTail = "Tail";
 
-Clip MakeClip(std::string name, float length, std::vector<BoneTrack> tracks, std::vector<AnimationEvent> events = {}) {
-  auto c = std::make_shared<AnimationClip>();
-  c->name = std::move(name);
-  c->length = length;
-  c->tracks = std::move(tracks);
-  c->events = std::move(events);
-  return c;
-}
-
 BoneTrack Turn(const char* bone, Keys rotation) { return {bone, std::move(rotation), {}}; }
 BoneTrack Move(const char* bone, Keys offset) { return {bone, {}, std::move(offset)}; }
 
 Clip Idle() {
-  return MakeClip("idle", 1.6f,
-                  {Move(kBody, {{0, {0, 0, 0}}, {0.8f, {0, 0.015f, 0}}}), Turn(kHead, {{0, {0, -6, 0}}, {0.8f, {0, 6, 0}}}),
-                   Turn(kTail, {{0, {0, 0, -20}}, {0.8f, {0, 0, 20}}}), Turn(kFootL, {{0, {0, 0, 0}}}),
-                   Turn(kFootR, {{0, {0, 0, 0}}})});
+  return AnimationClip::Make(
+      "idle", 1.6f,
+      {Move(kBody, {{0, {0, 0, 0}}, {0.8f, {0, 0.015f, 0}}}),
+       Turn(kHead, {{0, {0, -6, 0}}, {0.8f, {0, 6, 0}}}), Turn(kTail, {{0, {0, 0, -20}}, {0.8f, {0, 0, 20}}}),
+       Turn(kFootL, {{0, {0, 0, 0}}}), Turn(kFootR, {{0, {0, 0, 0}}})});
 }
 
 Clip Run() {
   // A quick hop: the body bounces on every step while the feet paddle.
-  return MakeClip("run", 0.36f,
-                  {Move(kBody, {{0, {0, 0, 0}}, {0.09f, {0, 0.08f, 0}}, {0.18f, {0, 0, 0}}, {0.27f, {0, 0.08f, 0}}}),
-                   Turn(kBody, {{0, {8, 0, 0}}, {0.18f, {4, 0, 0}}}), Turn(kHead, {{0, {-6, 0, 0}}, {0.18f, {-2, 0, 0}}}),
-                   Turn(kFootL, {{0, {-40, 0, 0}}, {0.18f, {35, 0, 0}}}),
-                   Turn(kFootR, {{0, {35, 0, 0}}, {0.18f, {-40, 0, 0}}}),
-                   Turn(kTail, {{0, {0, 0, -35}}, {0.18f, {0, 0, 35}}})});
+  return AnimationClip::Make(
+      "run", 0.36f,
+      {Move(kBody, {{0, {0, 0, 0}}, {0.09f, {0, 0.08f, 0}}, {0.18f, {0, 0, 0}}, {0.27f, {0, 0.08f, 0}}}),
+       Turn(kBody, {{0, {8, 0, 0}}, {0.18f, {4, 0, 0}}}), Turn(kHead, {{0, {-6, 0, 0}}, {0.18f, {-2, 0, 0}}}),
+       Turn(kFootL, {{0, {-40, 0, 0}}, {0.18f, {35, 0, 0}}}),
+       Turn(kFootR, {{0, {35, 0, 0}}, {0.18f, {-40, 0, 0}}}),
+       Turn(kTail, {{0, {0, 0, -35}}, {0.18f, {0, 0, 35}}})});
 }
 
 Clip Rest() {
   // Curled up low with the head down, breathing slowly.
-  return MakeClip("rest", 3.f,
-                  {Move(kBody, {{0, {0, -0.06f, 0}}, {1.5f, {0, -0.05f, 0}}}),
-                   Turn(kBody, {{0, {0, 0, 8}}, {1.5f, {0, 0, 10}}}), Turn(kHead, {{0, {22, 0, 0}}, {1.5f, {18, 0, 0}}}),
-                   Turn(kFootL, {{0, {-70, 0, 0}}}), Turn(kFootR, {{0, {-70, 0, 0}}}), Turn(kTail, {{0, {0, 40, 0}}})});
+  return AnimationClip::Make(
+      "rest", 3.f,
+      {Move(kBody, {{0, {0, -0.06f, 0}}, {1.5f, {0, -0.05f, 0}}}),
+       Turn(kBody, {{0, {0, 0, 8}}, {1.5f, {0, 0, 10}}}), Turn(kHead, {{0, {22, 0, 0}}, {1.5f, {18, 0, 0}}}),
+       Turn(kFootL, {{0, {-70, 0, 0}}}), Turn(kFootR, {{0, {-70, 0, 0}}}), Turn(kTail, {{0, {0, 40, 0}}})});
 }
 
 Clip Jump() {
   float land = pet::kLandingTime;
-  return MakeClip("jump", land + 0.15f,
-                  {Move(kBody, {{0, {0, -0.04f, 0}}, {0.1f, {0, 0.02f, 0}}, {land, {0, 0, 0}}, {land + 0.08f, {0, -0.04f, 0}}}),
-                   Turn(kFootL, {{0, {0, 0, 0}}, {0.15f, {-60, 0, 0}}, {land, {0, 0, 0}}}),
-                   Turn(kFootR, {{0, {0, 0, 0}}, {0.15f, {-60, 0, 0}}, {land, {0, 0, 0}}}),
-                   Turn(kTail, {{0, {30, 0, 0}}})},
-                  {{"OnGround", land}});
+  return AnimationClip::Make(
+      "jump", land + 0.15f,
+      {Move(kBody,
+            {{0, {0, -0.04f, 0}}, {0.1f, {0, 0.02f, 0}}, {land, {0, 0, 0}}, {land + 0.08f, {0, -0.04f, 0}}}),
+       Turn(kFootL, {{0, {0, 0, 0}}, {0.15f, {-60, 0, 0}}, {land, {0, 0, 0}}}),
+       Turn(kFootR, {{0, {0, 0, 0}}, {0.15f, {-60, 0, 0}}, {land, {0, 0, 0}}}),
+       Turn(kTail, {{0, {30, 0, 0}}})},
+      {{"OnGround", land}});
 }
 }  // namespace
 

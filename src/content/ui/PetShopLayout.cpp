@@ -7,9 +7,6 @@
 #include "data/Catalogues.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Templates.h"
-#include "platform/ui/Mask.h"
-#include "platform/ui/ScrollList.h"
-#include "progression/EntryGrid.h"
 #include "progression/PetContent.h"
 #include "progression/PetPortrait.h"
 #include "progression/PetShopManager.h"
@@ -19,14 +16,12 @@ namespace {
 using namespace UiStyle;
 using namespace UiFactory;
 
-constexpr Vec2 kEntrySize{236, 300};
-constexpr Vec2 kShopSize{830, 880};
 // Slides between x 1218 (parked, off screen) and 369 (open), like the skin shop it covers.
 constexpr float kShopPivotX = 0.3f;
 constexpr std::uint32_t kPaw = 0xf1b0;
 
 void BuildEntry(GameObject& root) {
-  auto [r, banner, grow] = ShopEntryFrame(root, kEntrySize);
+  auto [r, banner, grow] = ShopEntryFrame(root, kShopEntrySize);
   auto* entry = root.AddComponent<PetContent>();
   root.AddComponent<Button>();
   entry->banner = banner;
@@ -34,18 +29,21 @@ void BuildEntry(GameObject& root) {
   entry->color_1 = kGreen;
   entry->color_2 = Rgb255(214, 250, 200);
   entry->img_Avatar = Rect("Avatar", r, {0, 20}, {200, 200})->gameObject().AddComponent<PetPortrait>();
-  Image* lock = Shape(r, "Lock", {0, 0}, kEntrySize, ShapeKind::RoundedRect, Vec4{0.12f, 0.08f, 0.22f, 0.45f});
+  Image* lock =
+      Shape(r, "Lock", {0, 0}, kShopEntrySize, ShapeKind::RoundedRect, Vec4{0.12f, 0.08f, 0.22f, 0.45f});
   lock->cornerRadius = 32;
   IconImage(&lock->rect(), Icon::kLock, {80, 110}, 56, kWhite);
   entry->LockObject = &lock->gameObject();
-  Image* selected = Shape(r, "Selected", {kEntrySize.x / 2 - 24, kEntrySize.y / 2 - 24}, {78, 78}, ShapeKind::Ellipse, kGreen);
+  Image* selected = Shape(r, "Selected", {kShopEntrySize.x / 2 - 24, kShopEntrySize.y / 2 - 24}, {78, 78},
+                          ShapeKind::Ellipse, kGreen);
   selected->outlineWidth = 5;
   selected->outlineColor = kInk;
   selected->icon = Icon::kCheck;
   selected->iconScale = 0.55f;
   selected->gameObject().SetActive(false);
   entry->sellectLabel = &selected->gameObject();
-  Image* price = Shape(r, "Price", {0, -kEntrySize.y / 2 + 34}, {190, 64}, ShapeKind::RoundedRect, Vec4{0.12f, 0.08f, 0.22f, 0.85f});
+  Image* price = Shape(r, "Price", {0, -kShopEntrySize.y / 2 + 34}, {190, 64}, ShapeKind::RoundedRect,
+                       Vec4{0.12f, 0.08f, 0.22f, 0.85f});
   price->cornerRadius = 32;
   IconImage(&price->rect(), Icon::kCoin, {-62, 0}, 44, kGold);
   entry->text_Gold = Label(Rect("Gold", &price->rect(), {22, 0}, {120, 56}), "0", 40);
@@ -54,11 +52,12 @@ void BuildEntry(GameObject& root) {
 WR_REGISTER_TEMPLATE(PetShopLayout::kEntryTemplate, BuildEntry);
 
 void ShopHeader(RectTransform* panel) {
-  TitleRibbon(panel, "PETS", {0, kShopSize.y / 2 - 10}, {380, 110}, kGreen);
+  TitleRibbon(panel, "PETS", {0, kShopPanelSize.y / 2 - 10}, {380, 110}, kGreen);
 }
 
 void FilterToggle(PetShopManager* shop, RectTransform* panel) {
-  Button* filter = BigButton("Filter", panel, "OWNED ONLY", {-kShopSize.x / 2 + 230, kShopSize.y / 2 - 130}, kBlue, {400, 100});
+  Button* filter = BigButton("Filter", panel, "OWNED ONLY",
+                             {-kShopPanelSize.x / 2 + 230, kShopPanelSize.y / 2 - 130}, kBlue, {400, 100});
   RectTransform* fr = filter->gameObject().GetComponent<RectTransform>();
   if (auto* text = fr->transform().children().front()->gameObject().GetComponent<RectTransform>()) {
     text->SetSizeDelta({-150, -24});
@@ -72,7 +71,7 @@ void FilterToggle(PetShopManager* shop, RectTransform* panel) {
 }
 
 void ActionButtons(PetShopManager* shop, RectTransform* panel) {
-  float y = -kShopSize.y / 2 + 100;
+  float y = -kShopPanelSize.y / 2 + 100;
   shop->btn_Equip = BigButton("Equip", panel, "EQUIP", {0, y}, kGreen, {500, 150}, kPaw);
   Button* buy = BigButton("Buy", panel, "BUY", {0, y}, kOrange, {500, 150});
   RectTransform* br = buy->gameObject().GetComponent<RectTransform>();
@@ -94,7 +93,7 @@ void ActionButtons(PetShopManager* shop, RectTransform* panel) {
 namespace PetShopLayout {
 
 PetShopManager* BuildShop(RectTransform* parent) {
-  Image* panel = Panel("PetShop", parent, {1218, -90}, kShopSize);
+  Image* panel = Panel("PetShop", parent, {1218, -90}, kShopPanelSize);
   RectTransform* p = &panel->rect();
   p->SetPivot({kShopPivotX, 0.5f});
   p->SetAnchoredPosition({1218, -90});
@@ -102,26 +101,11 @@ PetShopManager* BuildShop(RectTransform* parent) {
   shop->petInfos = PetCatalogue::Get();
   ShopHeader(p);
   FilterToggle(shop, p);
-  RectTransform* view = Rect("List", p, {0, -10}, {kShopSize.x - 40, kShopSize.y - 390});
-  Image* well = view->gameObject().AddComponent<Image>();
-  well->shape = ShapeKind::RoundedRect;
-  well->cornerRadius = 24;
-  well->color = Rgb255(226, 244, 222);
-  view->gameObject().AddComponent<Mask>();
-  auto* scroll = view->gameObject().AddComponent<ScrollList>();
-  RectTransform* content = RectTransform::Create("Content", view);
-  content->SetAnchor({0.5f, 1});
-  content->SetPivot({0.5f, 1});
-  content->SetSizeDelta({kShopSize.x - 60, 0});
-  content->SetAnchoredPosition({0, -16});
-  auto* grid = content->gameObject().AddComponent<EntryGrid>();
-  grid->columns = 3;
-  grid->cellSize = kEntrySize;
-  scroll->content = content;
-  shop->contentHold = &content->gameObject();
+  shop->contentHold = &ShopEntryList(p, Rgb255(226, 244, 222))->gameObject();
   shop->petContentTemplate = kEntryTemplate;
   ActionButtons(shop, p);
-  shop->btn_Close = RoundButton("Close", p, Icon::kClose, {kShopSize.x / 2 - 10, kShopSize.y / 2 - 10}, 110, kPink);
+  shop->btn_Close = RoundButton("Close", p, Icon::kClose,
+                                {kShopPanelSize.x / 2 - 10, kShopPanelSize.y / 2 - 10}, 110, kPink);
   return shop;
 }
 

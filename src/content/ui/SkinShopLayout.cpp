@@ -8,10 +8,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Templates.h"
 #include "platform/tween/Tweens.h"
-#include "platform/ui/Mask.h"
-#include "platform/ui/ScrollList.h"
 #include "progression/ArrowWheel.h"
-#include "progression/EntryGrid.h"
 #include "progression/NewSkinManager.h"
 #include "progression/PieceSkinContent.h"
 #include "progression/SkinButton.h"
@@ -27,8 +24,6 @@ using namespace UiFactory;
 
 constexpr std::uint32_t kVideoIcon = 0xf03d;
 constexpr std::uint32_t kCaretDown = 0xf0d7;
-constexpr Vec2 kEntrySize{236, 300};
-constexpr Vec2 kShopSize{830, 880};
 // The shop slides between x 1218 (parked) and 369 (open); a pivot this far from the left edge
 // keeps it wholly off screen when parked and inside the screen when open.
 constexpr float kShopPivotX = 0.3f;
@@ -55,7 +50,7 @@ GameObject* Badge(RectTransform* parent, const std::string& name, Vec2 pos, Vec4
 }
 
 void BuildEntry(GameObject& root) {
-  auto [r, banner, grow] = ShopEntryFrame(root, kEntrySize);
+  auto [r, banner, grow] = ShopEntryFrame(root, kShopEntrySize);
   auto* entry = root.AddComponent<SkinShopContent>();
   root.AddComponent<Button>();
   entry->banner = banner;
@@ -63,14 +58,16 @@ void BuildEntry(GameObject& root) {
   entry->color_1 = kOrange;
   entry->color_2 = Rgb255(255, 236, 170);
   entry->skinAvatar = Portrait(r, "Avatar", {0, 8}, {196, 240}, false);
-  Image* lock = Shape(r, "Lock", {0, 0}, kEntrySize, ShapeKind::RoundedRect, Vec4{0.12f, 0.08f, 0.22f, 0.55f});
+  Image* lock =
+      Shape(r, "Lock", {0, 0}, kShopEntrySize, ShapeKind::RoundedRect, Vec4{0.12f, 0.08f, 0.22f, 0.55f});
   lock->cornerRadius = 32;
   IconImage(&lock->rect(), Icon::kLock, {0, -20}, 72, kWhite);
   entry->lockObject = &lock->gameObject();
-  GameObject* selected = Badge(r, "Selected", {kEntrySize.x / 2 - 24, kEntrySize.y / 2 - 24}, kGreen, Icon::kCheck);
+  GameObject* selected =
+      Badge(r, "Selected", {kShopEntrySize.x / 2 - 24, kShopEntrySize.y / 2 - 24}, kGreen, Icon::kCheck);
   selected->SetActive(false);
   entry->selectedLabel = selected;
-  Button* use = BigButton("Use", r, "USE", {0, -kEntrySize.y / 2 + 20}, kGreen, {170, 76});
+  Button* use = BigButton("Use", r, "USE", {0, -kShopEntrySize.y / 2 + 20}, kGreen, {170, 76});
   use->gameObject().SetActive(false);
   entry->useBtn = &use->gameObject();
 }
@@ -128,33 +125,18 @@ void FilterToggle(SkinShopController* shop, RectTransform* panel, Vec2 size) {
 namespace SkinShopLayout {
 
 SkinShopController* BuildShop(RectTransform* parent) {
-  Image* panel = Panel("SkinShop", parent, {1218, -90}, kShopSize);
+  Image* panel = Panel("SkinShop", parent, {1218, -90}, kShopPanelSize);
   RectTransform* p = &panel->rect();
   p->SetPivot({kShopPivotX, 0.5f});
   p->SetAnchoredPosition({1218, -90});
   auto* shop = panel->gameObject().AddComponent<SkinShopController>();
-  ShopHeader(p, kShopSize);
-  FilterToggle(shop, p, kShopSize);
-  RectTransform* view = Rect("List", p, {0, -10}, {kShopSize.x - 40, kShopSize.y - 390});
-  Image* well = view->gameObject().AddComponent<Image>();
-  well->shape = ShapeKind::RoundedRect;
-  well->cornerRadius = 24;
-  well->color = Vec4{0.93f, 0.9f, 0.98f, 1};
-  view->gameObject().AddComponent<Mask>();
-  auto* scroll = view->gameObject().AddComponent<ScrollList>();
-  RectTransform* content = RectTransform::Create("Content", view);
-  content->SetAnchor({0.5f, 1});
-  content->SetPivot({0.5f, 1});
-  content->SetSizeDelta({kShopSize.x - 60, 0});
-  content->SetAnchoredPosition({0, -16});
-  auto* grid = content->gameObject().AddComponent<EntryGrid>();
-  grid->columns = 3;
-  grid->cellSize = kEntrySize;
-  scroll->content = content;
-  shop->contentHold = &content->gameObject();
+  ShopHeader(p, kShopPanelSize);
+  FilterToggle(shop, p, kShopPanelSize);
+  shop->contentHold = &ShopEntryList(p, Vec4{0.93f, 0.9f, 0.98f, 1})->gameObject();
   shop->skinContentTemplate = kEntryTemplate;
-  UnlockBar(shop, p, kShopSize);
-  shop->backbtn = RoundButton("Back", p, Icon::kClose, {kShopSize.x / 2 - 10, kShopSize.y / 2 - 10}, 110, kPink);
+  UnlockBar(shop, p, kShopPanelSize);
+  shop->backbtn = RoundButton("Back", p, Icon::kClose, {kShopPanelSize.x / 2 - 10, kShopPanelSize.y / 2 - 10},
+                              110, kPink);
   return shop;
 }
 

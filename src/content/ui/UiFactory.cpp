@@ -3,7 +3,9 @@
 #include "content/ui/UiStyle.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Mask.h"
+#include "platform/ui/ScrollList.h"
 #include "platform/ui/UiMotion.h"
+#include "progression/EntryGrid.h"
 
 namespace wr::UiFactory {
 using namespace UiStyle;
@@ -77,10 +79,40 @@ ShopEntry ShopEntryFrame(GameObject& root, Vec2 size) {
   return {r, banner, grow};
 }
 
+RectTransform* ShopEntryList(RectTransform* panel, Vec4 wellColor) {
+  RectTransform* view = Rect("List", panel, {0, -10}, {kShopPanelSize.x - 40, kShopPanelSize.y - 390});
+  Image* well = view->gameObject().AddComponent<Image>();
+  well->shape = ShapeKind::RoundedRect;
+  well->cornerRadius = 24;
+  well->color = wellColor;
+  view->gameObject().AddComponent<Mask>();
+  auto* scroll = view->gameObject().AddComponent<ScrollList>();
+  RectTransform* content = RectTransform::Create("Content", view);
+  content->SetAnchor({0.5f, 1});
+  content->SetPivot({0.5f, 1});
+  content->SetSizeDelta({kShopPanelSize.x - 60, 0});
+  content->SetAnchoredPosition({0, -16});
+  auto* grid = content->gameObject().AddComponent<EntryGrid>();
+  grid->columns = 3;
+  grid->cellSize = kShopEntrySize;
+  scroll->content = content;
+  return content;
+}
+
 Text* TitleRibbon(RectTransform* parent, const std::string& text, Vec2 pos, Vec2 size, Vec4 color) {
   RectTransform* head = Rect("Title", parent, pos, size);
   RoundedFace(head, color, 40);
   return Label(head, text, 60);
+}
+
+void SkyBackdrop(RectTransform* root) {
+  RectTransform* sky = RectTransform::Create("Sky", root);
+  sky->Stretch();
+  auto* img = sky->gameObject().AddComponent<Image>();
+  img->color = Rgb255(120, 200, 255);
+  img->gradient = true;
+  img->gradientBottom = Rgb255(200, 170, 255);
+  img->raycastTarget = false;
 }
 
 Image* Panel(const std::string& name, RectTransform* parent, Vec2 pos, Vec2 size) {

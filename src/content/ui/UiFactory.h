@@ -22,6 +22,8 @@ RectTransform* Rect(const std::string& name, RectTransform* parent, Vec2 pos, Ve
 // A bold outlined label filling its parent.
 Text* Label(RectTransform* parent, const std::string& text, float size = 64, Vec4 color = {1, 1, 1, 1});
 Image* IconImage(RectTransform* parent, std::uint32_t glyph, Vec2 pos, float size, Vec4 color);
+// A sky gradient over the whole screen, standing in for the 3D view behind a screen.
+void SkyBackdrop(RectTransform* root);
 // A rounded cream panel with a dark rim and a drop shadow.
 Image* Panel(const std::string& name, RectTransform* parent, Vec2 pos, Vec2 size);
 // A plain decorative shape (clicks pass through it).
@@ -34,6 +36,11 @@ struct ShopEntry {
   Image* grow;
 };
 ShopEntry ShopEntryFrame(GameObject& root, Vec2 size);
+// The skin and pet shops share one panel and card size: the pet shop slides over the skin shop.
+inline constexpr Vec2 kShopPanelSize{830, 880};
+inline constexpr Vec2 kShopEntrySize{236, 300};
+// The scrolling, masked three-column grid of a shop panel; returns the rect its entries go in.
+RectTransform* ShopEntryList(RectTransform* panel, Vec4 wellColor);
 // The rounded, outlined title ribbon at the top of a screen's panel.
 Text* TitleRibbon(RectTransform* parent, const std::string& text, Vec2 pos, Vec2 size, Vec4 color);
 // The big rounded button: gradient face, dark rim, drop shadow, outlined label, optional icon

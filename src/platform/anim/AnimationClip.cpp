@@ -1,6 +1,7 @@
 #include "platform/anim/AnimationClip.h"
 
 #include <cmath>
+#include <utility>
 
 namespace wr {
 namespace {
@@ -56,6 +57,16 @@ void AnimationClip::ForEachEventIn(double from, double to, bool loop,
     double end = std::ceil((to - e.time) / length);
     for (double k = first; k < end; ++k) fire(e);
   }
+}
+
+std::shared_ptr<const AnimationClip> AnimationClip::Make(std::string name, float length, std::vector<BoneTrack> tracks,
+                                                        std::vector<AnimationEvent> events) {
+  auto c = std::make_shared<AnimationClip>();
+  c->name = std::move(name);
+  c->length = length;
+  c->tracks = std::move(tracks);
+  c->events = std::move(events);
+  return c;
 }
 
 }  // namespace wr

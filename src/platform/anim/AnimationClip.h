@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,10 @@ struct AnimationClip {
   float length = 1.f;
   std::vector<BoneTrack> tracks;
   std::vector<AnimationEvent> events;
+
+  // A finished clip, shared by every animator that plays it.
+  static std::shared_ptr<const AnimationClip> Make(std::string name, float length, std::vector<BoneTrack> tracks,
+                                                   std::vector<AnimationEvent> events = {});
 
   // Value of a channel at `time` (already inside [0, length]).
   static Vec3 Sample(const std::vector<Keyframe>& keys, float time, float length, bool loop);

@@ -40,16 +40,6 @@ class UiScreenshot : public test::EngineTest {
     label = text->GetComponent<RectTransform>()->ScreenRect();
   }
 
-  // Share of the pixels in a rect that pass a test.
-  template <class Test>
-  float Share(const Rect2D& r, Test test) const {
-    int hits = 0, total = 0;
-    for (int y = static_cast<int>(r.y); y < static_cast<int>(r.y + r.h); ++y)
-      for (int x = static_cast<int>(r.x); x < static_cast<int>(r.x + r.w); ++x, ++total)
-        if (x >= 0 && y >= 0 && x < image.width && y < image.height && test(image.At(x, y))) ++hits;
-    return total ? static_cast<float>(hits) / total : 0;
-  }
-
   ScreenshotImage image;
   Rect2D button, label;
 };
@@ -57,8 +47,8 @@ class UiScreenshot : public test::EngineTest {
 TEST_F(UiScreenshot, LabelTextIsDrawnWhereTheLabelStands) {
   // White glyph fill and their dark outline both appear inside the label; neither would on a
   // plain green button face.
-  const float white = Share(label, [](Vec3 c) { return Luminance(c) > 0.9f; });
-  const float dark = Share(label, [](Vec3 c) { return Luminance(c) < 0.25f; });
+  const float white = image.Share(label, [](Vec3 c) { return Luminance(c) > 0.9f; });
+  const float dark = image.Share(label, [](Vec3 c) { return Luminance(c) < 0.25f; });
   EXPECT_GT(white, 0.04f) << "label at " << label.x << "," << label.y;
   EXPECT_GT(dark, 0.02f);
 }
@@ -66,7 +56,7 @@ TEST_F(UiScreenshot, LabelTextIsDrawnWhereTheLabelStands) {
 TEST_F(UiScreenshot, ButtonFaceHasItsColour) {
   const Vec2 green = HueSaturation(Vec3(UiStyle::kGreen));
   const Rect2D face{button.x + 10, button.y + button.h * 0.15f, 30, button.h * 0.5f};  // left of the icon
-  const float share = Share(face, [&](Vec3 c) {
+  const float share = image.Share(face, [&](Vec3 c) {
     Vec2 hs = HueSaturation(c);
     return std::abs(hs.x - green.x) < 20 && hs.y > 0.3f;
   });
