@@ -16,8 +16,6 @@ namespace {
 using namespace UiStyle;
 using namespace UiFactory;
 
-// Slides between x 1218 (parked, off screen) and 369 (open), like the skin shop it covers.
-constexpr float kShopPivotX = 0.3f;
 constexpr std::uint32_t kPaw = 0xf1b0;
 
 void BuildEntry(GameObject& root) {
@@ -55,21 +53,6 @@ void ShopHeader(RectTransform* panel) {
   TitleRibbon(panel, "PETS", {0, kShopPanelSize.y / 2 - 10}, {380, 110}, kGreen);
 }
 
-void FilterToggle(PetShopManager* shop, RectTransform* panel) {
-  Button* filter = BigButton("Filter", panel, "OWNED ONLY",
-                             {-kShopPanelSize.x / 2 + 230, kShopPanelSize.y / 2 - 130}, kBlue, {400, 100});
-  RectTransform* fr = filter->gameObject().GetComponent<RectTransform>();
-  if (auto* text = fr->transform().children().front()->gameObject().GetComponent<RectTransform>()) {
-    text->SetSizeDelta({-150, -24});
-    text->SetAnchoredPosition({50, 0});
-  }
-  Image* box = Shape(fr, "Box", {-140, 0}, {64, 64}, ShapeKind::RoundedRect, kWhite);
-  box->cornerRadius = 14;
-  box->outlineWidth = 5;
-  box->outlineColor = kInk;
-  shop->filterUnlock = {filter, &IconImage(&box->rect(), Icon::kCheck, {0, 0}, 50, kGreen)->gameObject()};
-}
-
 void ActionButtons(PetShopManager* shop, RectTransform* panel) {
   float y = -kShopPanelSize.y / 2 + 100;
   shop->btn_Equip = BigButton("Equip", panel, "EQUIP", {0, y}, kGreen, {500, 150}, kPaw);
@@ -93,14 +76,11 @@ void ActionButtons(PetShopManager* shop, RectTransform* panel) {
 namespace PetShopLayout {
 
 PetShopManager* BuildShop(RectTransform* parent) {
-  Image* panel = Panel("PetShop", parent, {1218, -90}, kShopPanelSize);
-  RectTransform* p = &panel->rect();
-  p->SetPivot({kShopPivotX, 0.5f});
-  p->SetAnchoredPosition({1218, -90});
-  auto* shop = panel->gameObject().AddComponent<PetShopManager>();
+  RectTransform* p = ShopPanel("PetShop", parent);
+  auto* shop = p->gameObject().AddComponent<PetShopManager>();
   shop->petInfos = PetCatalogue::Get();
   ShopHeader(p);
-  FilterToggle(shop, p);
+  shop->filterUnlock = OwnedOnlyFilter(p);
   shop->contentHold = &ShopEntryList(p, Rgb255(226, 244, 222))->gameObject();
   shop->petContentTemplate = kEntryTemplate;
   ActionButtons(shop, p);

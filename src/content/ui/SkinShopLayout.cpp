@@ -24,9 +24,6 @@ using namespace UiFactory;
 
 constexpr std::uint32_t kVideoIcon = 0xf03d;
 constexpr std::uint32_t kCaretDown = 0xf0d7;
-// The shop slides between x 1218 (parked) and 369 (open); a pivot this far from the left edge
-// keeps it wholly off screen when parked and inside the screen when open.
-constexpr float kShopPivotX = 0.3f;
 constexpr std::uint32_t kPointRight = 0xf0a4;
 constexpr std::uint32_t kPointLeft = 0xf0a5;
 constexpr int kRaisedOrder = 60;  // above the tutorial veil
@@ -106,32 +103,15 @@ void UnlockBar(SkinShopController* shop, RectTransform* panel, Vec2 size) {
   shop->tutorialHand = &hand->gameObject();
 }
 
-void FilterToggle(SkinShopController* shop, RectTransform* panel, Vec2 size) {
-  Button* filter = BigButton("Filter", panel, "OWNED ONLY", {-size.x / 2 + 230, size.y / 2 - 130}, kBlue, {400, 100});
-  RectTransform* fr = filter->gameObject().GetComponent<RectTransform>();
-  if (auto* text = fr->transform().children().front()->gameObject().GetComponent<RectTransform>()) {
-    text->SetSizeDelta({-150, -24});
-    text->SetAnchoredPosition({50, 0});
-  }
-  Image* box = Shape(fr, "Box", {-140, 0}, {64, 64}, ShapeKind::RoundedRect, kWhite);
-  box->cornerRadius = 14;
-  box->outlineWidth = 5;
-  box->outlineColor = kInk;
-  GameObject* tick = &IconImage(&box->rect(), Icon::kCheck, {0, 0}, 50, kGreen)->gameObject();
-  shop->filterUnlock = {filter, tick};
-}
 }  // namespace
 
 namespace SkinShopLayout {
 
 SkinShopController* BuildShop(RectTransform* parent) {
-  Image* panel = Panel("SkinShop", parent, {1218, -90}, kShopPanelSize);
-  RectTransform* p = &panel->rect();
-  p->SetPivot({kShopPivotX, 0.5f});
-  p->SetAnchoredPosition({1218, -90});
-  auto* shop = panel->gameObject().AddComponent<SkinShopController>();
+  RectTransform* p = ShopPanel("SkinShop", parent);
+  auto* shop = p->gameObject().AddComponent<SkinShopController>();
   ShopHeader(p, kShopPanelSize);
-  FilterToggle(shop, p, kShopPanelSize);
+  shop->filterUnlock = OwnedOnlyFilter(p);
   shop->contentHold = &ShopEntryList(p, Vec4{0.93f, 0.9f, 0.98f, 1})->gameObject();
   shop->skinContentTemplate = kEntryTemplate;
   UnlockBar(shop, p, kShopPanelSize);

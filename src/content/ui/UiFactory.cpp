@@ -79,6 +79,28 @@ ShopEntry ShopEntryFrame(GameObject& root, Vec2 size) {
   return {r, banner, grow};
 }
 
+RectTransform* ShopPanel(const std::string& name, RectTransform* parent) {
+  RectTransform* p = &Panel(name, parent, {1218, -90}, kShopPanelSize)->rect();
+  p->SetPivot({0.3f, 0.5f});
+  p->SetAnchoredPosition({1218, -90});
+  return p;
+}
+
+FilterUnlock OwnedOnlyFilter(RectTransform* panel) {
+  Button* filter = BigButton("Filter", panel, "OWNED ONLY",
+                             {-kShopPanelSize.x / 2 + 230, kShopPanelSize.y / 2 - 130}, kBlue, {400, 100});
+  RectTransform* fr = filter->gameObject().GetComponent<RectTransform>();
+  if (auto* text = fr->transform().children().front()->gameObject().GetComponent<RectTransform>()) {
+    text->SetSizeDelta({-150, -24});
+    text->SetAnchoredPosition({50, 0});
+  }
+  Image* box = Shape(fr, "Box", {-140, 0}, {64, 64}, ShapeKind::RoundedRect, kWhite);
+  box->cornerRadius = 14;
+  box->outlineWidth = 5;
+  box->outlineColor = kInk;
+  return {filter, &IconImage(&box->rect(), Icon::kCheck, {0, 0}, 50, kGreen)->gameObject()};
+}
+
 RectTransform* ShopEntryList(RectTransform* panel, Vec4 wellColor) {
   RectTransform* view = Rect("List", panel, {0, -10}, {kShopPanelSize.x - 40, kShopPanelSize.y - 390});
   Image* well = view->gameObject().AddComponent<Image>();

@@ -12,6 +12,7 @@
 #include "platform/ui/SnapList.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
+#include "progression/FilterUnlock.h"
 
 namespace wr::UiFactory {
 
@@ -39,6 +40,11 @@ ShopEntry ShopEntryFrame(GameObject& root, Vec2 size);
 // The skin and pet shops share one panel and card size: the pet shop slides over the skin shop.
 inline constexpr Vec2 kShopPanelSize{830, 880};
 inline constexpr Vec2 kShopEntrySize{236, 300};
+// A shop panel parked off screen to the right; the shop slides it between x 1218 (parked) and
+// 369 (open), and its pivot keeps it wholly off screen when parked and inside it when open.
+RectTransform* ShopPanel(const std::string& name, RectTransform* parent);
+// The "OWNED ONLY" checkbox at the panel's top left: the button and its tick.
+FilterUnlock OwnedOnlyFilter(RectTransform* panel);
 // The scrolling, masked three-column grid of a shop panel; returns the rect its entries go in.
 RectTransform* ShopEntryList(RectTransform* panel, Vec4 wellColor);
 // The rounded, outlined title ribbon at the top of a screen's panel.
