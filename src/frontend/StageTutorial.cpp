@@ -31,8 +31,8 @@ void StageTutorial::Away() {
   ShowBackdrop(false);
 }
 
-// The guided steps of map selection lead to the second map; until its scene is in the build
-// (it shows as coming soon) they would lead nowhere, so map selection stays as it is.
+// The guided steps of map selection lead to the second map; while its entry is marked as
+// coming soon they would lead nowhere, so map selection stays as it is.
 bool StageTutorial::SecondMapPlayable() const {
   SkinData* save = Stage::Save();
   const auto& maps = save ? save->database.playerInfo.mapData : std::vector<Mapdata>{};
