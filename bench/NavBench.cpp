@@ -41,8 +41,10 @@ std::vector<Piece> CourseMap() {
   return pieces;
 }
 
-void Triangulate(const std::vector<Piece>& pieces, std::vector<Vec3>& vertices, std::vector<unsigned>& indices) {
-  const unsigned faces[6][4] = {{0, 2, 6, 4}, {1, 5, 7, 3}, {0, 4, 5, 1}, {2, 3, 7, 6}, {0, 1, 3, 2}, {4, 6, 7, 5}};
+void Triangulate(const std::vector<Piece>& pieces, std::vector<Vec3>& vertices,
+                 std::vector<unsigned>& indices) {
+  const unsigned faces[6][4] = {{0, 2, 6, 4}, {1, 5, 7, 3}, {0, 4, 5, 1},
+                                {2, 3, 7, 6}, {0, 1, 3, 2}, {4, 6, 7, 5}};
   for (const Piece& p : pieces) {
     const unsigned base = static_cast<unsigned>(vertices.size());
     const Vec3 h = p.size * 0.5f;
@@ -54,13 +56,14 @@ void Triangulate(const std::vector<Piece>& pieces, std::vector<Vec3>& vertices, 
 }
 
 struct Course {
-  Course() : engine([] {
-      Log::SetQuiet(true);
-      EngineConfig c;
-      c.seeded = true;
-      c.seed = 7;
-      return c;
-    }()) {
+  Course()
+      : engine([] {
+          Log::SetQuiet(true);
+          EngineConfig c;
+          c.seeded = true;
+          c.seed = 7;
+          return c;
+        }()) {
     Triangulate(CourseMap(), vertices, indices);
   }
   Engine engine;

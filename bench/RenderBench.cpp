@@ -24,7 +24,8 @@ void Crowd() {
   const Vec4 colours[] = {ColorHex(0xFF6F91), ColorHex(0x5CC8FF), ColorHex(0xFFD23F), ColorHex(0x7CE07C),
                           ColorHex(0xB28DFF)};
   for (int i = 0; i < 50; ++i) {
-    GameObject* bean = Instantiate("BeanCharacter", {static_cast<float>(i % 10) * 1.6f - 7, 0, 3 + static_cast<float>(i / 10) * 1.8f});
+    GameObject* bean = Instantiate(
+        "BeanCharacter", {static_cast<float>(i % 10) * 1.6f - 7, 0, 3 + static_cast<float>(i / 10) * 1.8f});
     BeanSkin skin;
     skin.color = colours[i % 5];
     skin.pattern = static_cast<Pattern>(i % 4);
@@ -36,7 +37,8 @@ void Crowd() {
   for (int i = 0; i < 5; ++i) materials[i] = Material::Make(colours[i]);
   for (int i = 0; i < 500; ++i) {
     GameObject* o = GameObject::Create("Box");
-    o->transform().SetPosition({static_cast<float>(i % 25) * 1.7f - 20, 0.5f + static_cast<float>(i % 3), 12 + static_cast<float>(i / 25) * 1.7f});
+    o->transform().SetPosition({static_cast<float>(i % 25) * 1.7f - 20, 0.5f + static_cast<float>(i % 3),
+                                12 + static_cast<float>(i / 25) * 1.7f});
     o->AddComponent<MeshRenderer>(box, materials[i % 5]);
   }
 }
@@ -67,7 +69,8 @@ void BM_DemoFrameCrowded(benchmark::State& state) {
   state.counters["draw_calls"] = stats.drawCalls;
   state.counters["instances"] = stats.instances;
   state.counters["triangles"] = stats.triangles;
-  state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+  state.counters["fps"] =
+      benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
   Log::SetQuiet(false);
 }
 BENCHMARK(BM_DemoFrameCrowded)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -1,5 +1,6 @@
 // One whole autoplayed round on a map (MAP_12, the race; MAP_02, the bomb arena; 14 bots and
-// the autopiloted player), headless, per iteration: how much faster than real time it runs, where a frame's time goes, peak memory.
+// the autopiloted player), headless, per iteration: how much faster than real time it runs, where a frame's
+// time goes, peak memory.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 #include <time.h>
@@ -42,8 +43,10 @@ constexpr long long kFrameLimit = 60LL * 60 * 5;  // a round that never ends sto
 class StageTimer {
  public:
   StageTimer(Engine& engine, EngineStage stage) {
-    engine.AddStageHook(stage, [this](float) { start_ = Clock::now(); }, -1000000);
-    engine.AddStageHook(stage, [this](float) { total_ += Clock::now() - start_; }, 1000000);
+    engine.AddStageHook(
+        stage, [this](float) { start_ = Clock::now(); }, -1000000);
+    engine.AddStageHook(
+        stage, [this](float) { total_ += Clock::now() - start_; }, 1000000);
   }
   double seconds() const { return std::chrono::duration<double>(total_).count(); }
 

@@ -19,7 +19,8 @@ const std::map<std::string, ValueSetter>& ValueOptions() {
   static const std::map<std::string, ValueSetter> table = {
       {"--frames",
        [](AppOptions& o, const std::string& v) -> std::string {
-         if (!ParseNumber(v, o.frames) || o.frames < 0) return "--frames needs a whole number >= 0, got '" + v + "'";
+         if (!ParseNumber(v, o.frames) || o.frames < 0)
+           return "--frames needs a whole number >= 0, got '" + v + "'";
          return "";
        }},
       {"--seed",
@@ -38,7 +39,8 @@ const std::map<std::string, ValueSetter>& ValueOptions() {
        }},
       {"--rounds",
        [](AppOptions& o, const std::string& v) -> std::string {
-         if (!ParseNumber(v, o.rounds) || o.rounds < 1) return "--rounds needs a whole number >= 1, got '" + v + "'";
+         if (!ParseNumber(v, o.rounds) || o.rounds < 1)
+           return "--rounds needs a whole number >= 1, got '" + v + "'";
          return "";
        }},
       {"--data-dir",

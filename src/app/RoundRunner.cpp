@@ -23,10 +23,14 @@ bool RoundRunner::IsMapScene(int scene) {
 }
 
 std::string RoundRunner::ToJson(const RoundResult& r) {
-  nlohmann::json line = {{"scene", r.scene},           {"map", r.map},
-                         {"participants", r.participants}, {"winnerName", r.winnerName},
-                         {"playerWin", r.playerWin},   {"eliminated", r.eliminated},
-                         {"seconds", r.seconds},       {"frames", r.frames}};
+  nlohmann::json line = {{"scene", r.scene},
+                         {"map", r.map},
+                         {"participants", r.participants},
+                         {"winnerName", r.winnerName},
+                         {"playerWin", r.playerWin},
+                         {"eliminated", r.eliminated},
+                         {"seconds", r.seconds},
+                         {"frames", r.frames}};
   return line.dump();
 }
 

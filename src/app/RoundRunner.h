@@ -17,7 +17,8 @@ class RoundRunner {
   ~RoundRunner();
 
   // 0 after K rounds; 2 when N is not a map scene (nothing is played).
-  int Run(Engine& engine, const std::function<float()>& clock = [] { return 1.f / 60.f; });
+  int Run(
+      Engine& engine, const std::function<float()>& clock = [] { return 1.f / 60.f; });
   // Asked for the home scene: the next round, or none once K rounds are done.
   void OnLeaveRound();
 

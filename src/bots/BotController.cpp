@@ -10,8 +10,8 @@
 #include "match/HitBehavior.h"
 #include "match/MatchServices.h"
 #include "match/ScoreShowManager.h"
-#include "match/UIManager.h"
 #include "match/TargetManager.h"
+#include "match/UIManager.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -50,7 +50,8 @@ void BotController::FindAgent() {
   checkStage = body().GetComponent<CheckStage>();
   if (!checkStage) checkStage = body().gameObject().AddComponent<CheckStage>();
   // Jump zones report to the body's own components, so the connector sits on the body itself.
-  if (!body().GetComponent<JumpPosConnectController>()) body().gameObject().AddComponent<JumpPosConnectController>();
+  if (!body().GetComponent<JumpPosConnectController>())
+    body().gameObject().AddComponent<JumpPosConnectController>();
 }
 
 void BotController::Init(int idInMatch) {
@@ -66,7 +67,8 @@ void BotController::Init(int idInMatch) {
 void BotController::FillScoreLine(int idInMatch) {
   GameManager* gm = GameManager::Instance;
   if (!gm || !gm->uiManager || !gm->uiManager->scoreShowManager) return;
-  gm->uiManager->scoreShowManager->InitLine(idInMatch, playerInfo.botName, playerInfo.skinId, playerInfo.idDatabase);
+  gm->uiManager->scoreShowManager->InitLine(idInMatch, playerInfo.botName, playerInfo.skinId,
+                                            playerInfo.idDatabase);
 }
 
 void BotController::InitPilot() {

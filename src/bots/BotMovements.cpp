@@ -9,10 +9,14 @@ namespace wr {
 
 IBotMovement* IBotMovement::AttachFor(MapID map, GameObject& bot) {
   switch (map) {
-    case MapID::MAP_01: return bot.AddComponent<MovementMap_1>();
-    case MapID::MAP_02: return bot.AddComponent<MovementMap_2>();
-    case MapID::MAP_12: return bot.AddComponent<MovementMap_12>();
-    default: return nullptr;
+    case MapID::MAP_01:
+      return bot.AddComponent<MovementMap_1>();
+    case MapID::MAP_02:
+      return bot.AddComponent<MovementMap_2>();
+    case MapID::MAP_12:
+      return bot.AddComponent<MovementMap_12>();
+    default:
+      return nullptr;
   }
 }
 

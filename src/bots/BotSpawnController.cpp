@@ -51,7 +51,8 @@ BotController* BotSpawnController::SpawnSlot(int slot, int botCount, int row, in
   if (!bot) return nullptr;
   MatchServices& services = MatchServices::Get();
   bot->playerInfo.Init(services.LeaderboardName(row), Random::IntExclusive(0, services.SkinCount()), row);
-  if (GameManager::Instance && GameManager::Instance->mapMechanism.isTeamGame) SeatOnTeam(*bot, slot, botCount);
+  if (GameManager::Instance && GameManager::Instance->mapMechanism.isTeamGame)
+    SeatOnTeam(*bot, slot, botCount);
   BotPersonality p = BotPersonality::ForSlot(matchDraw, slot);
   bot->isSmartBot = p.isSmartBot;
   bot->isSillyBot = p.isSillyBot;
@@ -71,7 +72,8 @@ void BotSpawnController::SeatOnTeam(BotController& bot, int slot, int botCount) 
   // Team 1 starts on the far side, facing the other way.
   if (seat.team == 1) bot.transform().SetRotation(bot.transform().rotation() * Euler(0, 180, 0));
   if (bot.nameManager)
-    bot.nameManager->color = seat.team == 0 ? GameManager::Instance->team_0_Color : GameManager::Instance->team_1_Color;
+    bot.nameManager->color =
+        seat.team == 0 ? GameManager::Instance->team_0_Color : GameManager::Instance->team_1_Color;
 }
 
 }  // namespace wr

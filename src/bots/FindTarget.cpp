@@ -8,9 +8,12 @@ namespace wr {
 
 std::string_view TagName(tagsEnum t) {
   switch (t) {
-    case tagsEnum::Player: return "Player";
-    case tagsEnum::Enemy: return "Enemy";
-    case tagsEnum::Bot: return "Bot";
+    case tagsEnum::Player:
+      return "Player";
+    case tagsEnum::Enemy:
+      return "Enemy";
+    case tagsEnum::Bot:
+      return "Bot";
   }
   return "";
 }

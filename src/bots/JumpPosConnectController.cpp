@@ -17,8 +17,10 @@ void JumpPosConnectController::OnTriggerEnter(Collider& other) {
   // The character's own contact rules take jump points for bots only; a piloted human
   // participant takes them here so that autoplay runs the course as a bot would.
   if (!player->isPilot()) return;
-  if (other.CompareTag("JumpPoint") && !player->body().isReposeJumpPoint) player->body().JumpForward(true);
-  else if (other.CompareTag("JumpUpPoint")) player->body().JumpForward(false);
+  if (other.CompareTag("JumpPoint") && !player->body().isReposeJumpPoint)
+    player->body().JumpForward(true);
+  else if (other.CompareTag("JumpUpPoint"))
+    player->body().JumpForward(false);
 }
 
 void JumpPosConnectController::OnTriggerStay(Collider& other) {

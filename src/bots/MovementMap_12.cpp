@@ -30,7 +30,8 @@ void MovementMap_12::FindTarget() {
   if (!stages || !controller->checkStage) return;
   int stage = controller->checkStage->currentStage;
   if (stage < 0 || stage >= static_cast<int>(stages->TargetManager.size())) return;
-  if (auto* points = stages->TargetManager[stage].get()) controller->body().target = points->GetRandomTarget();
+  if (auto* points = stages->TargetManager[stage].get())
+    controller->body().target = points->GetRandomTarget();
 }
 
 }  // namespace wr

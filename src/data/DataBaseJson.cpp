@@ -222,7 +222,8 @@ void Read(const json& j, std::vector<T>& out) {
 }  // namespace
 
 std::string WriteDatabaseJson(const DataBase& database) {
-  ordered root = {{"playerInfo", Write(database.playerInfo)}, {"leaderboard", WriteList(database.leaderboard)}};
+  ordered root = {{"playerInfo", Write(database.playerInfo)},
+                  {"leaderboard", WriteList(database.leaderboard)}};
   // Names typed by the player may hold broken UTF-8; replace it rather than fail the save.
   return root.dump(-1, ' ', false, json::error_handler_t::replace);
 }

@@ -20,8 +20,9 @@ class JsonConverter : public Component {
 
   // Wiring, set by the front-end object that owns this component.
   Ref<SkinData> skinData;
-  std::function<void()> initDataLeaderboard;  // seeds the league on the live tree, writes, starts the front end
-  std::function<void()> initGame;             // builds the home screen from the live tree
+  std::function<void()>
+      initDataLeaderboard;         // seeds the league on the live tree, writes, starts the front end
+  std::function<void()> initGame;  // builds the home screen from the live tree
 
   // Writes the live tree over the file in one atomic step. On failure the error is logged,
   // the file keeps its last good content and the tree in memory stays as it is.

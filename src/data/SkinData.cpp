@@ -68,7 +68,9 @@ void SkinData::UnlockPet(std::int32_t petId) {
   Save();
 }
 
-SkinState* SkinData::GetSkinState(std::int32_t skinId) { return FindById(database.playerInfo.skinStates, skinId); }
+SkinState* SkinData::GetSkinState(std::int32_t skinId) {
+  return FindById(database.playerInfo.skinStates, skinId);
+}
 
 PetState* SkinData::GetPetState(std::int32_t petId) { return FindById(database.playerInfo.petStates, petId); }
 
@@ -128,6 +130,8 @@ const SkinMaterial& SkinData::GetMaterialSkin(std::int32_t id) const {
   return skinInfos[static_cast<std::size_t>(id)].material;
 }
 
-Leaderboard& SkinData::GetLeaderboard(std::int32_t id) { return database.leaderboard[static_cast<std::size_t>(id)]; }
+Leaderboard& SkinData::GetLeaderboard(std::int32_t id) {
+  return database.leaderboard[static_cast<std::size_t>(id)];
+}
 
 }  // namespace wr

@@ -27,9 +27,9 @@ class SkinData : public Component {
 
   // Wiring, set by the front-end object that owns this component.
   Ref<JsonConverter> jsonConverter;
-  std::function<void()> updateMoneyCounter;   // the home screen's coin counter
-  std::function<void()> updateGemCounter;     // its gem counter
-  std::function<void()> updateTicketCounter;  // its gold-ticket counter
+  std::function<void()> updateMoneyCounter;           // the home screen's coin counter
+  std::function<void()> updateGemCounter;             // its gem counter
+  std::function<void()> updateTicketCounter;          // its gold-ticket counter
   std::function<void(const std::string&)> sendEvent;  // analytics
 
   void AddMoney(std::int32_t value, bool isUpdate);

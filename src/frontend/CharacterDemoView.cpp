@@ -9,7 +9,8 @@ namespace wr {
 void CharacterDemoView::Init(int skinSellectedId) {
   UiMotion::PopWith(transform(), 0.1f, 0.3f);
   SkinData* save = Stage::Save();
-  if (!save || skinSellectedId < 0 || static_cast<std::size_t>(skinSellectedId) >= save->skinInfos.size()) return;
+  if (!save || skinSellectedId < 0 || static_cast<std::size_t>(skinSellectedId) >= save->skinInfos.size())
+    return;
   wornSkin_ = skinSellectedId;
   if (body && dress) dress(*body, save->GetMaterialSkin(skinSellectedId));
 }

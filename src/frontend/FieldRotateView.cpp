@@ -37,7 +37,8 @@ void FieldRotateView::Update(float dt) {
   bool pet = isPetShopOpen && isPetShopOpen();
   float& angle = pet ? cameraAngleY_Pet : cameraAngleY_Char;
   angle += TouchDist.x * moveScreenSpeed;
-  if (GameObject* view = (pet ? petView : characterView).get()) TurnTowards(view->transform(), angle, dt * 200);
+  if (GameObject* view = (pet ? petView : characterView).get())
+    TurnTowards(view->transform(), angle, dt * 200);
 }
 
 }  // namespace wr

@@ -71,7 +71,8 @@ void LoadingManager::OnDestroy() {
 void LoadingManager::ShowLoadingBar(std::uint8_t activityId, float timeToLoad, std::int32_t index) {
   if (index != 0) sceneIndex = index;
   if (!backgroundSprite.empty())
-    background = backgroundSprite[static_cast<std::size_t>(Random::IntExclusive(0, static_cast<int>(backgroundSprite.size())))];
+    background = backgroundSprite[static_cast<std::size_t>(
+        Random::IntExclusive(0, static_cast<int>(backgroundSprite.size())))];
   isShown = true;
   fill = 0;
   StartRoutine(FillBar(activityId, timeToLoad));

@@ -13,17 +13,22 @@ namespace wr {
 // 3 the waiting screen before a round, which loads the map's scene.
 class LoadingManager : public Component {
  public:
-  enum Activity : std::uint8_t { ReadSave = 0, OpenMapSelection = 1, CloseMapSelection = 2, WaitForPlayers = 3 };
+  enum Activity : std::uint8_t {
+    ReadSave = 0,
+    OpenMapSelection = 1,
+    CloseMapSelection = 2,
+    WaitForPlayers = 3
+  };
 
   // What the screen shows; the interface draws these.
-  float fill = 0;                                // the bar, 0 to 1
-  std::uint32_t background = 0x3B7DD8;           // backdrop colour, 0xRRGGBB
-  std::vector<std::uint32_t> backgroundSprite;   // backdrops, one drawn per bar
-  bool connectInfo = false;                      // the waiting panel is shown
+  float fill = 0;                               // the bar, 0 to 1
+  std::uint32_t background = 0x3B7DD8;          // backdrop colour, 0xRRGGBB
+  std::vector<std::uint32_t> backgroundSprite;  // backdrops, one drawn per bar
+  bool connectInfo = false;                     // the waiting panel is shown
   std::string text_waaiting;
   std::string text_estimated;
-  bool isShown = false;                          // the loading screen is up
-  bool drawPlainScreen = true;                   // off once the interface draws the screen
+  bool isShown = false;         // the loading screen is up
+  bool drawPlainScreen = true;  // off once the interface draws the screen
 
   std::int32_t sceneIndex = 0;  // loaded at the end of the waiting screen
   bool isActiveCount = false;   // the online waiting countdown runs

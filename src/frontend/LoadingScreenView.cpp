@@ -8,7 +8,8 @@
 namespace wr {
 namespace {
 Vec4 FromRgb(std::uint32_t rgb) {
-  return Rgb255(static_cast<int>((rgb >> 16) & 0xFF), static_cast<int>((rgb >> 8) & 0xFF), static_cast<int>(rgb & 0xFF));
+  return Rgb255(static_cast<int>((rgb >> 16) & 0xFF), static_cast<int>((rgb >> 8) & 0xFF),
+                static_cast<int>(rgb & 0xFF));
 }
 }  // namespace
 

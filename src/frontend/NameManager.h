@@ -12,7 +12,7 @@ namespace wr {
 class NameManager : public Component {
  public:
   Ref<Text> textName;
-  Ref<GameObject> arrow;  // marks the local player
+  Ref<GameObject> arrow;   // marks the local player
   Vec4 color{1, 1, 1, 1};  // the team maps colour the tags by team
   bool isMainPlayer = false;
 

@@ -22,7 +22,9 @@ constexpr int kMapUnlockAd = 2;
 constexpr int kOnlineMinPlayers = 5;
 constexpr int kOnlineMaxPlayers = 10;
 
-bool IsOnlineCapable(int position) { return position == 1 || position == 8 || position == 9 || position == 12; }
+bool IsOnlineCapable(int position) {
+  return position == 1 || position == 8 || position == 9 || position == 12;
+}
 
 void StartLoading(std::uint8_t activity, float seconds, int scene) {
   if (StageUIManager* home = StageUIManager::Instance) home->ShowLoading(activity, seconds, scene);
@@ -73,7 +75,8 @@ bool SelectMapManager::CanJoin(std::int32_t step, bool isUnlock, bool commingSoo
   return step < kTutorialDone ? isUnlock : !commingSoon;
 }
 
-void SelectMapManager::LayOutLock(MapContent& card, bool isUnlock, bool commingSoon, bool isHide, bool tutorialDone) {
+void SelectMapManager::LayOutLock(MapContent& card, bool isUnlock, bool commingSoon, bool isHide,
+                                  bool tutorialDone) {
   if (!tutorialDone) {
     if (isUnlock) {
       card.HideUnlock();

@@ -15,12 +15,12 @@ class UnlockMapPopup;
 
 // The online side of map selection; the online layer fills it in. Unset means offline play.
 struct MapSelectOnline {
-  std::function<bool()> isPublicRoom;                    // a networked public room is in use
-  std::function<void(int scene)> joinRoomWithMap;        // asks the room service for the map
-  std::function<void()> loginToMaster;                   // starts connecting for an online map
+  std::function<bool()> isPublicRoom;              // a networked public room is in use
+  std::function<void(int scene)> joinRoomWithMap;  // asks the room service for the map
+  std::function<void()> loginToMaster;             // starts connecting for an online map
   std::function<void(int min, int max, int scene)> setOnlineMap;
   std::function<void()> setOfflineMap;
-  std::function<int()> pvpMapScene;                      // scene of the PvP run's current map
+  std::function<int()> pvpMapScene;  // scene of the PvP run's current map
 };
 
 // The map-selection screen: a snapping list of map cards with Join and Back. It checks that

@@ -10,7 +10,8 @@ constexpr float kSlideSeconds = 0.1f;
 constexpr float kOffKnobSlideX = -45, kOffKnobRestX = 48.6f;
 constexpr float kOnKnobSlideX = 47, kOnKnobRestX = -42.9f;
 
-void SlideAway(const Ref<RectTransform>& leaving, const Ref<RectTransform>& arriving, float slideX, float restX) {
+void SlideAway(const Ref<RectTransform>& leaving, const Ref<RectTransform>& arriving, float slideX,
+               float restX) {
   if (!leaving || !arriving) return;
   Ref<RectTransform> l = leaving, a = arriving;
   Tweens::Kill(&leaving->transform(), true);

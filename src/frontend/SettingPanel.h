@@ -17,9 +17,9 @@ class SettingPanel : public Component {
   Ref<Checkbox> lowSetting;  // low graphics
   Ref<Button> confirmBtn;
   Ref<Button> closeBtn;
-  Ref<Button> quitGame;      // desktop builds only
+  Ref<Button> quitGame;  // desktop builds only
   Ref<Button> privacyBtn;
-  Ref<GameObject> panel;     // what pops when shown; this object when unset
+  Ref<GameObject> panel;  // what pops when shown; this object when unset
 
   void Open();
   void Init();

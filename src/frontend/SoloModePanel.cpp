@@ -25,7 +25,8 @@ void SoloModePanel::OnAllMaps() {
 
 void SoloModePanel::OnSelectMap() {
   gameObject().SetActive(false);
-  if (StageUIManager* home = StageUIManager::Instance; home && home->selectMapManager) home->selectMapManager->Open();
+  if (StageUIManager* home = StageUIManager::Instance; home && home->selectMapManager)
+    home->selectMapManager->Open();
 }
 
 void SoloModePanel::OnClose() {

@@ -14,8 +14,8 @@ class SoloModePanel : public Component {
   Ref<Button> allMapsBtn;
   Ref<Button> selectMapBtn;
   Ref<Button> closeBtn;
-  std::function<void()> joinRandomRoom;   // isJoinRandomMap := true, random join, waiting panel
-  std::function<void()> setRoomNotPublic; // isPublicRoom := false
+  std::function<void()> joinRandomRoom;    // isJoinRandomMap := true, random join, waiting panel
+  std::function<void()> setRoomNotPublic;  // isPublicRoom := false
 
   void Open();
   void OnAllMaps();

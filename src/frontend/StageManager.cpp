@@ -88,7 +88,8 @@ void StageManager::WireManagers() {
     adsManager->rewardAdsId = settings.rewardAdsId;
     adsManager->mediationName = settings.mediationName;
     adsManager->sendEvent = sendEvent;
-    adsManager->sendEventWithParams = [analytics](const std::string& name, const AdsManager::EventParams& params) {
+    adsManager->sendEventWithParams = [analytics](const std::string& name,
+                                                  const AdsManager::EventParams& params) {
       if (analytics) analytics->SentEvent(name, params);
     };
     Ref<AudioManager> audio = audioManager;
@@ -120,7 +121,8 @@ void StageManager::InitDataLeaderboard() {
       rows[i].namePlayer = skinData->GetRandomName();
       rows[i].score = Random::IntInclusive(0, kRivalMaxCrowns);
     } else {
-      rows[i].namePlayer = "Player" + std::to_string(Random::IntInclusive(kPlayerNumberLow, kPlayerNumberHigh));
+      rows[i].namePlayer =
+          "Player" + std::to_string(Random::IntInclusive(kPlayerNumberLow, kPlayerNumberHigh));
       rows[i].score = 0;
     }
   }
@@ -137,7 +139,8 @@ void StageManager::ResetCacheQuest() {
 }
 
 bool StageManager::IsSoundEffectOn() {
-  return Instance && Instance->skinData && Instance->skinData->database.playerInfo.settingDatabase.isSoundEffect;
+  return Instance && Instance->skinData &&
+         Instance->skinData->database.playerInfo.settingDatabase.isSoundEffect;
 }
 
 }  // namespace wr

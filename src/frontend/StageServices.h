@@ -12,8 +12,12 @@ namespace wr::Stage {
 // The persistent managers as the home-scene screens reach them; each is null until the
 // persistent object exists (fixture scenes in tests may leave some out).
 inline SkinData* Save() { return StageManager::Instance ? StageManager::Instance->skinData.get() : nullptr; }
-inline AudioManager* Audio() { return StageManager::Instance ? StageManager::Instance->audioManager.get() : nullptr; }
-inline AdsManager* Ads() { return StageManager::Instance ? StageManager::Instance->adsManager.get() : nullptr; }
+inline AudioManager* Audio() {
+  return StageManager::Instance ? StageManager::Instance->audioManager.get() : nullptr;
+}
+inline AdsManager* Ads() {
+  return StageManager::Instance ? StageManager::Instance->adsManager.get() : nullptr;
+}
 inline AnalyticsEventManager* Events() {
   return StageManager::Instance ? StageManager::Instance->analyticsEventManager.get() : nullptr;
 }

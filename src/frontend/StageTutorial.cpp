@@ -17,7 +17,8 @@ void SetShown(const Ref<Button>& b, bool on) {
 }  // namespace
 
 void StageTutorial::InitOnHome() {
-  if (StageUIManager* home = StageUIManager::Instance; home && home->stageTutorial) home->stageTutorial->Init();
+  if (StageUIManager* home = StageUIManager::Instance; home && home->stageTutorial)
+    home->stageTutorial->Init();
 }
 
 void StageTutorial::Show(bool overlay) { gameObject().SetActive(overlay); }

@@ -11,9 +11,9 @@ class RectTransform;
 // forth beside it along the local x axis, looping until the hint is taken away.
 class TutorialHand : public Component {
  public:
-  Ref<Canvas> raise;         // a nested canvas on the control, drawn above the overlay when on
-  Ref<RectTransform> hand;   // hidden while the hint is off
-  float moveToX = -150;      // the hand's turning point
+  Ref<Canvas> raise;        // a nested canvas on the control, drawn above the overlay when on
+  Ref<RectTransform> hand;  // hidden while the hint is off
+  float moveToX = -150;     // the hand's turning point
 
   void Show();
   void Hide();

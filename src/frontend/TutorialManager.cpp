@@ -43,8 +43,10 @@ Routine TutorialManager::ShowTutorial() {
   }
   co_await WaitSeconds(3);
   // Nobody reads help pages in an autoplayed round.
-  if (services.GetPref(SceneKey(), 0) != 0 || AutoPilot::enabled()) OnGotIt();
-  else InitTutorial();
+  if (services.GetPref(SceneKey(), 0) != 0 || AutoPilot::enabled())
+    OnGotIt();
+  else
+    InitTutorial();
 }
 
 void TutorialManager::InitTutorial() {

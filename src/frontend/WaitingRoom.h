@@ -13,7 +13,7 @@ struct WaitingRoom {
   std::function<int()> minPlayer;              // fewest players for an online round
   std::function<bool()> isMasterClient;
   std::function<void()> disconnect;
-  std::function<void()> hideRoom;                  // no longer listed for matchmaking
+  std::function<void()> hideRoom;                   // no longer listed for matchmaking
   std::function<void(int scene)> loadSceneForRoom;  // every peer loads the scene
 
   bool PvpActive() const { return isPvpActive && isPvpActive(); }

@@ -13,7 +13,8 @@ GameObject* MapManager_2::GetRandomNotes() const {
   for (const Ref<FlatformDestruct>& piece : flatformList)
     if (piece && !piece->isDestroy) standing.push_back(piece.get());
   if (standing.empty()) return nullptr;
-  return &standing[static_cast<std::size_t>(Random::IntExclusive(0, static_cast<int>(standing.size())))]->gameObject();
+  return &standing[static_cast<std::size_t>(Random::IntExclusive(0, static_cast<int>(standing.size())))]
+              ->gameObject();
 }
 
 void MapManager_2::Update(float dt) {

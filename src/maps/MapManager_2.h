@@ -18,10 +18,10 @@ class MapManager_2 : public Component {
  public:
   static constexpr float kSuddenDeathSeconds = 45;  // round time before the first piece crumbles
   static constexpr float kCrumblePeriod = 1;
-  static constexpr float kShakeSeconds = 1;          // warning before a crumbling piece drops
+  static constexpr float kShakeSeconds = 1;  // warning before a crumbling piece drops
 
   std::vector<Ref<FlatformDestruct>> flatformList;  // in crumbling order, outer pieces first
-  std::string bombTemplate = "Bomb";                 // created by name, as the network layer would
+  std::string bombTemplate = "Bomb";                // created by name, as the network layer would
   float timeToCrumble = kSuddenDeathSeconds;
   int crumbleOrder = 0;  // the next piece of the list to crumble
 

@@ -11,7 +11,8 @@ namespace wr {
 
 void AbilityButton::Init(float coolDown) {
   timeBetweenHit = coolDown;
-  if (button && !isInitCompete) button->AddListener([self = Ref<AbilityButton>(this)] {
+  if (button && !isInitCompete)
+    button->AddListener([self = Ref<AbilityButton>(this)] {
       if (self) self->OnHitBtn();
     });
   isInitCompete = true;
@@ -59,8 +60,10 @@ void AbilityButton::UpdateBomb(Player& local) {
 
 // A key press clicks the button itself, so it sounds and squeezes like a tap.
 void AbilityButton::Press() {
-  if (button) button->Click();
-  else OnHitBtn();
+  if (button)
+    button->Click();
+  else
+    OnHitBtn();
 }
 
 void AbilityButton::OnHitBtn() {

@@ -19,7 +19,7 @@ class AbilityButton : public Component {
   Kind kind = Kind::Punch;
   float timeBetweenHit = 10;  // the shot's cool-down, for the fill
   Ref<Button> button;
-  Ref<Image> fillCountDown;  // the cool-down veil over the icon: 0 ready
+  Ref<Image> fillCountDown;             // the cool-down veil over the icon: 0 ready
   Ref<SetBombManager> setBombOnPlayer;  // the local player's bomb carrier, found when missing
   bool isInitCompete = false;
 

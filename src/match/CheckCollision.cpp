@@ -57,8 +57,10 @@ void CheckCollision::TryStealCrown(GameObject& other) {
 
 void CheckCollision::OnTriggerEnter(Collider& other) {
   if (!player || player->isMainPlayer) return;
-  if (other.CompareTag("JumpPoint") && !player->isReposeJumpPoint) player->JumpForward(true);
-  else if (other.CompareTag("JumpUpPoint")) player->JumpForward(false);
+  if (other.CompareTag("JumpPoint") && !player->isReposeJumpPoint)
+    player->JumpForward(true);
+  else if (other.CompareTag("JumpUpPoint"))
+    player->JumpForward(false);
 }
 
 void CheckCollision::OnTriggerExit(Collider& other) {

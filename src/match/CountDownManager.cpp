@@ -1,8 +1,8 @@
 #include "match/CountDownManager.h"
 
 #include "match/GameManager.h"
-#include "match/PlayerLeft.h"
 #include "match/MatchServices.h"
+#include "match/PlayerLeft.h"
 #include "match/ScoreShowManager.h"
 #include "match/TimeRoundManager.h"
 #include "match/UIManager.h"

@@ -55,7 +55,8 @@ void GameManager::Init() {
   controller->Init();
   AutoPilot::InstallOn(*controller);
   if (uiManager) {
-    if (uiManager->tutorialManager) uiManager->tutorialManager->StartRoutine(uiManager->tutorialManager->ShowTutorial());
+    if (uiManager->tutorialManager)
+      uiManager->tutorialManager->StartRoutine(uiManager->tutorialManager->ShowTutorial());
     uiManager->InitUI();
   }
   if (MatchServices::Installed()) {
@@ -67,7 +68,8 @@ void GameManager::Init() {
 void GameManager::InitCanvas() {
   if (GameObject* canvas = GameObject::Find("/Canvas")) uiManager = canvas->GetComponent<UIManager>();
   if (GameObject* bots = GameObject::Find("/BOTList")) botSpawnController = bots->GetComponent<IBotSpawner>();
-  if (GameObject* plane = GameObject::Find("/MAP/Plane")) planceManager = plane->GetComponent<PlanceManager>();
+  if (GameObject* plane = GameObject::Find("/MAP/Plane"))
+    planceManager = plane->GetComponent<PlanceManager>();
   if (GameObject* map = GameObject::Find("/MAP")) noteListOnMap = map->GetComponent<NoteListOnMap>();
 }
 
@@ -132,8 +134,6 @@ TimeRoundManager* GameManager::timeRoundManager() const {
 
 PlayerLeft* GameManager::playerLeft() const { return uiManager ? uiManager->playerLeft.get() : nullptr; }
 
-bool GameManager::isKeepItemMap() const {
-  return winRule == WinRule::KeepItem;
-}
+bool GameManager::isKeepItemMap() const { return winRule == WinRule::KeepItem; }
 
 }  // namespace wr

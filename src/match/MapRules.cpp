@@ -42,14 +42,18 @@ MapRule RuleForMap(MapID id) {
       rule.mechanism.isPlayerRemainBanner = true;
       rule.mechanism.isActiveBombGame = true;
       break;
-    case MapID::MAP_03: rule = Rule(kRespawn, WinRule::Fastest, 150, {1, 0, 1, 1}); break;
+    case MapID::MAP_03:
+      rule = Rule(kRespawn, WinRule::Fastest, 150, {1, 0, 1, 1});
+      break;
     case MapID::MAP_04:
       rule = Rule(kRespawn, WinRule::BestScore, 90, {1, 1, 1, 1});
       rule.mechanism.isMinnerGame = true;
       rule.mechanism.isActiveRustMonster = true;
       rule.mechanism.isShowScoreBanner = true;
       break;
-    case MapID::MAP_05: rule = Rule(kRespawn, WinRule::Fastest, 120, {1, 1, 1, 1}); break;
+    case MapID::MAP_05:
+      rule = Rule(kRespawn, WinRule::Fastest, 120, {1, 1, 1, 1});
+      break;
     case MapID::MAP_06:
       rule = Rule(kRespawn, WinRule::BestScore, 90, {1, 1, 0, 1});
       rule.mechanism.isShowScoreBanner = true;
@@ -78,7 +82,9 @@ MapRule RuleForMap(MapID id) {
       rule.mechanism.isTeamGame = true;
       break;
     case MapID::MAP_12:
-    case MapID::MAP_14: rule = Rule(kRespawn, WinRule::Fastest, 150, {1, 1, 0, 0}); break;
+    case MapID::MAP_14:
+      rule = Rule(kRespawn, WinRule::Fastest, 150, {1, 1, 0, 0});
+      break;
     case MapID::MAP_13:
       rule = LastStanding({0, 1, 0, 1});
       rule.mechanism.isActiveFindPlayer = true;
@@ -99,7 +105,8 @@ MapRule RuleForMap(MapID id) {
       rule = LastStanding({0, 0, 0, 0});
       rule.mechanism.isPlayerRemainBanner = true;
       break;
-    default: break;
+    default:
+      break;
   }
   return rule;
 }

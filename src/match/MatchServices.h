@@ -30,7 +30,7 @@ class MatchServices {
   // The league: the last row is the player's own.
   virtual int LeaderboardSize() const = 0;
   virtual std::string LeaderboardName(int row) const = 0;
-  virtual void AddCrown(int row) = 0;  // writes the save
+  virtual void AddCrown(int row) = 0;   // writes the save
   virtual void AddGem(int amount) = 0;  // writes the save
   virtual int SelectedSkin() const = 0;
   virtual int SelectedPet() const = 0;

@@ -1,9 +1,9 @@
 #include "match/PlanceManager.h"
 
 #include "match/GameManager.h"
-#include "match/PlayerLeft.h"
 #include "match/Participants.h"
 #include "match/Player.h"
+#include "match/PlayerLeft.h"
 #include "platform/core/GameObject.h"
 
 namespace wr {

@@ -22,8 +22,7 @@ class IGemCarrier;
 class Player : public Component {
  public:
   // Carried-item visuals by index.
-  static constexpr int kGrabCreature = 0, kGrabMineTool = 1, kGrabGemLoad = 2, kGrabEgg = 3,
-                       kGrabCrown = 4;
+  static constexpr int kGrabCreature = 0, kGrabMineTool = 1, kGrabGemLoad = 2, kGrabEgg = 3, kGrabCrown = 4;
   static constexpr int kGrabSlots = 5;
 
   Ref<Animator> animator;

@@ -60,7 +60,8 @@ Vec3 PlayerController::WalkVelocity(Vec2 stick, float cameraYaw, float walkSpeed
 Vec2 PlayerController::ReadStick() const {
   GameManager* gm = GameManager::Instance;
   UIManager* ui = gm ? gm->uiManager.get() : nullptr;
-  if (!ui || MatchServices::Get().IsPCGame()) return {Input::GetAxis("Horizontal"), Input::GetAxis("Vertical")};
+  if (!ui || MatchServices::Get().IsPCGame())
+    return {Input::GetAxis("Horizontal"), Input::GetAxis("Vertical")};
   return ui->joystickAxes();
 }
 

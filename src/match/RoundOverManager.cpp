@@ -18,8 +18,10 @@ Routine RoundOverManager::ShowBanner(bool eliminated) {
   if (!gm || !MatchServices::Installed()) {
     if (!gm) Log::Error("gameManager null");
     if (!MatchServices::Installed()) Log::Error("stageManager null");
-    if (MatchServices::Installed()) MatchServices::Get().LoadHome();
-    else SceneManager::LoadScene(0);
+    if (MatchServices::Installed())
+      MatchServices::Get().LoadHome();
+    else
+      SceneManager::LoadScene(0);
     co_return;
   }
   MatchServices& services = MatchServices::Get();
@@ -51,11 +53,20 @@ Routine RoundOverManager::ShowBanner(bool eliminated) {
 // The first-run sequence marks the end of each of its rounds.
 void RoundOverManager::SendTutorialEnd(MatchServices& services, MapID map) {
   switch (services.TutorialStep()) {
-    case 1: services.SendStepEvent(3, "END_MAP_1"); break;
-    case 9: services.SendStepEvent(5, "END_MAP_2"); break;
-    case 12: services.SendStepEvent(8, "END_" + MapName(map)); break;
-    case 13: services.SendStepEvent(10, "END_PVP"); break;
-    default: break;
+    case 1:
+      services.SendStepEvent(3, "END_MAP_1");
+      break;
+    case 9:
+      services.SendStepEvent(5, "END_MAP_2");
+      break;
+    case 12:
+      services.SendStepEvent(8, "END_" + MapName(map));
+      break;
+    case 13:
+      services.SendStepEvent(10, "END_PVP");
+      break;
+    default:
+      break;
   }
 }
 
@@ -78,9 +89,10 @@ void RoundOverManager::CloseBanner() {
   if (!banner) return;
   Ref<Image> back = banner;
   auto empty = [back] {
-    if (back) Tweens::Fill(*back, 0, 0.2f).OnComplete([back] {
-      if (back) back->gameObject().SetActive(false);
-    });
+    if (back)
+      Tweens::Fill(*back, 0, 0.2f).OnComplete([back] {
+        if (back) back->gameObject().SetActive(false);
+      });
   };
   if (!textSprite) return empty();
   Ref<Text> text = textSprite;

@@ -11,7 +11,8 @@ namespace wr {
 
 void ScoreShowManager::Awake() {
   if (lineScoreContents.empty())
-    for (LineScoreContent* line : GetComponentsInChildren<LineScoreContent>(true)) lineScoreContents.push_back(line);
+    for (LineScoreContent* line : GetComponentsInChildren<LineScoreContent>(true))
+      lineScoreContents.push_back(line);
 }
 
 void ScoreShowManager::InitLine(int idMatch, const std::string& name, int skinId, int idDatabase) {

@@ -20,10 +20,14 @@ const playerInfo& Progress(StageManager& stage) { return Save(stage).database.pl
 
 int Counter(const QuestDataInfo& q, DailyQuestType type) {
   switch (type) {
-    case DailyQuestType::WinMatch: return q.dailyNumberOfMatchesWon;
-    case DailyQuestType::PunchPlayer: return q.dailyNumberOfPunch;
-    case DailyQuestType::PlayMatch: return q.dailyNumberOfMatches;
-    case DailyQuestType::PlayPvp: return q.dailyNumberOfPvp;
+    case DailyQuestType::WinMatch:
+      return q.dailyNumberOfMatchesWon;
+    case DailyQuestType::PunchPlayer:
+      return q.dailyNumberOfPunch;
+    case DailyQuestType::PlayMatch:
+      return q.dailyNumberOfMatches;
+    case DailyQuestType::PlayPvp:
+      return q.dailyNumberOfPvp;
   }
   return 0;
 }
@@ -34,8 +38,12 @@ StageManager& StageMatchServices::Stage() {
   return *StageManager::Instance;
 }
 
-int StageMatchServices::LeaderboardSize() const { return static_cast<int>(Save(Stage()).database.leaderboard.size()); }
-std::string StageMatchServices::LeaderboardName(int row) const { return Save(Stage()).GetLeaderboard(row).namePlayer; }
+int StageMatchServices::LeaderboardSize() const {
+  return static_cast<int>(Save(Stage()).database.leaderboard.size());
+}
+std::string StageMatchServices::LeaderboardName(int row) const {
+  return Save(Stage()).GetLeaderboard(row).namePlayer;
+}
 void StageMatchServices::AddCrown(int row) { Save(Stage()).AddCrown(row); }
 void StageMatchServices::AddGem(int amount) { Save(Stage()).AddGem(amount, false); }
 int StageMatchServices::SelectedSkin() const { return Progress(Stage()).skinSellectedId; }
@@ -86,10 +94,12 @@ int StageMatchServices::GetPref(std::string_view key, int fallback) const {
 void StageMatchServices::SetPref(std::string_view key, int value) { Prefs::SetInt(std::string(key), value); }
 
 void StageMatchServices::PlaySound(int effect, float volume) {
-  if (AudioManager* audio = Stage().audioManager.get()) audio->PlaySFX(static_cast<std::uint8_t>(effect), volume);
+  if (AudioManager* audio = Stage().audioManager.get())
+    audio->PlaySFX(static_cast<std::uint8_t>(effect), volume);
 }
 void StageMatchServices::PlayInter(int jingle, float volume) {
-  if (AudioManager* audio = Stage().audioManager.get()) audio->PlayInter(static_cast<std::uint8_t>(jingle), volume);
+  if (AudioManager* audio = Stage().audioManager.get())
+    audio->PlayInter(static_cast<std::uint8_t>(jingle), volume);
 }
 void StageMatchServices::PlayBGM(int music, float volume) {
   if (AudioManager* audio = Stage().audioManager.get()) audio->PlayBGM(music, volume);

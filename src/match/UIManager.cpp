@@ -23,9 +23,10 @@ void UIManager::InitUI() {
   const MapMechanism& m = gm->mapMechanism;
   if (fixedJoystick && MatchServices::Get().IsPCGame()) fixedJoystick->gameObject().SetActive(false);
   if (fixedTouchField) fixedTouchField->Init();
-  if (jumpBtn) jumpBtn->AddListener([self = Ref<UIManager>(this)] {
-    if (self) self->OnJumpClick();
-  });
+  if (jumpBtn)
+    jumpBtn->AddListener([self = Ref<UIManager>(this)] {
+      if (self) self->OnJumpClick();
+    });
   if (hitButton) hitButton->Init();
   if (bombButton) {
     bombButton->gameObject().SetActive(m.isActiveBombGame);

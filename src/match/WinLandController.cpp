@@ -44,8 +44,10 @@ void WinLandController::Show(bool roundEliminated) {
   } catch (const std::exception& e) {
     Log::Error(std::string("An error occurred during initialization: ") + e.what());
   }
-  if (isPlayerWin) OnWin();
-  else OnLose();
+  if (isPlayerWin)
+    OnWin();
+  else
+    OnLose();
   Publish(roundEliminated);
 }
 
@@ -54,7 +56,8 @@ void WinLandController::CheckPlayerWin(bool roundEliminated) {
   if (!gm) return;
   if (isBestScorePlayer) {
     ScoreShowManager* board = Board();
-    if (board && board->lineCount() > 0 && board->lineScoreContents[0] && board->lineScoreContents[0]->isPlayer)
+    if (board && board->lineCount() > 0 && board->lineScoreContents[0] &&
+        board->lineScoreContents[0]->isPlayer)
       isPlayerWin = true;
   }
   if (isFastestPlayer && gm->onHitFinish && gm->onHitFinish->isPlayer) isPlayerWin = true;
@@ -71,10 +74,14 @@ void WinLandController::CheckPlayerWin(bool roundEliminated) {
 }
 
 void WinLandController::ShowWinnerByRule() {
-  if (isBestScorePlayer) SetBestScorePlayer();
-  else if (isFastestPlayer) SetFastestPlayer();
-  else if (isFinalPlayer) SetFinalPlayer();
-  else if (isKeepItemPlayer) SetKeepItemPlayer();
+  if (isBestScorePlayer)
+    SetBestScorePlayer();
+  else if (isFastestPlayer)
+    SetFastestPlayer();
+  else if (isFinalPlayer)
+    SetFinalPlayer();
+  else if (isKeepItemPlayer)
+    SetKeepItemPlayer();
 }
 
 void WinLandController::ShowFigure(const std::string& name, int skinId, Vec4 nameColor) {

@@ -34,7 +34,7 @@ class WinLandController : public Component {
   Ref<GameObject> fxTicket;
   Ref<GameObject> fxConfetti;
   bool isShown = false;
-  std::string winnerName;  // empty when the rule crowned nobody
+  std::string winnerName;      // empty when the rule crowned nobody
   bool figureIsPlayer = true;  // the figure shows the local player, not a winning rival
 
   void SetWinRule(WinRule rule);

@@ -28,7 +28,8 @@ void MinigameRewardPopup::Init(int gold, int gem, int ticket) {
 }
 
 void MinigameRewardPopup::AddLine(const RewardIcon& picture, int value) {
-  GameObject* obj = Instantiate(rewardLineTemplate, vec3::zero, kIdentityRotation, group ? &group->transform() : nullptr);
+  GameObject* obj =
+      Instantiate(rewardLineTemplate, vec3::zero, kIdentityRotation, group ? &group->transform() : nullptr);
   if (auto* line = obj ? obj->GetComponent<MinigameRewardContent>() : nullptr) line->Show(picture, value);
 }
 

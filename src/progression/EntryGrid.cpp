@@ -7,7 +7,8 @@ namespace wr {
 
 void EntryGrid::LateUpdate(float) {
   std::vector<std::pair<const Transform*, bool>> now;
-  for (const Transform* child : transform().children()) now.emplace_back(child, child->gameObject().activeSelf());
+  for (const Transform* child : transform().children())
+    now.emplace_back(child, child->gameObject().activeSelf());
   if (now == laidOut_) return;
   laidOut_ = std::move(now);
   Layout();

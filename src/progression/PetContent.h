@@ -28,7 +28,7 @@ class PetContent : public Component {
   Ref<Image> bannerGrow;
   Vec4 color_1{1, 0.8f, 0.2f, 1};
   Vec4 color_2{1, 0.95f, 0.6f, 1};
-  bool isUnEquipBtn = false;  // the no-pet entry
+  bool isUnEquipBtn = false;    // the no-pet entry
   Ref<GameObject> valueObject;  // the price badge
   Ref<Text> text_Gold;
   Ref<PetShopManager> shop;

@@ -16,7 +16,8 @@ constexpr float kTooFar = 20;
 
 void PetManager::Init(GameObject* character, int order) {
   petOrder = order;
-  if (!character || order < 0 || static_cast<std::size_t>(order) >= petContents.size() || !petContents[order]) {
+  if (!character || order < 0 || static_cast<std::size_t>(order) >= petContents.size() ||
+      !petContents[order]) {
     Remove();
     return;
   }

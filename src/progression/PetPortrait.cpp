@@ -66,9 +66,9 @@ void Head(Painter& p, Vec4 c) {
 void Draw(Painter& p, const PetAvatar& pet) {
   Vec4 c = HexColor(pet.color);
   switch (pet.kind) {
-    case PetKind::None:
-    {
-      Image* ban = p.Add("Ban", {0.5f, 0.5f}, {0.62f, 0.62f}, ShapeKind::Ellipse, Vec4{0.55f, 0.5f, 0.65f, 1}, 0, false);
+    case PetKind::None: {
+      Image* ban = p.Add("Ban", {0.5f, 0.5f}, {0.62f, 0.62f}, ShapeKind::Ellipse, Vec4{0.55f, 0.5f, 0.65f, 1},
+                         0, false);
       ban->icon = kBan;
       ban->iconOnly = true;
       ban->iconScale = 1;
@@ -96,7 +96,8 @@ void Draw(Painter& p, const PetAvatar& pet) {
       return;
     case PetKind::Bunny:
       PairOf(p, "Ear", {0.38f, 0.88f}, {0.13f, 0.42f}, ShapeKind::RoundedRect, c, 8);
-      PairOf(p, "EarInside", {0.38f, 0.88f}, {0.06f, 0.3f}, ShapeKind::RoundedRect, Vec4{1, 0.7f, 0.8f, 1}, 8);
+      PairOf(p, "EarInside", {0.38f, 0.88f}, {0.06f, 0.3f}, ShapeKind::RoundedRect, Vec4{1, 0.7f, 0.8f, 1},
+             8);
       Head(p, c);
       p.Add("Nose", {0.5f, 0.49f}, {0.07f, 0.05f}, ShapeKind::Ellipse, Vec4{1, 0.5f, 0.6f, 1}, 0, false);
       Eyes(p, 0.6f, 0.12f);
@@ -151,7 +152,8 @@ void Draw(Painter& p, const PetAvatar& pet) {
 }  // namespace
 
 void PetPortrait::Show(const PetAvatar& pet) {
-  for (Transform* child : std::vector<Transform*>(transform().children())) GameObject::Destroy(&child->gameObject());
+  for (Transform* child : std::vector<Transform*>(transform().children()))
+    GameObject::Destroy(&child->gameObject());
   shownKind_ = pet.kind;
   auto* self = GetComponent<RectTransform>();
   if (!self) return;

@@ -20,7 +20,8 @@ constexpr float kSlide = 0.5f;
 void PetShopManager::Awake() {
   if (btn_Close) btn_Close->AddListener([this] { CompleteClose(); });
   if (btn_Equip) btn_Equip->AddListener([this] { OnEquip(); });
-  if (petShopUnlockButton.btn_Unlock) petShopUnlockButton.btn_Unlock->AddListener([this] { OnClickUnlock(); });
+  if (petShopUnlockButton.btn_Unlock)
+    petShopUnlockButton.btn_Unlock->AddListener([this] { OnClickUnlock(); });
   if (filterUnlock.btn) filterUnlock.btn->AddListener([this] { OnFiter(); });
 }
 
@@ -36,8 +37,10 @@ void PetShopManager::Init() {
 void PetShopManager::BuildEntry(int id) {
   auto& states = LivePlayer().petStates;
   // A pet added to the catalogue after the save was made starts locked.
-  while (states.size() <= static_cast<std::size_t>(id)) states.push_back({static_cast<int>(states.size()), false});
-  GameObject* obj = Instantiate(petContentTemplate, vec3::zero, kIdentityRotation, contentHold ? &contentHold->transform() : nullptr);
+  while (states.size() <= static_cast<std::size_t>(id))
+    states.push_back({static_cast<int>(states.size()), false});
+  GameObject* obj = Instantiate(petContentTemplate, vec3::zero, kIdentityRotation,
+                                contentHold ? &contentHold->transform() : nullptr);
   auto* entry = obj ? obj->GetComponent<PetContent>() : nullptr;
   if (!entry) return;
   entry->shop = this;

@@ -22,7 +22,9 @@ PetManager* Follow(PetManager* pet, GameObject& character, int petOrder) {
 
 }  // namespace
 
-PetManager* Spawn(GameObject& character, int petOrder) { return Follow(SpawnTemplate(character), character, petOrder); }
+PetManager* Spawn(GameObject& character, int petOrder) {
+  return Follow(SpawnTemplate(character), character, petOrder);
+}
 
 PetManager* SpawnForBot(GameObject& bot, int tutorialStep) {
   if (tutorialStep <= kBotPetStep || Random::IntExclusive(0, 100) >= kBotPetPercent) return nullptr;

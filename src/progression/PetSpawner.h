@@ -9,7 +9,7 @@ class PetManager;
 // and, once the first run is over, lets some bots bring one.
 namespace PetSpawner {
 inline constexpr const char* kTemplate = "Pet";
-inline constexpr int kBotPetStep = 11;      // bots bring pets only above this tutorial step
+inline constexpr int kBotPetStep = 11;     // bots bring pets only above this tutorial step
 inline constexpr int kBotPetPercent = 20;  // and then one in five
 
 // Spawns the follower of `character` with model `petOrder` (pet id - 1); nullptr when the

@@ -54,7 +54,8 @@ int QuestManager::CountClaimable() const {
   int count = 0;
   int reached = WeeklyTrack::For(q.questCurrentStar).reached;
   for (int i = 0; i < reached; ++i)
-    if (static_cast<std::size_t>(i) >= q.questWeeklyClaimed.size() || !q.questWeeklyClaimed[static_cast<std::size_t>(i)])
+    if (static_cast<std::size_t>(i) >= q.questWeeklyClaimed.size() ||
+        !q.questWeeklyClaimed[static_cast<std::size_t>(i)])
       ++count;
   const auto& quests = LiveSave()->dailyQuestInfos;
   for (std::size_t i = 0; i < quests.size() && i < q.questDailyClaimed.size(); ++i)
@@ -85,7 +86,8 @@ void QuestManager::CheckTimeWeekly() {
   } else if (std::optional<LocalTime> saved = QuestClock::Parse(q.timeInitWeekly)) {
     start = *saved;
   } else {
-    Log::Error("An error occurred during initialization: unreadable weekly start \"" + q.timeInitWeekly + "\"");
+    Log::Error("An error occurred during initialization: unreadable weekly start \"" + q.timeInitWeekly +
+               "\"");
     ResetWeekly(now);
   }
   Remaining left = Remaining::Until(start + std::chrono::days{7}, now);
@@ -160,11 +162,13 @@ void QuestManager::UpdateWeeklyStage() {
     WeeklyQuestSlot* slot = slots[static_cast<std::size_t>(i)].get();
     if (!slot) continue;
     if (slot->completeObject) slot->completeObject->SetActive(true);
-    bool claimed = static_cast<std::size_t>(i) < q.questWeeklyClaimed.size() && q.questWeeklyClaimed[static_cast<std::size_t>(i)];
+    bool claimed = static_cast<std::size_t>(i) < q.questWeeklyClaimed.size() &&
+                   q.questWeeklyClaimed[static_cast<std::size_t>(i)];
     if (!claimed && slot->btn_claim) slot->btn_claim->gameObject().SetActive(true);
   }
   if (weeklyQuest.slider_Process)
-    Tweens::SliderValue(*weeklyQuest.slider_Process, static_cast<float>(progress.reached) + progress.fraction, 1);
+    Tweens::SliderValue(*weeklyQuest.slider_Process, static_cast<float>(progress.reached) + progress.fraction,
+                        1);
   const auto& skins = LiveSave()->skinInfos;
   if (weeklyQuest.skinWeenkly && q.skinWeekly >= 0 && static_cast<std::size_t>(q.skinWeekly) < skins.size())
     weeklyQuest.skinWeenkly->Show(skins[static_cast<std::size_t>(q.skinWeekly)]);
@@ -177,8 +181,9 @@ void QuestManager::UpdateDailyStage() {
   const auto& claimed = playerInfo->questDataInfo.questDailyClaimed;
   for (std::size_t i = 0; i < quests.size() && i < claimed.size(); ++i) {
     if (claimed[i]) continue;
-    GameObject* obj = Instantiate(dailyQuest.questLineTemplate, vec3::zero, kIdentityRotation,
-                                  dailyQuest.questListTransform ? &dailyQuest.questListTransform->transform() : nullptr);
+    GameObject* obj =
+        Instantiate(dailyQuest.questLineTemplate, vec3::zero, kIdentityRotation,
+                    dailyQuest.questListTransform ? &dailyQuest.questListTransform->transform() : nullptr);
     auto* line = obj ? obj->GetComponent<DailyQuestLine>() : nullptr;
     if (!line) continue;
     line->questManager = this;

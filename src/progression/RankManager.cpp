@@ -32,7 +32,8 @@ void RankManager::Start() {
 
 std::vector<Leaderboard> RankManager::Sorted(const std::vector<Leaderboard>& rows) {
   std::vector<Leaderboard> copy = rows;
-  std::stable_sort(copy.begin(), copy.end(), [](const Leaderboard& a, const Leaderboard& b) { return a.score > b.score; });
+  std::stable_sort(copy.begin(), copy.end(),
+                   [](const Leaderboard& a, const Leaderboard& b) { return a.score > b.score; });
   return copy;
 }
 

@@ -59,7 +59,8 @@ void Pattern(RectTransform& body, const SkinMaterial& m) {
 }
 
 void Face(RectTransform& body) {
-  Image* visor = Piece(body, "Face", {0.16f, 0.56f}, {0.84f, 0.84f}, ShapeKind::RoundedRect, {1, 1, 1, 0.95f});
+  Image* visor =
+      Piece(body, "Face", {0.16f, 0.56f}, {0.84f, 0.84f}, ShapeKind::RoundedRect, {1, 1, 1, 0.95f});
   visor->cornerRadius = Shortest(body, {0.16f, 0.56f}, {0.84f, 0.84f}) / 2;
   visor->outlineWidth = 3;
   visor->outlineColor = kInk;
@@ -72,7 +73,8 @@ Vec4 HexColor(std::uint32_t rgb, float alpha) {
 }
 
 void SkinPortrait::Clear() {
-  for (Transform* child : std::vector<Transform*>(transform().children())) GameObject::Destroy(&child->gameObject());
+  for (Transform* child : std::vector<Transform*>(transform().children()))
+    GameObject::Destroy(&child->gameObject());
 }
 
 void SkinPortrait::Show(const SkinInfo& skin) {
@@ -81,7 +83,8 @@ void SkinPortrait::Show(const SkinInfo& skin) {
   auto* self = GetComponent<RectTransform>();
   if (!self) return;
   if (showBackdrop) {
-    Image* card = Piece(*self, "Backdrop", {0, 0}, {1, 1}, ShapeKind::RoundedRect, HexColor(skin.skinShopAvatar.backdropColor));
+    Image* card = Piece(*self, "Backdrop", {0, 0}, {1, 1}, ShapeKind::RoundedRect,
+                        HexColor(skin.skinShopAvatar.backdropColor));
     card->cornerRadius = Shortest(*self, {0, 0}, {1, 1}) * 0.18f;
     card->gradient = true;
     card->gradientBottom = Darker(card->color, 0.12f);
@@ -98,7 +101,8 @@ void SkinPortrait::Show(const SkinInfo& skin) {
   Pattern(body->rect(), m);
   Face(body->rect());
   if (!m.accessory.empty()) {
-    Image* hat = Piece(*self, "Accessory", {0.34f, 0.8f}, {0.66f, 0.94f}, ShapeKind::RoundedRect, HexColor(m.secondColor));
+    Image* hat = Piece(*self, "Accessory", {0.34f, 0.8f}, {0.66f, 0.94f}, ShapeKind::RoundedRect,
+                       HexColor(m.secondColor));
     hat->cornerRadius = Shortest(*self, {0.34f, 0.8f}, {0.66f, 0.94f}) / 2;
     hat->outlineWidth = 4;
     hat->outlineColor = kInk;

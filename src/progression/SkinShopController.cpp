@@ -55,7 +55,8 @@ void SkinShopController::Init() {
 void SkinShopController::BuildEntry(int index) {
   SkinData* save = LiveSave();
   const SkinInfo& info = save->skinInfos[static_cast<std::size_t>(index)];
-  GameObject* obj = Instantiate(skinContentTemplate, vec3::zero, kIdentityRotation, contentHold ? &contentHold->transform() : nullptr);
+  GameObject* obj = Instantiate(skinContentTemplate, vec3::zero, kIdentityRotation,
+                                contentHold ? &contentHold->transform() : nullptr);
   auto* entry = obj ? obj->GetComponent<SkinShopContent>() : nullptr;
   if (!entry) return;
   obj->transform().SetLocalScale(vec3::one);
@@ -67,7 +68,8 @@ void SkinShopController::BuildEntry(int index) {
   const playerInfo& player = save->database.playerInfo;
   entry->SetSelected(player.skinSellectedId == info.id);
   const auto& states = player.skinStates;
-  if (static_cast<std::size_t>(index) < states.size() && states[static_cast<std::size_t>(index)].id == info.id &&
+  if (static_cast<std::size_t>(index) < states.size() &&
+      states[static_cast<std::size_t>(index)].id == info.id &&
       states[static_cast<std::size_t>(index)].isUnlock)
     entry->ShowUnlockedLook();
 }
@@ -83,7 +85,8 @@ void SkinShopController::SlidePanel(const Ref<GameObject>& panel, float x) {
 
 void SkinShopController::MoveHome(bool open) {
   if (homeCamera) Tweens::LocalRotate(homeCamera->transform(), {0, open ? 18.f : 0.f, 0}, kSlide);
-  Tweens::LocalMoveX(transform(), open ? kShopOpenX : kShopParkedX, kSlide).SetEase(open ? Ease::OutBounce : Ease::InFlash);
+  Tweens::LocalMoveX(transform(), open ? kShopOpenX : kShopParkedX, kSlide)
+      .SetEase(open ? Ease::OutBounce : Ease::InFlash);
   SlidePanel(leftPanel, open ? restLeft_ + kLeftShift : restLeft_);
   SlidePanel(customPanel, restCustom_ + (open ? kTabsOpenShift : kTabsShift));
 }

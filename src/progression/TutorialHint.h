@@ -12,5 +12,4 @@ void Show(Canvas* raised, GameObject* hand, float handX);
 void Hide(Canvas* raised, GameObject* hand);
 }  // namespace TutorialHint
 
-
 }  // namespace wr

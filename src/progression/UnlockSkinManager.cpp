@@ -29,7 +29,8 @@ bool UnlockSkinManager::Active() {
   GameSounds::MusicVolume(kSpinMusic);
   GameSounds::Play(GameSounds::kSkinUnlock);
   Tweens::Kill(&cicleTransform->transform());
-  Tweens::LocalRotate(cicleTransform->transform(), {0, 0, kSpinDegrees}, kSpinSeconds, RotateMode::FastBeyond360)
+  Tweens::LocalRotate(cicleTransform->transform(), {0, 0, kSpinDegrees}, kSpinSeconds,
+                      RotateMode::FastBeyond360)
       .OnComplete([self = Ref<UnlockSkinManager>(this)] {
         if (self) self->OnStopped();
       });

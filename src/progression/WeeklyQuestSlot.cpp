@@ -49,7 +49,8 @@ void WeeklyQuestSlot::Pay() {
       save->AddTicket(reward.amount, true);
       home.ShowRewardPopup(kTicketIcon, reward.amount);
       return;
-    case WeeklyTrack::RewardKind::Skin: break;
+    case WeeklyTrack::RewardKind::Skin:
+      break;
   }
   int skin = LivePlayer().questDataInfo.skinWeekly;
   const SkinState* state = save->GetSkinState(skin);
@@ -59,7 +60,8 @@ void WeeklyQuestSlot::Pay() {
     return;
   }
   if (questManager && questManager->newSkinManager) questManager->newSkinManager->ShowNewSkin(skin);
-  SkinShopContent* entry = questManager && questManager->skinShop ? questManager->skinShop->Entry(skin) : nullptr;
+  SkinShopContent* entry =
+      questManager && questManager->skinShop ? questManager->skinShop->Entry(skin) : nullptr;
   if (entry)
     entry->UnlockSkin();
   else

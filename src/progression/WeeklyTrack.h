@@ -18,9 +18,11 @@ struct Reward {
   RewardKind kind;
   int amount;  // the skin slot pays this many gems when the skin is already owned
 };
-inline constexpr Reward kRewards[kSlots] = {
-    {RewardKind::Coins, 100}, {RewardKind::Gems, 2}, {RewardKind::Tickets, 3},
-    {RewardKind::Coins, 200}, {RewardKind::Skin, 3}};
+inline constexpr Reward kRewards[kSlots] = {{RewardKind::Coins, 100},
+                                            {RewardKind::Gems, 2},
+                                            {RewardKind::Tickets, 3},
+                                            {RewardKind::Coins, 200},
+                                            {RewardKind::Skin, 3}};
 }  // namespace WeeklyTrack
 
 }  // namespace wr

@@ -21,7 +21,8 @@ void FlickPointer(Transform& pointer, bool hit, float dt, float flickDegrees) {
   constexpr float kRestDot = 0.999999f;
   Quat now = pointer.localRotation();
   if (hit) {
-    pointer.SetLocalRotation(glm::slerp(now, Euler(0, 0, flickDegrees), std::clamp(dt * kFlickRate, 0.f, 1.f)));
+    pointer.SetLocalRotation(
+        glm::slerp(now, Euler(0, 0, flickDegrees), std::clamp(dt * kFlickRate, 0.f, 1.f)));
   } else if (std::abs(glm::dot(now, kIdentityRotation)) <= kRestDot) {
     pointer.SetLocalRotation(glm::slerp(now, kIdentityRotation, std::clamp(dt * kReturnRate, 0.f, 1.f)));
   }

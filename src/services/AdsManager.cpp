@@ -35,7 +35,8 @@ AdsSettings AdsSettings::Load(const std::string& path) {
     s.service.gdprRegion = j.value("gdprRegion", s.service.gdprRegion);
     s.service.revenuePerAd = j.value("revenuePerAd", s.service.revenuePerAd);
   } catch (const nlohmann::json::exception& e) {
-    Log::Error("ad settings in " + path + " have a value of the wrong type (" + e.what() + "); using defaults");
+    Log::Error("ad settings in " + path + " have a value of the wrong type (" + e.what() +
+               "); using defaults");
     return AdsSettings{};
   }
   return s;
@@ -137,8 +138,9 @@ void AdsManager::PayReward() {
 
 void AdsManager::SendRevenue(const std::string& unit, const std::string& network, const std::string& format,
                              double revenue) {
-  EventParams params = {{"ad_platform", mediationName}, {"ad_source", network}, {"ad_unit_name", unit},
-                        {"ad_format", format},          {"value", revenue},     {"currency", std::string("USD")}};
+  EventParams params = {
+      {"ad_platform", mediationName}, {"ad_source", network}, {"ad_unit_name", unit},
+      {"ad_format", format},          {"value", revenue},     {"currency", std::string("USD")}};
   if (!sendEventWithParams) return;
   sendEventWithParams("ad_max", params);
   sendEventWithParams("ad_impression", params);

@@ -12,7 +12,7 @@ class DestroyToPool : public Component {
  public:
   float deathtimer = 3.f;
   float timeToDestroy = 3.f;
-  std::string tags;  // the pool it returns to
+  std::string tags;              // the pool it returns to
   Ref<AudioSource> audioSource;  // found on this object when not set
 
  protected:

@@ -20,7 +20,7 @@ struct Pool {
 // and destroy none. Lives on the persistent front-end object; its copies live under it.
 class PoolerManager : public Component {
  public:
-  std::vector<Pool> listPool;  // authored with the content
+  std::vector<Pool> listPool;                                  // authored with the content
   std::map<std::string, std::deque<Ref<GameObject>>> poolDic;  // idle copies per tag, oldest first
 
   void Inits();

@@ -1,13 +1,12 @@
-#include "bots/BotController.h"
-
 #include <gtest/gtest.h>
 
+#include "bots/BotController.h"
 #include "match/GameManager.h"
 #include "match/HitBehavior.h"
+#include "match/support/FakeMatchServices.h"
 #include "platform/core/GameObject.h"
 #include "platform/nav/NavAgent.h"
 #include "platform/physics/Rigidbody.h"
-#include "match/support/FakeMatchServices.h"
 #include "support/EngineFixture.h"
 
 namespace wr {

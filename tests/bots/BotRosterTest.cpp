@@ -1,10 +1,9 @@
-#include "bots/BotRoster.h"
-
 #include <gtest/gtest.h>
 
 #include <set>
 
 #include "bots/BotPersonality.h"
+#include "bots/BotRoster.h"
 #include "platform/core/Random.h"
 #include "support/EngineFixture.h"
 

@@ -1,12 +1,11 @@
 // The spawner on a small fixture scene: the match manager finds it at "/BOTList" and calls it
 // on its first frame, before the local player joins the list.
-#include "bots/BotSpawnController.h"
-
 #include <gtest/gtest.h>
 
 #include <set>
 
 #include "bots/BotController.h"
+#include "bots/BotSpawnController.h"
 #include "frontend/NameManager.h"
 #include "match/GameManager.h"
 #include "match/support/FakeMatchServices.h"

@@ -1,10 +1,9 @@
 // Jump zones at the gaps: a connector zone makes any bot brain leap (again while it stands
 // in it); jump points are taken here only by a brain piloting a human participant.
-#include "bots/JumpPosConnectController.h"
-
 #include <gtest/gtest.h>
 
 #include "bots/BotController.h"
+#include "bots/JumpPosConnectController.h"
 #include "match/GameManager.h"
 #include "match/support/FakeMatchServices.h"
 #include "platform/core/GameObject.h"

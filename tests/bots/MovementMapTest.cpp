@@ -5,12 +5,12 @@
 #include "bots/BotController.h"
 #include "bots/MovementMap_1.h"
 #include "bots/MovementMap_12.h"
+#include "bots/support/StrategyFixture.h"
 #include "match/GameManager.h"
 #include "match/TargetManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/nav/NavAgent.h"
 #include "platform/physics/Rigidbody.h"
-#include "bots/support/StrategyFixture.h"
 
 namespace wr {
 namespace {

@@ -1,9 +1,8 @@
-#include "content/templates/BeanAnimation.h"
-
 #include <algorithm>
 
-#include "platform/anim/Animator.h"
+#include "content/templates/BeanAnimation.h"
 #include "platform/anim/AnimRig.h"
+#include "platform/anim/Animator.h"
 #include "platform/core/GameObject.h"
 #include "support/EngineFixture.h"
 
@@ -22,7 +21,8 @@ class BeanAnimationTest : public test::EngineTest {
     for (const char* path : kBones) {
       std::string p = path;
       auto slash = p.rfind('/');
-      Transform* parent = slash == std::string::npos ? &model->transform() : model->transform().Find(p.substr(0, slash));
+      Transform* parent =
+          slash == std::string::npos ? &model->transform() : model->transform().Find(p.substr(0, slash));
       GameObject::Create(p.substr(slash + 1), parent);
     }
     log = model->AddComponent<test::EventLog>();
@@ -66,8 +66,10 @@ TEST_F(BeanAnimationTest, EachActionFiresItsEventOnceAndReturnsToLocomotion) {
     const char* event;
     bool walking;
   };
-  const Row rows[] = {{"Hit", "Punch", "OnHit", false},        {"Shoot", "Shoot", "OnShootEvent", false},
-                      {"Mine", "Mine", "EventMine", false},    {"Hit", "Punch", "OnHit", true},
+  const Row rows[] = {{"Hit", "Punch", "OnHit", false},
+                      {"Shoot", "Shoot", "OnShootEvent", false},
+                      {"Mine", "Mine", "EventMine", false},
+                      {"Hit", "Punch", "OnHit", true},
                       {"Shoot", "Shoot", "OnShootEvent", true}};
   for (const Row& row : rows) {
     SCOPED_TRACE(std::string(row.trigger) + (row.walking ? " walking" : ""));

@@ -1,9 +1,8 @@
-#include "content/templates/BeanCharacter.h"
-
 #include <gtest/gtest.h>
 
 #include <limits>
 
+#include "content/templates/BeanCharacter.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Templates.h"
@@ -35,9 +34,10 @@ class BeanCharacterTest : public test::EngineTest {
 };
 
 TEST_F(BeanCharacterTest, HasTheLimbHierarchyTheAnimatorPoses) {
-  for (const char* path : {"Model/Hips", "Model/Hips/Body", "Model/Hips/Body/Head", "Model/Hips/Body/Head/EyeL",
-                           "Model/Hips/Body/Head/EyeR", "Model/Hips/Body/ArmL", "Model/Hips/Body/ArmR",
-                           "Model/Hips/LegL", "Model/Hips/LegR", "Model/Hips/Body/Head/Accessory"})
+  for (const char* path :
+       {"Model/Hips", "Model/Hips/Body", "Model/Hips/Body/Head", "Model/Hips/Body/Head/EyeL",
+        "Model/Hips/Body/Head/EyeR", "Model/Hips/Body/ArmL", "Model/Hips/Body/ArmR", "Model/Hips/LegL",
+        "Model/Hips/LegR", "Model/Hips/Body/Head/Accessory"})
     EXPECT_NE(bean->transform().Find(path), nullptr) << path;
   EXPECT_NE(bean->transform().Find("Model")->gameObject().GetComponent<Animator>(), nullptr);
 }
@@ -70,7 +70,8 @@ TEST_F(BeanCharacterTest, SkinSharesOneBodyMaterialAndDressesTheHead) {
   EXPECT_EQ(material->pattern, Pattern::Dots);
   for (const char* part : {"Model/Hips/Body/Mesh", "Model/Hips/Body/Head/Mesh", "Model/Hips/Body/ArmL/Mesh",
                            "Model/Hips/LegR/Mesh"})
-    EXPECT_EQ(bean->transform().Find(part)->gameObject().GetComponent<MeshRenderer>()->material, material) << part;
+    EXPECT_EQ(bean->transform().Find(part)->gameObject().GetComponent<MeshRenderer>()->material, material)
+        << part;
   Transform* slot = bean->transform().Find("Model/Hips/Body/Head/Accessory");
   EXPECT_GT(slot->childCount(), 0);
 
@@ -82,7 +83,10 @@ TEST_F(BeanCharacterTest, SkinSharesOneBodyMaterialAndDressesTheHead) {
 
 TEST_F(BeanCharacterTest, EyesKeepTheirOwnMaterials) {
   auto material = ApplyBeanSkin(*bean, BeanSkin{});
-  for (MeshRenderer* r : bean->transform().Find("Model/Hips/Body/Head/EyeL")->gameObject().GetComponentsInChildren<MeshRenderer>())
+  for (MeshRenderer* r : bean->transform()
+                             .Find("Model/Hips/Body/Head/EyeL")
+                             ->gameObject()
+                             .GetComponentsInChildren<MeshRenderer>())
     EXPECT_NE(r->material, material);
 }
 

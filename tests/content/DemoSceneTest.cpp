@@ -31,7 +31,7 @@ TEST_F(DemoSceneTest, WalksAwayFromTheCameraOnForwardAndTheCameraFollows) {
   Input::SetKey("w", false);
   const Vec3 moved = bean->transform().position() - start;
   EXPECT_GT(glm::dot(moved, glm::normalize(away)), 3.f);
-  EXPECT_NEAR(bean->transform().position().y, 0, 0.05f);  // on the floor
+  EXPECT_NEAR(bean->transform().position().y, 0, 0.05f);                         // on the floor
   EXPECT_GT(glm::dot(bean->transform().forward(), glm::normalize(away)), 0.9f);  // turned to walk
   Frames(60);
   const Vec3 toBean = bean->transform().position() - Camera::main()->transform().position();

@@ -1,9 +1,8 @@
-#include "content/sounds/SoundLibrary.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
 
+#include "content/sounds/SoundLibrary.h"
 #include "platform/core/Log.h"
 
 namespace wr {
@@ -24,10 +23,11 @@ int Peak(const std::vector<short>& s) {
 }
 
 TEST(SoundLibraryTest, HoldsEverySoundTheGamePlays) {
-  for (const char* name : {"click", "unlock", "tick", "reward_shown", "round_over", "reward", "eliminated", "jump",
-                           "push", "punch", "shoot", "grab", "release", "coin", "fall", "explosion", "jingle_intro",
-                           "jingle_round", "jingle_results", "win", "lose", "music_home", "music_race",
-                           "music_battle", "music_party"}) {
+  for (const char* name :
+       {"click",      "unlock",     "tick",         "reward_shown", "round_over",     "reward",  "eliminated",
+        "jump",       "push",       "punch",        "shoot",        "grab",           "release", "coin",
+        "fall",       "explosion",  "jingle_intro", "jingle_round", "jingle_results", "win",     "lose",
+        "music_home", "music_race", "music_battle", "music_party"}) {
     auto clip = SoundLibrary::Get(name);
     ASSERT_NE(clip, nullptr) << name;
     EXPECT_EQ(clip->name(), name);

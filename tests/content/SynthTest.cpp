@@ -48,8 +48,9 @@ TEST(SynthTest, EnvelopeRisesDecaysHoldsAndReleases) {
   struct Row {
     float t, held, level;
   };
-  const Row rows[] = {{0, 1, 0},       {0.05f, 1, 0.5f}, {0.1f, 1, 1},   {0.15f, 1, 0.75f}, {0.5f, 1, 0.5f},
-                      {1.1f, 1, 0.25f}, {1.2f, 1, 0},    {0.05f, 0.05f, 0.5f}, {0.15f, 0.05f, 0.25f}, {0.25f, 0.05f, 0}};
+  const Row rows[] = {
+      {0, 1, 0},        {0.05f, 1, 0.5f}, {0.1f, 1, 1},         {0.15f, 1, 0.75f},     {0.5f, 1, 0.5f},
+      {1.1f, 1, 0.25f}, {1.2f, 1, 0},     {0.05f, 0.05f, 0.5f}, {0.15f, 0.05f, 0.25f}, {0.25f, 0.05f, 0}};
   for (Row r : rows) EXPECT_NEAR(e.At(r.t, r.held), r.level, 1e-4f) << "t=" << r.t << " held=" << r.held;
 }
 

@@ -16,7 +16,8 @@ TEST(CatalogueContent, SkinsLookDifferentFromEachOther) {
   for (std::size_t i = 0; i < skins.size(); ++i) {
     const SkinMaterial& m = skins[i].material;
     EXPECT_EQ(skins[i].id, static_cast<std::int32_t>(i));
-    EXPECT_TRUE(m.pattern != SkinPattern::None || !m.accessory.empty() || i == 0) << "a pattern or an accessory";
+    EXPECT_TRUE(m.pattern != SkinPattern::None || !m.accessory.empty() || i == 0)
+        << "a pattern or an accessory";
     looks.insert({m.mainColor, m.secondColor, m.pattern, m.accessory});
     names.insert(skins[i].skinShopAvatar.name);
   }
@@ -58,7 +59,8 @@ TEST(CatalogueContent, DefaultTreeFitsTheCatalogues) {
   const DataBase& d = DefaultDatabase::Get();
   const playerInfo& p = d.playerInfo;
   ASSERT_EQ(d.leaderboard.size(), 250u);
-  for (std::size_t i = 0; i < d.leaderboard.size(); ++i) EXPECT_EQ(d.leaderboard[i].playerId, static_cast<int>(i));
+  for (std::size_t i = 0; i < d.leaderboard.size(); ++i)
+    EXPECT_EQ(d.leaderboard[i].playerId, static_cast<int>(i));
   EXPECT_EQ(d.leaderboard.back().namePlayer, "Player");
   ASSERT_EQ(p.mapData.size(), 18u);
   EXPECT_TRUE(p.mapData[0].isUnlock);

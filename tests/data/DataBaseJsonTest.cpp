@@ -1,8 +1,7 @@
-#include "data/DataBaseJson.h"
-
 #include <gtest/gtest.h>
 
 #include "data/Catalogues.h"
+#include "data/DataBaseJson.h"
 
 namespace wr {
 namespace {
@@ -11,12 +10,29 @@ namespace {
 DataBase EveryFieldSet() {
   DataBase d;
   playerInfo& p = d.playerInfo;
-  p = {3, 2, 4, -5, 1234, 7, true, true, 13, {{0, true}, {1, false}, {5, true}},
+  p = {3,
+       2,
+       4,
+       -5,
+       1234,
+       7,
+       true,
+       true,
+       13,
+       {{0, true}, {1, false}, {5, true}},
        {true, false, true, true, 1920, 1080, true},
        {{0, true, false, false}, {1, false, true, false}, {2, false, false, true}},
        {{0, true}, {1, false}},
-       {"12/22/2026 09:30:00", "12/23/2026 00:00:01", 42, 9, {true, false, true, false, true},
-        {false, true, false, false, true, true}, 1, 22, 3, 4}};
+       {"12/22/2026 09:30:00",
+        "12/23/2026 00:00:01",
+        42,
+        9,
+        {true, false, true, false, true},
+        {false, true, false, false, true, true},
+        1,
+        22,
+        3,
+        4}};
   d.leaderboard = {{0, "Boltex", 198}, {1, "Ünïcødé 🐸", 0}, {2, "Quote \"me\"\\", 17}};
   return d;
 }

@@ -1,9 +1,8 @@
-#include "data/JsonConverter.h"
-
 #include <filesystem>
 
 #include "data/Catalogues.h"
 #include "data/DataBaseJson.h"
+#include "data/JsonConverter.h"
 #include "data/SkinData.h"
 #include "data/TempDataDir.h"
 #include "support/EngineFixture.h"

@@ -1,10 +1,10 @@
-#include "data/SkinData.h"
 #include <algorithm>
 #include <filesystem>
 
 #include "data/Catalogues.h"
 #include "data/DataBaseJson.h"
 #include "data/JsonConverter.h"
+#include "data/SkinData.h"
 #include "data/TempDataDir.h"
 #include "support/EngineFixture.h"
 
@@ -56,11 +56,11 @@ TEST_F(SkinDataTest, SpendingGemsWritesTheBalanceAndRefreshesTheCounter) {
 TEST_F(SkinDataTest, EveryWritingOperationWritesTheWholeTree) {
   using Op = std::function<void(SkinData&)>;
   const Op ops[] = {
-      [](SkinData& d) { d.AddMoney(50, false); },      [](SkinData& d) { d.AddTicket(2, false); },
-      [](SkinData& d) { d.AddCrown(3); },              [](SkinData& d) { d.UnlockSkin(5); },
-      [](SkinData& d) { d.UnlockPet(2); },             [](SkinData& d) { d.SetStepTutorial(6); },
-      [](SkinData& d) { d.AddQuestWonMatch(1); },      [](SkinData& d) { d.AddQuestPunch(4); },
-      [](SkinData& d) { d.AddQuestPlayMatch(2); },     [](SkinData& d) { d.AddQuestPvp(1); },
+      [](SkinData& d) { d.AddMoney(50, false); },  [](SkinData& d) { d.AddTicket(2, false); },
+      [](SkinData& d) { d.AddCrown(3); },          [](SkinData& d) { d.UnlockSkin(5); },
+      [](SkinData& d) { d.UnlockPet(2); },         [](SkinData& d) { d.SetStepTutorial(6); },
+      [](SkinData& d) { d.AddQuestWonMatch(1); },  [](SkinData& d) { d.AddQuestPunch(4); },
+      [](SkinData& d) { d.AddQuestPlayMatch(2); }, [](SkinData& d) { d.AddQuestPvp(1); },
       [](SkinData& d) { d.AddTimePvpPlay(); },
   };
   for (const Op& op : ops) {
@@ -98,7 +98,8 @@ TEST_F(SkinDataTest, DailyResetClearsCountersAndGrowsShortClaimLists) {
     q = {q.timeInitWeekly, q.timeInitDaily, 3, 2, q.questWeeklyClaimed, q.questDailyClaimed, 1, 2, 3, 4};
     data->ResetDataDailyQuest();
     EXPECT_EQ(q.questDailyClaimed, std::vector<bool>(c.expected, false)) << c.claims;
-    EXPECT_EQ(q.dailyNumberOfMatchesWon + q.dailyNumberOfPunch + q.dailyNumberOfMatches + q.dailyNumberOfPvp, 0);
+    EXPECT_EQ(q.dailyNumberOfMatchesWon + q.dailyNumberOfPunch + q.dailyNumberOfMatches + q.dailyNumberOfPvp,
+              0);
     EXPECT_EQ(q.questCurrentStar, 3) << "weekly progress stays";
   }
   EXPECT_FALSE(Storage::Exists(JsonConverter::DatabasePath())) << "the caller writes";
@@ -126,7 +127,8 @@ TEST_F(SkinDataTest, FailedWriteIsLoggedAndKeepsTheTree) {
   EXPECT_EQ(data->database.playerInfo.money, DefaultDatabase::Get().playerInfo.money + 5);
   std::filesystem::remove_all(JsonConverter::DatabasePath());
   data->AddMoney(1, false);
-  EXPECT_EQ(Saved().playerInfo.money, DefaultDatabase::Get().playerInfo.money + 6) << "the next write is whole";
+  EXPECT_EQ(Saved().playerInfo.money, DefaultDatabase::Get().playerInfo.money + 6)
+      << "the next write is whole";
 }
 
 }  // namespace

@@ -13,7 +13,8 @@ class TempDataDir {
  public:
   TempDataDir() {
     std::random_device rd;
-    dir_ = std::filesystem::temp_directory_path() / ("wr_data_" + std::to_string(rd()) + std::to_string(rd()));
+    dir_ =
+        std::filesystem::temp_directory_path() / ("wr_data_" + std::to_string(rd()) + std::to_string(rd()));
     std::filesystem::create_directories(dir_);
     Storage::SetDataDir(dir_.string());
     Prefs::Reload();

@@ -1,7 +1,6 @@
-#include "frontend/AdPanel.h"
-
 #include <gtest/gtest.h>
 
+#include "frontend/AdPanel.h"
 #include "platform/core/Time.h"
 #include "platform/ui/Text.h"
 #include "support/HomeFixture.h"

@@ -1,7 +1,6 @@
-#include "frontend/DialogManager.h"
-
 #include <gtest/gtest.h>
 
+#include "frontend/DialogManager.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiFixture.h"
 

@@ -1,7 +1,6 @@
-#include "frontend/Fps.h"
-
 #include <gtest/gtest.h>
 
+#include "frontend/Fps.h"
 #include "frontend/LowGraphicWarning.h"
 #include "frontend/SettingPanel.h"
 #include "platform/core/Time.h"

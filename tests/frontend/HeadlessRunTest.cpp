@@ -10,7 +10,8 @@ namespace wr {
 namespace {
 
 int RunWobble(const std::string& dataDir) {
-  std::string command = std::string(WR_WOBBLE_EXE) + " --headless --data-dir '" + dataDir + "' --frames 300 >/dev/null 2>&1";
+  std::string command =
+      std::string(WR_WOBBLE_EXE) + " --headless --data-dir '" + dataDir + "' --frames 300 >/dev/null 2>&1";
   return std::system(command.c_str());
 }
 

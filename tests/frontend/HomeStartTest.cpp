@@ -28,7 +28,9 @@ class HomeStartTest : public test::EngineTest {
     CountHomeScreens();
   }
   // Each home scene's screen registers itself when it wakes; count the builds instead.
-  void CountHomeScreens() { StageManager::Instance->initStageUI = [this] { ++homeScreens; }; }
+  void CountHomeScreens() {
+    StageManager::Instance->initStageUI = [this] { ++homeScreens; };
+  }
   DataBase SavedTree() const {
     return ReadDatabaseJson(Storage::ReadFile(path).value_or("")).database.value_or(DataBase{});
   }

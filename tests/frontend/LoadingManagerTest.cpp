@@ -1,9 +1,8 @@
-#include "frontend/LoadingManager.h"
-
 #include <stdexcept>
 
 #include "data/SkinData.h"
 #include "data/TempDataDir.h"
+#include "frontend/LoadingManager.h"
 #include "frontend/StageManager.h"
 #include "platform/core/Scenes.h"
 #include "support/EngineFixture.h"
@@ -31,7 +30,8 @@ class LoadingManagerTest : public test::EngineTest {
     loading->ShowLoadingBar(LoadingManager::WaitForPlayers, 1, kMapScene);
     for (int i = 0; i < frames && SceneManager::activeSceneIndex() != kMapScene; ++i) {
       Frames(1);
-      if (loading && (shown.empty() || shown.back() != loading->text_waaiting)) shown.push_back(loading->text_waaiting);
+      if (loading && (shown.empty() || shown.back() != loading->text_waaiting))
+        shown.push_back(loading->text_waaiting);
     }
     return shown;
   }
@@ -117,12 +117,13 @@ TEST_P(OnlineCountdownTest, DecidesWhenTheWaitRunsOut) {
   EXPECT_EQ(cap.Contains("An Error: room gone"), c.errorLogged);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, OnlineCountdownTest,
-                         ::testing::Values(OnlineCase{"TooFewPlaysOffline", 1, true, false, true, false, true, false},
-                                           OnlineCase{"MasterStartsRoom", 2, true, false, false, true, false, false},
-                                           OnlineCase{"OtherPeerWaits", 3, false, false, false, false, false, false},
-                                           OnlineCase{"ErrorPlaysLocally", 0, true, true, false, false, true, true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, OnlineCountdownTest,
+    ::testing::Values(OnlineCase{"TooFewPlaysOffline", 1, true, false, true, false, true, false},
+                      OnlineCase{"MasterStartsRoom", 2, true, false, false, true, false, false},
+                      OnlineCase{"OtherPeerWaits", 3, false, false, false, false, false, false},
+                      OnlineCase{"ErrorPlaysLocally", 0, true, true, false, false, true, true}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(LoadingBar, EasingStartsFastAndEndsFull) {
   EXPECT_EQ(LoadingManager::FlashOut(0), 0);

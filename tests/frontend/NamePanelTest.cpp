@@ -1,7 +1,6 @@
-#include "frontend/NamePanel.h"
-
 #include <gtest/gtest.h>
 
+#include "frontend/NamePanel.h"
 #include "frontend/PlayerUIInfo.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Text.h"
@@ -13,8 +12,11 @@ namespace wr::test {
 namespace {
 
 TEST(NamePanelRules, NamesOfThreeCharactersOrMoreAreTaken) {
-  const std::pair<const char*, const char*> cases[] = {
-      {"", "Yourname can't empty!"}, {"Jo", "Yourname's too short!"}, {"Joe", ""}, {"Zoë", ""}, {"éé", "Yourname's too short!"}};
+  const std::pair<const char*, const char*> cases[] = {{"", "Yourname can't empty!"},
+                                                       {"Jo", "Yourname's too short!"},
+                                                       {"Joe", ""},
+                                                       {"Zoë", ""},
+                                                       {"éé", "Yourname's too short!"}};
   for (auto [name, warning] : cases) EXPECT_EQ(NamePanel::Validate(name), warning) << name;
 }
 

@@ -17,7 +17,8 @@ TEST_F(NameTagsTest, HidingNamesHidesEveryParticipantsTag) {
   WriteSave(13);
   StartHome();
   SceneManager::LoadScene(1);
-  for (int i = 0; i < 120 && !(GameManager::Instance && GameManager::Instance->playerList.size() > 1); ++i) Frames(1);
+  for (int i = 0; i < 120 && !(GameManager::Instance && GameManager::Instance->playerList.size() > 1); ++i)
+    Frames(1);
   ASSERT_NE(GameManager::Instance, nullptr);
   const auto& players = GameManager::Instance->playerList;
   ASSERT_GT(players.size(), 1u);
@@ -29,7 +30,8 @@ TEST_F(NameTagsTest, HidingNamesHidesEveryParticipantsTag) {
   ASSERT_NE(panel, nullptr);
   auto shownTags = [&] {
     int shown = 0;
-    for (const Ref<Player>& p : players) shown += p && p->nameManager && p->nameManager->gameObject().activeSelf();
+    for (const Ref<Player>& p : players)
+      shown += p && p->nameManager && p->nameManager->gameObject().activeSelf();
     return shown;
   };
   ASSERT_EQ(shownTags(), static_cast<int>(players.size()));

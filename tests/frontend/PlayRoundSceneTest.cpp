@@ -44,7 +44,8 @@ TEST_F(PlayRoundSceneTest, PlayJoinWaitPlayAndComeHome) {
   std::vector<std::string> statuses;
   for (int i = 0; i < 60 * 8 && SceneManager::activeSceneIndex() == 0; ++i) {
     Frames(1);
-    if (LoadingManager* l = LoadingManager::Instance; l && (statuses.empty() || statuses.back() != l->text_waaiting))
+    if (LoadingManager* l = LoadingManager::Instance;
+        l && (statuses.empty() || statuses.back() != l->text_waaiting))
       statuses.push_back(l->text_waaiting);
   }
   ASSERT_EQ(SceneManager::activeSceneIndex(), kMapPosition + 1);

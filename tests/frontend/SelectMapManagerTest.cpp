@@ -1,14 +1,13 @@
-#include "frontend/SelectMapManager.h"
-
 #include <gtest/gtest.h>
 
 #include "frontend/AdPanel.h"
 #include "frontend/DialogManager.h"
 #include "frontend/MapContent.h"
+#include "frontend/SelectMapManager.h"
 #include "frontend/StageTutorial.h"
 #include "frontend/TutorialHand.h"
-#include "platform/ui/Canvas.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/SnapList.h"
 #include "platform/ui/Text.h"
 #include "support/HomeFixture.h"
@@ -22,7 +21,8 @@ class SelectMapManagerTest : public HomeTest {
  protected:
   // The home screen at `step` with every map's scene treated as built, then map selection.
   void OpenMaps(int step, bool fill = true) {
-    std::string ads = R"({"adSeconds":1,"loadSeconds":0.2,"fill":)" + std::string(fill ? "true" : "false") + "}";
+    std::string ads =
+        R"({"adSeconds":1,"loadSeconds":0.2,"fill":)" + std::string(fill ? "true" : "false") + "}";
     ASSERT_EQ(Storage::WriteFileAtomic(Storage::PathOf("ads_settings.json"), ads), "");
     WriteSave(step);
     StartHome([] {

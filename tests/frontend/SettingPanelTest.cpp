@@ -1,10 +1,9 @@
-#include "frontend/SettingPanel.h"
-
 #include <gtest/gtest.h>
 
 #include "frontend/Checkbox.h"
 #include "frontend/DialogManager.h"
 #include "frontend/SettingFeature.h"
+#include "frontend/SettingPanel.h"
 #include "platform/audio/Audio.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
@@ -108,9 +107,10 @@ TEST_F(SettingPanelTest, TheConsentFormOnlyOutsideTheRegionIsRefused) {
   for (const Case& c : {Case{false, "CMP not available!"}, Case{true, ""}}) {
     TearDown();
     SetUp();
-    ASSERT_EQ(Storage::WriteFileAtomic(Storage::PathOf("ads_settings.json"),
-                                       std::string(R"({"gdprRegion":)") + (c.gdprRegion ? "true}" : "false}")),
-              "");
+    ASSERT_EQ(
+        Storage::WriteFileAtomic(Storage::PathOf("ads_settings.json"),
+                                 std::string(R"({"gdprRegion":)") + (c.gdprRegion ? "true}" : "false}")),
+        "");
     OpenSettings();
     Press(panel().privacyBtn);
     Frames(40);

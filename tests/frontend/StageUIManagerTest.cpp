@@ -1,12 +1,11 @@
-#include "frontend/StageUIManager.h"
-
 #include <gtest/gtest.h>
 
 #include "frontend/PlayerUIInfo.h"
 #include "frontend/StageTutorial.h"
-#include "platform/ui/Text.h"
+#include "frontend/StageUIManager.h"
 #include "platform/core/Application.h"
 #include "platform/storage/Prefs.h"
+#include "platform/ui/Text.h"
 #include "services/AdsManager.h"
 #include "services/AnalyticsEventManager.h"
 #include "support/HomeFixture.h"
@@ -43,8 +42,8 @@ class StageUIManagerTest : public HomeTest {
 };
 
 TEST_F(StageUIManagerTest, EveryStepAtTheHomeStart) {
-  const StepCase cases[] = {{1, 1, true},   {2, 2, false},  {3, 3, false},  {4, 4, false}, {5, 5, false},
-                            {6, 6, false},  {7, 7, false},  {8, 8, false},  {9, 12, false}, {10, 10, false},
+  const StepCase cases[] = {{1, 1, true},    {2, 2, false},  {3, 3, false},  {4, 4, false},  {5, 5, false},
+                            {6, 6, false},   {7, 7, false},  {8, 8, false},  {9, 12, false}, {10, 10, false},
                             {11, 11, false}, {12, 12, true}, {13, 13, false}};
   for (const StepCase& c : cases) {
     SCOPED_TRACE("step " + std::to_string(c.step));
@@ -141,7 +140,8 @@ TEST_F(StageUIManagerTest, TheUpdatePromptOpensAtLaunchOnlyForAnOlderVersion) {
   for (Case c : {Case{6, false, true}, Case{5, false, false}, Case{6, true, false}}) {
     TearDown();
     SetUp();
-    WriteRemote(R"({"CurrentVersion":)" + std::to_string(c.storeVersion) + R"(,"TimeWaitMultiplay":20,"StartScene":1})");
+    WriteRemote(R"({"CurrentVersion":)" + std::to_string(c.storeVersion) +
+                R"(,"TimeWaitMultiplay":20,"StartScene":1})");
     WriteSave(13);
     StartHome([&] { StageManager::Instance->isPlayAGame = c.playedARound; });
     GameObject* prompt = GameObject::Find("PopupVersion");

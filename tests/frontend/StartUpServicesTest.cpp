@@ -61,7 +61,8 @@ TEST_F(StartUpServicesTest, RemindersAreRescheduledFromTheLatestStart) {
   constexpr std::time_t kDay = 24 * 3600;
   EXPECT_EQ(scheduled[1].fireTime, kSecond + 7 * kDay);
   EXPECT_EQ(scheduled[2].fireTime, kSecond + 15 * kDay);
-  auto file = nlohmann::json::parse(Storage::ReadFile(Storage::PathOf("notifications.json")).value_or("null"));
+  auto file =
+      nlohmann::json::parse(Storage::ReadFile(Storage::PathOf("notifications.json")).value_or("null"));
   ASSERT_TRUE(file.is_array());
   ASSERT_EQ(file.size(), 3u) << "the schedule file in the data directory holds the latest set only";
   EXPECT_EQ(file[1]["fireTime"], kSecond + 7 * kDay);

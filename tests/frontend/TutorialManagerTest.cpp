@@ -1,9 +1,8 @@
-#include "frontend/TutorialManager.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
+#include "frontend/TutorialManager.h"
 #include "match/CountDownManager.h"
 #include "match/UIManager.h"
 #include "match/support/MatchFixture.h"
@@ -55,8 +54,8 @@ TEST_F(TutorialTest, TheOpeningMovesTheFirstRunStepsOn) {
     int step, next;
     const char* event;
   };
-  for (Row r : {Row{0, 1, "STEP_2_START_MAP_1"}, Row{8, 9, "STEP_4_START_MAP_2"}, Row{11, 12, "STEP_7_START_MAP_12"},
-                Row{13, 13, nullptr}}) {
+  for (Row r : {Row{0, 1, "STEP_2_START_MAP_1"}, Row{8, 9, "STEP_4_START_MAP_2"},
+                Row{11, 12, "STEP_7_START_MAP_12"}, Row{13, 13, nullptr}}) {
     services.step = r.step;
     services.events.clear();
     tutorial->isActived = true;
@@ -64,8 +63,10 @@ TEST_F(TutorialTest, TheOpeningMovesTheFirstRunStepsOn) {
     Frames(2);
     if (r.step == 0) Frames(60);  // a new player's step moves after a second
     EXPECT_EQ(services.step, r.next) << r.step;
-    if (r.event) EXPECT_TRUE(Sent(r.event)) << r.step;
-    else EXPECT_TRUE(services.events.empty()) << r.step;
+    if (r.event)
+      EXPECT_TRUE(Sent(r.event)) << r.step;
+    else
+      EXPECT_TRUE(services.events.empty()) << r.step;
     tutorial->StopAllRoutines();
   }
 }

@@ -160,7 +160,8 @@ TEST_F(BombMapTest, TheBlastBurstsIntoAPooledExplosionWhereTheBombWas) {
     ++bursts;
     EXPECT_LT(Distance(fx->transform().position() * Vec3(1, 0, 1), middle), 0.5f);
     EXPECT_GT(fx->particleCount(), 0);
-    for (const Particle& p : fx->particles()) EXPECT_LT(Distance(p.position, middle), 4.f) << "no stale sparks";
+    for (const Particle& p : fx->particles())
+      EXPECT_LT(Distance(p.position, middle), 4.f) << "no stale sparks";
   }
   EXPECT_EQ(bursts, 1);
 }
@@ -229,7 +230,8 @@ TEST_F(BombMapTest, ANewPlayersSecondRoundOpensWithTheBombHelpAndGotItStartsTheC
   Frames(2);
   gm = GameManager::Instance;
   EXPECT_EQ(services.step, 9);
-  EXPECT_NE(std::find(services.events.begin(), services.events.end(), "STEP_4_START_MAP_2"), services.events.end());
+  EXPECT_NE(std::find(services.events.begin(), services.events.end(), "STEP_4_START_MAP_2"),
+            services.events.end());
   TutorialManager* tutorial = gm->uiManager->tutorialManager.get();
   const std::vector<TutorialInfo>& pages = tutorial->tutorialInfo;
   ASSERT_GE(pages.size(), 2u);

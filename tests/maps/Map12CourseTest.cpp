@@ -39,12 +39,14 @@ TEST_F(Map12CourseTest, EveryStageLeadsOnToTheNextAndTheLastOverTheFinish) {
   const auto& stages = gm.target.targetWithStage->TargetManager;
   ASSERT_GE(stages.size(), 2u);
   for (std::size_t i = 0; i < stages.size(); ++i) {
-    const float beyond = i + 1 < stages.size() ? EntryZ(*stages[i + 1]) : gm.onHitFinish->transform().position().z;
+    const float beyond =
+        i + 1 < stages.size() ? EntryZ(*stages[i + 1]) : gm.onHitFinish->transform().position().z;
     for (Transform* point : stages[i]->transform().children()) {
       const Vec3 at = point->position();
       EXPECT_GT(at.z, beyond) << "stage " << i;
       RaycastHit hit;
-      EXPECT_TRUE(Physics::Raycast(at + Vec3(0, 0.5f, 0), -vec3::up, hit, 1.f)) << "stage " << i << " target off the course";
+      EXPECT_TRUE(Physics::Raycast(at + Vec3(0, 0.5f, 0), -vec3::up, hit, 1.f))
+          << "stage " << i << " target off the course";
     }
   }
 }

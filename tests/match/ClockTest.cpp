@@ -2,9 +2,9 @@
 
 #include "match/GameManager.h"
 #include "match/TimeRoundManager.h"
+#include "match/support/FakeMatchServices.h"
 #include "platform/core/GameObject.h"
 #include "support/EngineFixture.h"
-#include "match/support/FakeMatchServices.h"
 
 namespace wr {
 namespace {

@@ -2,8 +2,8 @@
 
 #include "match/RoundOverManager.h"
 #include "match/UIManager.h"
-#include "platform/core/Random.h"
 #include "match/support/MatchFixture.h"
+#include "platform/core/Random.h"
 
 namespace wr {
 namespace {
@@ -15,7 +15,7 @@ TEST_F(GameManagerTest, OnlyTheFirstRoundOverOfARoundCounts) {
   ui->roundOverManager = GameObject::Create("RoundOver")->AddComponent<RoundOverManager>();
   gm->uiManager = ui;
   gm->isGameStart = true;
-  gm->OnRoundOver(true);  // e.g. the player fell ...
+  gm->OnRoundOver(true);   // e.g. the player fell ...
   gm->OnRoundOver(false);  // ... while the clock ran out in the same frame
   Frames(1);
   EXPECT_TRUE(gm->isEndGame);

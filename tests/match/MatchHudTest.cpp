@@ -4,8 +4,8 @@
 #include "maps/MapManager_2.h"
 #include "maps/SetBombManager.h"
 #include "match/AbilityButton.h"
-#include "match/HitBehavior.h"
 #include "match/CountDownManager.h"
+#include "match/HitBehavior.h"
 #include "match/LineScoreContent.h"
 #include "match/PlanceManager.h"
 #include "match/PlayerLeft.h"
@@ -16,8 +16,8 @@
 #include "match/support/MatchFixture.h"
 #include "platform/core/Screen.h"
 #include "platform/core/Templates.h"
-#include "platform/ui/RectTransform.h"
 #include "platform/input/Input.h"
+#include "platform/ui/RectTransform.h"
 
 namespace wr {
 namespace {
@@ -136,7 +136,8 @@ TEST_F(MatchHudTest, OtherMapsKeepTheCounterAway) {
 
 int BombsPlaced() {
   int n = 0;
-  for (GameObject* o : GameObject::FindGameObjectsWithTag("Untagged")) n += o->GetComponent<BombController>() != nullptr;
+  for (GameObject* o : GameObject::FindGameObjectsWithTag("Untagged"))
+    n += o->GetComponent<BombController>() != nullptr;
   return n;
 }
 

@@ -11,11 +11,11 @@
 #include "match/TimeRoundManager.h"
 #include "match/UIManager.h"
 #include "match/WinLoseBanner.h"
+#include "match/support/FakeMatchServices.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Screen.h"
 #include "platform/core/Templates.h"
 #include "platform/ui/RectTransform.h"
-#include "match/support/FakeMatchServices.h"
 #include "support/EngineFixture.h"
 #include "support/ScreenshotImage.h"
 
@@ -102,9 +102,7 @@ TEST_F(MatchScreenshot, TheResultStageShowsThePodiumAndTheVerdict) {
   const Rect2D podium{image.width * 0.4f, image.height * 0.89f, image.width * 0.2f, image.height * 0.05f};
   EXPECT_GT(image.Share(podium, Hue(Vec4(1, 0.82f, 0.25f, 1), 15)), 0.5f) << "the gold podium";
   Rect2D banner = RectOf(*ui->winnerBanner);
-  auto verdict = [&](Vec3 c) {
-    return Hue(UiStyle::kGold, 15)(c) || Hue(Vec4(1, 0.38f, 0.47f, 1), 15)(c);
-  };
+  auto verdict = [&](Vec3 c) { return Hue(UiStyle::kGold, 15)(c) || Hue(Vec4(1, 0.38f, 0.47f, 1), 15)(c); };
   EXPECT_GT(image.Share(banner, verdict), 0.03f) << "VICTORY or DEFEAT";
   EXPECT_LT(image.Share(JumpFace(), Hue(UiStyle::kGreen)), 0.2f) << "the controls are put away";
 }

@@ -2,8 +2,8 @@
 
 #include "match/LineScoreContent.h"
 #include "match/ScoreShowManager.h"
-#include "platform/core/GameObject.h"
 #include "match/support/MatchFixture.h"
+#include "platform/core/GameObject.h"
 
 namespace wr {
 namespace {

@@ -16,12 +16,12 @@
 #include "match/StageMatchServices.h"
 #include "match/UIManager.h"
 #include "match/WinLandController.h"
+#include "match/support/MatchFixture.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scenes.h"
 #include "platform/core/Templates.h"
 #include "platform/storage/Storage.h"
 #include "progression/QuestShowEndGame.h"
-#include "match/support/MatchFixture.h"
 #include "support/EngineFixture.h"
 
 namespace wr {
@@ -93,7 +93,8 @@ class StageRoundTest : public test::EngineTest {
     gm->StartRound();
   }
   DataBase Saved() const {
-    return ReadDatabaseJson(Storage::ReadFile(JsonConverter::DatabasePath()).value_or("")).database.value_or(DataBase{});
+    return ReadDatabaseJson(Storage::ReadFile(JsonConverter::DatabasePath()).value_or(""))
+        .database.value_or(DataBase{});
   }
 
   test::TempDataDir dir;
@@ -110,8 +111,10 @@ TEST_F(StageRoundTest, AFinishedRoundSavesTheMatchAndTheWinnersCrown) {
   gm->OnRoundOver(false);
   Frames(60 * 7);
   DataBase after = Saved();
-  EXPECT_EQ(after.playerInfo.questDataInfo.dailyNumberOfMatches, before.playerInfo.questDataInfo.dailyNumberOfMatches + 1);
-  EXPECT_EQ(after.playerInfo.questDataInfo.dailyNumberOfMatchesWon, before.playerInfo.questDataInfo.dailyNumberOfMatchesWon);
+  EXPECT_EQ(after.playerInfo.questDataInfo.dailyNumberOfMatches,
+            before.playerInfo.questDataInfo.dailyNumberOfMatches + 1);
+  EXPECT_EQ(after.playerInfo.questDataInfo.dailyNumberOfMatchesWon,
+            before.playerInfo.questDataInfo.dailyNumberOfMatchesWon);
   EXPECT_EQ(after.leaderboard[6].score, before.leaderboard[6].score + 1);
   for (int row = 0; row < 250; ++row)
     if (row != 6) ASSERT_EQ(after.leaderboard[row].score, before.leaderboard[row].score) << row;

@@ -71,7 +71,8 @@ TEST_F(FortuneWheelTest, TheHubShowsTheWheelAfterOneSecondWithOneSpin) {
   EXPECT_TRUE(game->isActiveAndEnabled());
   EXPECT_EQ(game->totalEnergy, 1);
   EXPECT_EQ(game->totalEnergyText->text, "1");
-  EXPECT_EQ(game->wheelParent->transform().children().size(), 8u + 8u) << "eight sectors beside the eight pins";
+  EXPECT_EQ(game->wheelParent->transform().children().size(), 8u + 8u)
+      << "eight sectors beside the eight pins";
 }
 
 TEST_F(FortuneWheelTest, EachSpinStopsOnTheDrawnSectorAndPaysIt) {
@@ -86,7 +87,8 @@ TEST_F(FortuneWheelTest, EachSpinStopsOnTheDrawnSectorAndPaysIt) {
     ASSERT_TRUE(PopupShown());
     EXPECT_EQ(game->rewardIndex, sector);
     float rest = std::fmod(game->sectorsAngles[sector] + 720.f, 360.f);
-    EXPECT_NEAR(std::fmod(WheelAngle() - rest + 540.f, 360.f) - 180.f, 0, 0.01f) << "on the sector's own angle";
+    EXPECT_NEAR(std::fmod(WheelAngle() - rest + 540.f, 360.f) - 180.f, 0, 0.01f)
+        << "on the sector's own angle";
     EXPECT_EQ(game->rewardTextPopup->text, std::to_string(10 * (sector + 1)));
     Claim();
     expected += 10 * (sector + 1);

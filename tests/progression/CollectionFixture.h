@@ -10,8 +10,8 @@
 #include "platform/core/Time.h"
 #include "platform/services/AdService.h"
 #include "platform/storage/Storage.h"
-#include "platform/ui/UiTestInput.h"
 #include "platform/ui/UiFixture.h"
+#include "platform/ui/UiTestInput.h"
 #include "progression/HomeLinks.h"
 #include "services/AdsManager.h"
 
@@ -45,7 +45,9 @@ class CollectionTest : public UiFixture {
     UiFixture::TearDown();
   }
   // Builds a template the way a scene does: every Awake after the whole hierarchy exists.
-  GameObject* Build(const std::string& name) { return Instantiate(name, vec3::zero, kIdentityRotation, root()); }
+  GameObject* Build(const std::string& name) {
+    return Instantiate(name, vec3::zero, kIdentityRotation, root());
+  }
   template <class T>
   T* Find(GameObject* under) {
     return under->GetComponentInChildren<T>(true);

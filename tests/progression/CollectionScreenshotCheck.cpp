@@ -81,8 +81,9 @@ TEST_F(CollectionScreenshot, QuestPanelShowsTheWeeklyTrackAndDailyClaims) {
 TEST_F(CollectionScreenshot, FortuneWheelShowsSectorsCountersAndSpin) {
   ScreenshotImage img = Shot("fortune_wheel");
   ASSERT_GT(img.width, 0);
-  EXPECT_GE(DistinctHues(img, {{600, 260}, {700, 330}, {720, 420}, {650, 520}, {560, 560}, {450, 500}, {430, 400}}),
-            5u)
+  EXPECT_GE(
+      DistinctHues(img, {{600, 260}, {700, 330}, {720, 420}, {650, 520}, {560, 560}, {450, 500}, {430, 400}}),
+      5u)
       << "sectors of five colours at least";
   EXPECT_TRUE(IsHue(img.Around({920, 620}, 3), kGreenLo, kGreenHi)) << "the green spin button";
   EXPECT_LT(Luminance(img.Around({1060, 330}, 3)), 0.35f) << "a dark counter pill";

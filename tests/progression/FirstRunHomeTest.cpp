@@ -1,14 +1,15 @@
 #include "frontend/GemInfo.h"
 #include "frontend/MapContent.h"
+#include "frontend/MoneyInfo.h"
 #include "frontend/PlayGameButton.h"
 #include "frontend/SelectMapManager.h"
+#include "frontend/StageTutorial.h"
+#include "frontend/TicketUiInfo.h"
 #include "frontend/TutorialManager.h"
+#include "frontend/support/HomeFixture.h"
 #include "match/AutoPilot.h"
 #include "match/GameManager.h"
 #include "match/UIManager.h"
-#include "frontend/MoneyInfo.h"
-#include "frontend/StageTutorial.h"
-#include "frontend/TicketUiInfo.h"
 #include "minigames/FortuneWheel/GameController.h"
 #include "minigames/MiniGameManager.h"
 #include "minigames/MinigamePopupResuft.h"
@@ -20,7 +21,6 @@
 #include "progression/SkinButton.h"
 #include "progression/SkinShopController.h"
 #include "progression/UnlockSkinManager.h"
-#include "frontend/support/HomeFixture.h"
 
 namespace wr {
 namespace {
@@ -31,7 +31,9 @@ class FirstRunHomeTest : public test::HomeTest {
  protected:
   void StartWithCollection() {
     // Short ads, so the tutorial's interstitial is soon over.
-    ASSERT_EQ(Storage::WriteFileAtomic(Storage::PathOf("ads_settings.json"), R"({"loadSeconds":0.05,"adSeconds":0.3})"), "");
+    ASSERT_EQ(Storage::WriteFileAtomic(Storage::PathOf("ads_settings.json"),
+                                       R"({"loadSeconds":0.05,"adSeconds":0.3})"),
+              "");
     StartHome();  // the home screen attaches the collection screens itself
   }
   template <class T>

@@ -1,7 +1,6 @@
 #include <chrono>
 
 #include "content/ui/QuestLayout.h"
-
 #include "platform/core/Log.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
@@ -129,8 +128,12 @@ TEST_F(QuestTest, WithEverySkinOwnedTheWeeklyDrawEndsAndTheSkinSlotPaysGems) {
 }
 
 TEST_F(QuestTest, UnreadableStartTimesBeginFreshPeriods) {
-  const char* texts[] = {"garbage", "2026-13-01 00:00:00", "23/12/2026 14:05:09", "2026-12-23 14:05:09 ",
-                         "2026-02-30 10:00:00", "2026-12-23 25:00:00"};
+  const char* texts[] = {"garbage",
+                         "2026-13-01 00:00:00",
+                         "23/12/2026 14:05:09",
+                         "2026-12-23 14:05:09 ",
+                         "2026-02-30 10:00:00",
+                         "2026-12-23 25:00:00"};
   for (const char* text : texts) {
     SCOPED_TRACE(text);
     StartedAt(now);
@@ -148,7 +151,8 @@ TEST_F(QuestTest, UnreadableStartTimesBeginFreshPeriods) {
 }
 
 TEST_F(QuestTest, StarsReachTheWeeklySlotsAtTheirThresholds) {
-  const std::pair<int, int> table[] = {{0, 0}, {349, 0}, {350, 1}, {849, 1}, {850, 2}, {1750, 4}, {2499, 4}, {2500, 5}};
+  const std::pair<int, int> table[] = {{0, 0},   {349, 0},  {350, 1},  {849, 1},
+                                       {850, 2}, {1750, 4}, {2499, 4}, {2500, 5}};
   StartedAt(now);
   Quests().questWeeklyClaimed.assign(5, false);
   Quests().questDailyClaimed.assign(5, true);
@@ -202,7 +206,8 @@ TEST_F(QuestTest, WeeklySlotsPayTheirRewards) {
   DataBase saved = Saved();
   EXPECT_EQ(saved.playerInfo.money, 100);
   EXPECT_TRUE(saved.playerInfo.skinStates[skin].isUnlock);
-  EXPECT_EQ(saved.playerInfo.questDataInfo.questWeeklyClaimed, (std::vector<bool>{true, false, true, false, true}));
+  EXPECT_EQ(saved.playerInfo.questDataInfo.questWeeklyClaimed,
+            (std::vector<bool>{true, false, true, false, true}));
   EXPECT_EQ(popups, (std::vector<std::pair<int, int>>{{0, 100}, {2, 3}}));
   EXPECT_EQ(Find<NewSkinManager>(screens)->skinId, skin);
   EXPECT_EQ(quests->warningPoint, 2);
@@ -225,12 +230,9 @@ TEST(QuestClock, RemainingSplitsIntoTruncatedParts) {
     LocalTime now;
     long long days, hours, minutes;
   };
-  const Case cases[] = {{end - 24h, 1, 0, 0},
-                        {end - (3 * 24h + 5h + 30min), 3, 5, 30},
-                        {end - 17h - 4min, 0, 17, 4},
-                        {end - 59s, 0, 0, 0},
-                        {end + 5h, 0, -5, 0},
-                        {end - 30h, 1, 6, 0}};
+  const Case cases[] = {{end - 24h, 1, 0, 0},         {end - (3 * 24h + 5h + 30min), 3, 5, 30},
+                        {end - 17h - 4min, 0, 17, 4}, {end - 59s, 0, 0, 0},
+                        {end + 5h, 0, -5, 0},         {end - 30h, 1, 6, 0}};
   for (const Case& c : cases) {
     Remaining r = Remaining::Until(end, c.now);
     EXPECT_EQ(r.days, c.days);

@@ -1,10 +1,9 @@
-#include "progression/RankManager.h"
-
 #include <gtest/gtest.h>
 
 #include "platform/ui/Text.h"
 #include "platform/ui/UiFixture.h"
 #include "progression/LineRankContent.h"
+#include "progression/RankManager.h"
 
 namespace wr::test {
 namespace {
@@ -14,8 +13,8 @@ std::vector<Leaderboard> League(const std::vector<int>& crowns) {
   std::vector<Leaderboard> rows;
   for (std::size_t i = 0; i < crowns.size(); ++i) {
     bool player = i + 1 == crowns.size();
-    rows.push_back({player ? RankManager::kPlayerId : static_cast<int>(i), player ? "Me" : "Rival" + std::to_string(i),
-                    crowns[i]});
+    rows.push_back({player ? RankManager::kPlayerId : static_cast<int>(i),
+                    player ? "Me" : "Rival" + std::to_string(i), crowns[i]});
   }
   return rows;
 }
@@ -31,14 +30,17 @@ class RankManagerTest : public UiFixture {
                        .AddComponent<LineRankContent>();
       line->banner = line->GetComponent<Image>();
       for (auto* slot : {&line->rank, &line->namePlayer, &line->score})
-        *slot = RectTransform::Create("T", line->GetComponent<RectTransform>())->gameObject().AddComponent<Text>();
+        *slot = RectTransform::Create("T", line->GetComponent<RectTransform>())
+                    ->gameObject()
+                    .AddComponent<Text>();
       rank->lineRankContents.emplace_back(line);
     }
   }
   // "rank name crowns" of every line.
   std::vector<std::string> Lines() {
     std::vector<std::string> out;
-    for (auto& l : rank->lineRankContents) out.push_back(l->rank->text + " " + l->namePlayer->text + " " + l->score->text);
+    for (auto& l : rank->lineRankContents)
+      out.push_back(l->rank->text + " " + l->namePlayer->text + " " + l->score->text);
     return out;
   }
   int PlayerLineIndex() {
@@ -57,10 +59,10 @@ TEST_F(RankManagerTest, RowsAreSortedByCrownsAndThePlayerKeepsTheLastLineBelowTh
     int playerLine;
   };
   const Case cases[] = {
-      {{5, 9, 7, 3, 0}, {"1 Rival1 9", "2 Rival2 7", "5 Me 0"}, 2},   // far below: true rank on the last line
-      {{5, 9, 7, 3, 12}, {"1 Me 12", "2 Rival1 9", "3 Rival2 7"}, 0}, // first place
-      {{5, 9, 1, 0, 6}, {"1 Rival1 9", "2 Me 6", "3 Rival0 5"}, 1},   // among the top lines
-      {{5, 9, 7, 0, 6}, {"1 Rival1 9", "2 Rival2 7", "3 Me 6"}, 2},   // rank equals the number of lines
+      {{5, 9, 7, 3, 0}, {"1 Rival1 9", "2 Rival2 7", "5 Me 0"}, 2},  // far below: true rank on the last line
+      {{5, 9, 7, 3, 12}, {"1 Me 12", "2 Rival1 9", "3 Rival2 7"}, 0},  // first place
+      {{5, 9, 1, 0, 6}, {"1 Rival1 9", "2 Me 6", "3 Rival0 5"}, 1},    // among the top lines
+      {{5, 9, 7, 0, 6}, {"1 Rival1 9", "2 Rival2 7", "3 Me 6"}, 2},    // rank equals the number of lines
   };
   for (const Case& c : cases) {
     std::vector<Leaderboard> rows = League(c.crowns);

@@ -1,11 +1,10 @@
-#include "services/AdsManager.h"
-
 #include <fstream>
 
 #include "data/TempDataDir.h"
 #include "platform/core/GameObject.h"
 #include "platform/services/AdService.h"
 #include "platform/services/RemoteSettings.h"
+#include "services/AdsManager.h"
 #include "support/EngineFixture.h"
 
 namespace wr {

@@ -1,9 +1,8 @@
-#include "services/AnalyticsEventManager.h"
-
 #include <nlohmann/json.hpp>
 #include <sstream>
 
 #include "data/TempDataDir.h"
+#include "services/AnalyticsEventManager.h"
 #include "support/EngineFixture.h"
 
 namespace wr {

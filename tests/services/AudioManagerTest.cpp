@@ -1,6 +1,5 @@
-#include "services/AudioManager.h"
-
 #include "data/SkinData.h"
+#include "services/AudioManager.h"
 #include "support/EngineFixture.h"
 
 namespace wr {

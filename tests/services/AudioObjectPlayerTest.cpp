@@ -1,7 +1,6 @@
-#include "services/AudioObjectPlayer.h"
-
 #include "data/SkinData.h"
 #include "frontend/StageManager.h"
+#include "services/AudioObjectPlayer.h"
 #include "support/EngineFixture.h"
 
 namespace wr {

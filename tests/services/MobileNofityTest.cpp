@@ -1,7 +1,6 @@
-#include "services/MobileNofity.h"
-
 #include "platform/core/GameObject.h"
 #include "platform/services/Notifications.h"
+#include "services/MobileNofity.h"
 #include "support/EngineFixture.h"
 
 namespace wr {

@@ -1,10 +1,9 @@
-#include "services/PoolerManager.h"
-
 #include "data/SkinData.h"
 #include "frontend/StageManager.h"
 #include "platform/audio/Audio.h"
 #include "platform/core/Templates.h"
 #include "services/DestroyToPool.h"
+#include "services/PoolerManager.h"
 #include "support/EngineFixture.h"
 
 namespace wr {

@@ -26,7 +26,8 @@ std::vector<PetState> StartingPets() {
 // flag into existing saves, so a map opens everywhere once its scene is built.
 std::vector<Mapdata> StartingMaps() {
   std::vector<Mapdata> maps;
-  for (int i = 0; i < kMaps; ++i) maps.push_back({i, kMapOpenAtStart[i], !SceneManager::HasScene(i + 1), false});
+  for (int i = 0; i < kMaps; ++i)
+    maps.push_back({i, kMapOpenAtStart[i], !SceneManager::HasScene(i + 1), false});
   return maps;
 }
 

@@ -14,11 +14,11 @@
 #include "frontend/LoadingManager.h"
 #include "frontend/StageManager.h"
 #include "frontend/StageUIManager.h"
+#include "minigames/MiniGameManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scenes.h"
 #include "platform/core/Templates.h"
 #include "platform/ui/Button.h"
-#include "minigames/MiniGameManager.h"
 #include "progression/HomeLinks.h"
 #include "progression/NewSkinManager.h"
 #include "progression/PetContent.h"
@@ -98,11 +98,18 @@ DevScreen BuildDevCanvas() {
   const playerInfo& p = save->database.playerInfo;
   Text* coins = CurrencyPill("Coins", root, Icon::kCoin, kGold, std::to_string(p.money), {-40, -30});
   Text* gems = CurrencyPill("Gems", root, Icon::kGem, kPink, std::to_string(p.gem), {-370, -30});
-  Text* tickets = CurrencyPill("Tickets", root, Icon::kTicket, kOrange, std::to_string(p.goldTicket), {-700, -30});
+  Text* tickets =
+      CurrencyPill("Tickets", root, Icon::kTicket, kOrange, std::to_string(p.goldTicket), {-700, -30});
   Ref<Text> c = coins, g = gems, t = tickets;
-  save->updateMoneyCounter = [c, save] { if (c) c->text = std::to_string(save->database.playerInfo.money); };
-  save->updateGemCounter = [g, save] { if (g) g->text = std::to_string(save->database.playerInfo.gem); };
-  save->updateTicketCounter = [t, save] { if (t) t->text = std::to_string(save->database.playerInfo.goldTicket); };
+  save->updateMoneyCounter = [c, save] {
+    if (c) c->text = std::to_string(save->database.playerInfo.money);
+  };
+  save->updateGemCounter = [g, save] {
+    if (g) g->text = std::to_string(save->database.playerInfo.gem);
+  };
+  save->updateTicketCounter = [t, save] {
+    if (t) t->text = std::to_string(save->database.playerInfo.goldTicket);
+  };
   // The character preview of the home screen, drawn flat.
   auto* preview = Rect("Preview", root, {-480, -80}, {420, 560})->gameObject().AddComponent<SkinPortrait>();
   preview->showBackdrop = false;
@@ -111,7 +118,8 @@ DevScreen BuildDevCanvas() {
     if (model) model->Show(save->skinInfos[static_cast<std::size_t>(id)]);
   };
   HomeLinks::Get().ShowSkinOnModel(p.skinSellectedId);
-  auto* petPreview = Rect("PetPreview", root, {-200, -250}, {240, 240})->gameObject().AddComponent<PetPortrait>();
+  auto* petPreview =
+      Rect("PetPreview", root, {-200, -250}, {240, 240})->gameObject().AddComponent<PetPortrait>();
   Ref<PetPortrait> pet = petPreview;
   HomeLinks::Get().showPet = HomeLinks::Get().initPet = [pet](int id) {
     const auto& pets = PetCatalogue::Get();
@@ -205,7 +213,8 @@ struct HomeWithCollection : Component {
     if (home && attached.get() != home) {
       attached = home;
       GameObject* slot = GameObject::Find("HomeCanvas/SkinShop");
-      screens = slot ? Instantiate("CollectionScreens", vec3::zero, kIdentityRotation, &slot->transform()) : nullptr;
+      screens = slot ? Instantiate("CollectionScreens", vec3::zero, kIdentityRotation, &slot->transform())
+                     : nullptr;
     }
     LoadingManager* loading = LoadingManager::Instance;
     if (!open || !screens || !loading || loading->isShown || !home->gameObject().activeInHierarchy()) return;

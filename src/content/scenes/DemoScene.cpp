@@ -62,7 +62,8 @@ class DemoBeanController : public Component {
     }
     body_->SetVelocity(v);
     if (glm::length(move) > 0.05f)
-      transform().SetRotation(glm::slerp(transform().rotation(), LookRotation(move), std::min(1.f, kTurnRate * dt)));
+      transform().SetRotation(
+          glm::slerp(transform().rotation(), LookRotation(move), std::min(1.f, kTurnRate * dt)));
     if (grounded && !wasGrounded_ && fallSpeed_ < -4 && dust) {
       dust->transform().SetPosition(transform().position() + Vec3(0, 0.05f, 0));
       dust->Emit(18);
@@ -101,7 +102,8 @@ class DemoFollowCamera : public Component {
     float turn = Input::GetAxis("CameraTurn");
     if (Input::GetKey("left")) turn -= 1;
     if (Input::GetKey("right")) turn += 1;
-    if (Input::GetMouseButton(1)) turn += (Input::mousePosition().x - lastMouse_.x) * 0.3f / std::max(dt, 1e-3f) / 90;
+    if (Input::GetMouseButton(1))
+      turn += (Input::mousePosition().x - lastMouse_.x) * 0.3f / std::max(dt, 1e-3f) / 90;
     lastMouse_ = Input::mousePosition();
     gCameraYaw += turn * 90 * dt;
     Place(1 - std::exp(-smoothing * dt));
@@ -118,8 +120,8 @@ class DemoFollowCamera : public Component {
   Vec2 lastMouse_{0, 0};
 };
 
-GameObject* AddShape(const char* name, std::shared_ptr<const Mesh> mesh, std::shared_ptr<Material> m, Vec3 pos,
-                     Vec3 scale = vec3::one, Vec3 euler = vec3::zero) {
+GameObject* AddShape(const char* name, std::shared_ptr<const Mesh> mesh, std::shared_ptr<Material> m,
+                     Vec3 pos, Vec3 scale = vec3::one, Vec3 euler = vec3::zero) {
   GameObject* o = GameObject::Create(name);
   o->transform().SetPosition(pos);
   o->transform().SetLocalScale(scale);
@@ -130,28 +132,31 @@ GameObject* AddShape(const char* name, std::shared_ptr<const Mesh> mesh, std::sh
 
 // Colliders match each shape's unit mesh; the transform's scale sizes both.
 void BuildCourse() {
-  AddShape("Floor", MeshLibrary::RoundedBox({44, 1, 44}, 0.4f), Material::Make(ColorHex(0xB8EBC8)), {0, -0.5f, 0})
+  AddShape("Floor", MeshLibrary::RoundedBox({44, 1, 44}, 0.4f), Material::Make(ColorHex(0xB8EBC8)),
+           {0, -0.5f, 0})
       ->AddComponent<BoxCollider>(Vec3(44, 1, 44));
   AddShape("Pad", MeshLibrary::RoundedBox({6, 0.3f, 6}, 0.15f),
            Material::Make(ColorHex(0xFFFFFF), Pattern::Checks, ColorHex(0x7FD3FF), 1), {9, 0.03f, 9});
   AddShape("Ball", MeshLibrary::Sphere(), Material::Make(ColorHex(0xFF8FB8)), {-4, 1, 4}, Vec3(2))
       ->AddComponent<SphereCollider>(0.5f);
-  AddShape("Drum", MeshLibrary::Cylinder(), Material::Make(ColorHex(0xFFD23F), Pattern::Stripes, ColorHex(0xFF9F1C), 2),
-           {4, 0.75f, 5}, {1.6f, 1.5f, 1.6f})
+  AddShape("Drum", MeshLibrary::Cylinder(),
+           Material::Make(ColorHex(0xFFD23F), Pattern::Stripes, ColorHex(0xFF9F1C), 2), {4, 0.75f, 5},
+           {1.6f, 1.5f, 1.6f})
       ->AddComponent<CapsuleCollider>(0.5f, 1.f);
   AddShape("Cone", MeshLibrary::Cone(), Material::Make(ColorHex(0xFF9F1C)), {-6, 1, -2}, {1.6f, 2, 1.6f})
       ->AddComponent<SphereCollider>(0.35f);
-  AddShape("Ring", MeshLibrary::Torus(0.8f, 0.25f), Material::Make(ColorHex(0xB28DFF)), {0, 1.6f, 9}, vec3::one,
-           {90, 0, 0});
+  AddShape("Ring", MeshLibrary::Torus(0.8f, 0.25f), Material::Make(ColorHex(0xB28DFF)), {0, 1.6f, 9},
+           vec3::one, {90, 0, 0});
   AddShape("Crate", MeshLibrary::RoundedBox({1, 1, 1}, 0.12f),
-           Material::Make(ColorHex(0x5CC8FF), Pattern::Dots, ColorHex(0xFFFFFF), 3), {6, 0.75f, -3}, Vec3(1.5f),
-           {0, 25, 0})
+           Material::Make(ColorHex(0x5CC8FF), Pattern::Dots, ColorHex(0xFFFFFF), 3), {6, 0.75f, -3},
+           Vec3(1.5f), {0, 25, 0})
       ->AddComponent<BoxCollider>();
   const auto hex = MeshLibrary::HexPrism();
   const auto tileA = Material::Make(ColorHex(0x8FE3CF)), tileB = Material::Make(ColorHex(0x6CC4F0));
   for (int i = 0; i < 7; ++i) {
     const float step = static_cast<float>(i % 3);
-    AddShape("Hex", hex, i % 2 ? tileA : tileB, {-12 + i * 1.55f, 0.2f + 0.15f * step, 13}, {1.8f, 0.4f + 0.3f * step, 1.8f})
+    AddShape("Hex", hex, i % 2 ? tileA : tileB, {-12 + i * 1.55f, 0.2f + 0.15f * step, 13},
+             {1.8f, 0.4f + 0.3f * step, 1.8f})
         ->AddComponent<BoxCollider>(Vec3(0.85f, 1, 0.85f));
   }
 }
@@ -182,7 +187,8 @@ void AddConfetti() {
   ps->lifetime = {1.5f, 2.2f};
   ps->size = {0.16f, 0.24f};
   ps->endSizeFactor = 1;
-  ps->palette = {ColorHex(0xFF5D8F), ColorHex(0xFFD23F), ColorHex(0x5CC8FF), ColorHex(0x7CE07C), ColorHex(0xB28DFF)};
+  ps->palette = {ColorHex(0xFF5D8F), ColorHex(0xFFD23F), ColorHex(0x5CC8FF), ColorHex(0x7CE07C),
+                 ColorHex(0xB28DFF)};
   ps->endColor = {1, 1, 1, 0.9f};
   ps->gravityScale = 0.35f;
   ps->drag = 0.8f;

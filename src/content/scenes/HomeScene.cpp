@@ -10,12 +10,11 @@
 #include "frontend/AdPanel.h"
 #include "frontend/DebugManager.h"
 #include "frontend/Fps.h"
-#include "frontend/LowGraphicWarning.h"
 #include "frontend/LoadingManager.h"
-#include "frontend/StageManager.h"
+#include "frontend/LowGraphicWarning.h"
 #include "frontend/SelectMapManager.h"
+#include "frontend/StageManager.h"
 #include "frontend/StageUIManager.h"
-#include "progression/RankManager.h"
 #include "platform/audio/Audio.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scenes.h"
@@ -24,11 +23,12 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
+#include "progression/RankManager.h"
 #include "services/AdsManager.h"
 #include "services/AnalyticsEventManager.h"
 #include "services/AttPermissionRequest.h"
-#include "services/MobileNofity.h"
 #include "services/AudioManager.h"
+#include "services/MobileNofity.h"
 #include "services/PoolerManager.h"
 
 namespace wr {
@@ -58,7 +58,8 @@ void BuildAudio(GameObject& root) {
   audio->sfxClips = Clips({"click", "unlock", "tick", "reward_shown", "round_over", "reward", "eliminated"});
   audio->bgmSource = AddPlayer(root, "BGM", true);
   audio->interSource = AddPlayer(root, "Inter", false);
-  for (int i = 0; i < kEffectPlayers; ++i) audio->sfxSources.emplace_back(AddPlayer(root, "SFX" + std::to_string(i), false));
+  for (int i = 0; i < kEffectPlayers; ++i)
+    audio->sfxSources.emplace_back(AddPlayer(root, "SFX" + std::to_string(i), false));
 }
 
 // Effects pooled for rounds; a pool is listed once its effect's template is in the game.
@@ -152,9 +153,10 @@ void Showcase(std::function<void(StageUIManager&)> open) {
 }  // namespace
 WR_REGISTER_TEMPLATE("StageManager", BuildStageManager);
 WR_REGISTER_SCENE(0, "Home", BuildHome);
-WR_REGISTER_SCENE(110, "HOME_MAP_SELECT", [] {
-  Showcase([](StageUIManager& home) { home.selectMapManager->Open(); });
-});
-WR_REGISTER_SCENE(111, "HOME_SETTINGS", [] { Showcase([](StageUIManager& home) { home.OnClickSettingBtn(); }); });
-WR_REGISTER_SCENE(112, "HOME_RANKING", [] { Showcase([](StageUIManager& home) { home.rankManager->Open(); }); });
+WR_REGISTER_SCENE(110, "HOME_MAP_SELECT",
+                  [] { Showcase([](StageUIManager& home) { home.selectMapManager->Open(); }); });
+WR_REGISTER_SCENE(111, "HOME_SETTINGS",
+                  [] { Showcase([](StageUIManager& home) { home.OnClickSettingBtn(); }); });
+WR_REGISTER_SCENE(112, "HOME_RANKING",
+                  [] { Showcase([](StageUIManager& home) { home.rankManager->Open(); }); });
 }  // namespace wr

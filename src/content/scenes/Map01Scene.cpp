@@ -29,13 +29,13 @@ constexpr float kTile = 6;
 constexpr int kCreatures = 30;
 
 void BuildMeadow(Transform& map) {
-  Floor(map, Vec3(0, -0.5f, 0), Vec3(2 * kHalf, 1, 2 * kHalf), Vec2(kTile, kTile), kPalette.path, kPalette.pathAlt);
+  Floor(map, Vec3(0, -0.5f, 0), Vec3(2 * kHalf, 1, 2 * kHalf), Vec2(kTile, kTile), kPalette.path,
+        kPalette.pathAlt);
   for (float side : {-1.f, 1.f}) {
     Tile(map, Vec3(side * (kHalf + 0.3f), 0.5f, 0), Vec3(0.6f, 1, 2 * kHalf + 1.2f), kPalette.rim);
     Tile(map, Vec3(0, 0.5f, side * (kHalf + 0.3f)), Vec3(2 * kHalf, 1, 0.6f), kPalette.rim);
   }
-  for (Vec3 p : {Vec3(-9, 0, -9), Vec3(9, 0, -9), Vec3(-9, 0, 9), Vec3(9, 0, 9)})
-    Bumper(map, p, 0.6f, 1.4f);
+  for (Vec3 p : {Vec3(-9, 0, -9), Vec3(9, 0, -9), Vec3(-9, 0, 9), Vec3(9, 0, 9)}) Bumper(map, p, 0.6f, 1.4f);
 }
 
 // Drop points hug the cage's four sides, inside its mouth.

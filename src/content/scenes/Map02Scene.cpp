@@ -30,16 +30,17 @@ const Palette kPalette{
 };
 
 constexpr int kTilesPerSide = 12;
-constexpr float kTile = 2;         // a bomb at a tile's middle breaks that tile alone
+constexpr float kTile = 2;  // a bomb at a tile's middle breaks that tile alone
 constexpr float kThickness = 0.8f;
 // Neighbouring colliders overlap a hair, so a ground probe down a joint still finds floor.
 constexpr float kOverlap = 0.02f;
-constexpr float kSeam = 0.1f;      // drawn gap between tiles, so the grid reads
+constexpr float kSeam = 0.1f;  // drawn gap between tiles, so the grid reads
 constexpr float kPieceMass = 20;
 
 // One breakable floor tile, its top at height 0, and the navmesh cut that opens under it
 // when it breaks (kept beside the tile, since the tile itself goes).
-FlatformDestruct* Piece(Transform& floor, Transform& holes, Vec3 middle, const std::shared_ptr<Material>& look) {
+FlatformDestruct* Piece(Transform& floor, Transform& holes, Vec3 middle,
+                        const std::shared_ptr<Material>& look) {
   GameObject* g = Point(floor, "Flatform", middle - Vec3(0, kThickness / 2, 0));
   g->SetTag("Ground");
   g->AddComponent<BoxCollider>(Vec3(kTile + kOverlap, kThickness, kTile + kOverlap));
@@ -67,7 +68,8 @@ void BuildFloor(MapFrame& frame) {
   auto* manager = frame.gameManager->gameObject().AddComponent<MapManager_2>();
   GameObject* floor = Group("Floor", *frame.map);
   GameObject* holes = Group("Holes", *frame.map);
-  const auto a = Material::Make(kPalette.path), b = Material::Make(kPalette.pathAlt), rim = Material::Make(kPalette.rim);
+  const auto a = Material::Make(kPalette.path), b = Material::Make(kPalette.pathAlt),
+             rim = Material::Make(kPalette.rim);
   const float origin = -(kTilesPerSide - 1) * kTile / 2;
   for (int ring = 0; ring < (kTilesPerSide + 1) / 2; ++ring) {
     for (int i = 0; i < kTilesPerSide; ++i) {

@@ -36,7 +36,8 @@ void Lane(Transform& map, float z0, float z1, float width, float top, float stri
 
 void Rims(Transform& map, float z0, float z1, float halfWidth, float top) {
   for (float side : {-1.f, 1.f})
-    Tile(map, Vec3(side * (halfWidth + 0.25f), top + 0.3f, (z0 + z1) / 2), Vec3(0.5f, 0.6f, z1 - z0), kPalette.rim);
+    Tile(map, Vec3(side * (halfWidth + 0.25f), top + 0.3f, (z0 + z1) / 2), Vec3(0.5f, 0.6f, z1 - z0),
+         kPalette.rim);
 }
 
 // A gap in the course from `edgeZ`: warning stripes on both lips, and on the near side the
@@ -53,9 +54,10 @@ void Gap(Transform& map, float edgeZ, float width, float top) {
 // A lollipop standing on the course's edge: stick and swirl, purely for the candy look.
 void Lollipop(Transform& map, Vec3 base, Vec4 candy) {
   GameObject* g = Point(map, "Lollipop", base);
-  Look(*g, MeshLibrary::Cylinder(), Material::Make(ColorHex(0xFFFFFF)), Vec3(0, 1.2f, 0), Vec3(0.18f, 2.4f, 0.18f));
-  Look(*g, MeshLibrary::Sphere(), Material::Make(candy, Pattern::Stripes, ColorHex(0xFFFFFF), 2.5f), Vec3(0, 2.9f, 0),
-       Vec3(1.4f, 1.4f, 0.5f));
+  Look(*g, MeshLibrary::Cylinder(), Material::Make(ColorHex(0xFFFFFF)), Vec3(0, 1.2f, 0),
+       Vec3(0.18f, 2.4f, 0.18f));
+  Look(*g, MeshLibrary::Sphere(), Material::Make(candy, Pattern::Stripes, ColorHex(0xFFFFFF), 2.5f),
+       Vec3(0, 2.9f, 0), Vec3(1.4f, 1.4f, 0.5f));
 }
 
 void FinishLine(Transform& map, float z, float halfWidth) {
@@ -63,13 +65,14 @@ void FinishLine(Transform& map, float z, float halfWidth) {
   Look(*strip, MeshLibrary::Box(), Material::Make(ColorHex(0xFFFFFF), Pattern::Checks, ColorHex(0x2A2152), 2),
        vec3::zero, Vec3(2 * halfWidth, 0.02f, 1.2f))
       ->castShadows = false;
-  for (float x : {-halfWidth - 0.5f, halfWidth + 0.5f}) Tile(map, Vec3(x, 2, z), Vec3(1, 4, 1), kPalette.accent);
-  Tile(map, Vec3(0, 4.4f, z), Vec3(2 * halfWidth + 2, 0.8f, 1), Material::Make(kPalette.accent, Pattern::Checks,
-                                                                              ColorHex(0xFFFFFF), 1.25f));
+  for (float x : {-halfWidth - 0.5f, halfWidth + 0.5f})
+    Tile(map, Vec3(x, 2, z), Vec3(1, 4, 1), kPalette.accent);
+  Tile(map, Vec3(0, 4.4f, z), Vec3(2 * halfWidth + 2, 0.8f, 1),
+       Material::Make(kPalette.accent, Pattern::Checks, ColorHex(0xFFFFFF), 1.25f));
 }
 
 void BuildCourse(Transform& map) {
-  Lane(map, -12, 8, 18, 0, 4);  // start plaza
+  Lane(map, -12, 8, 18, 0, 4);     // start plaza
   Lane(map, 8, 30, 10, 0, 2.75f);  // bumper lane
   Rims(map, 8, 30, 5, 0);
   for (Vec3 p : {Vec3(-2.5f, 0, 14), Vec3(2.5f, 0, 14), Vec3(0, 0, 19), Vec3(-3, 0, 24), Vec3(3, 0, 24)})
@@ -81,8 +84,9 @@ void BuildCourse(Transform& map) {
   Gap(map, 58, 10, kDeck);
   Lane(map, 58 + kGap, 78, 12, kDeck, 3);
   // A slalom of bumpers across the open deck.
-  for (Vec3 p : {Vec3(-3, kDeck, 64), Vec3(1, kDeck, 64), Vec3(5, kDeck, 64), Vec3(-5, kDeck, 69), Vec3(-1, kDeck, 69),
-                 Vec3(3, kDeck, 69), Vec3(-3, kDeck, 74), Vec3(1, kDeck, 74), Vec3(5, kDeck, 74)})
+  for (Vec3 p :
+       {Vec3(-3, kDeck, 64), Vec3(1, kDeck, 64), Vec3(5, kDeck, 64), Vec3(-5, kDeck, 69), Vec3(-1, kDeck, 69),
+        Vec3(3, kDeck, 69), Vec3(-3, kDeck, 74), Vec3(1, kDeck, 74), Vec3(5, kDeck, 74)})
     Bumper(map, p, 0.45f, 1.6f);
   Ramp(map, Vec3(0, kDeck, 78), Vec3(0, 0, 84), 12, 0.6f, kPalette.rim);
   Lane(map, 84, 90, 14, 0, 3);
@@ -124,8 +128,10 @@ void BuildStages(MapFrame& frame) {
     std::vector<GameObject*> points;
     for (Vec3 t : s.targets) points.push_back(Point(stage->transform(), "Target", t + Vec3(0, 0.1f, 0)));
     // The entry band hangs under a target point, so it is not itself a target.
-    Zone(points.front()->transform(), "StagePos", "StagePos", Vec3(0, s.top + 1, s.entryZ + 0.75f), Vec3(18, 2, 1.5f));
-    Zone(points.front()->transform(), "SavePos", "SavePos", Vec3(0, s.top + 1, s.entryZ + 2.5f), Vec3(18, 2, 1));
+    Zone(points.front()->transform(), "StagePos", "StagePos", Vec3(0, s.top + 1, s.entryZ + 0.75f),
+         Vec3(18, 2, 1.5f));
+    Zone(points.front()->transform(), "SavePos", "SavePos", Vec3(0, s.top + 1, s.entryZ + 2.5f),
+         Vec3(18, 2, 1));
     course->TargetManager.emplace_back(stage->AddComponent<TargetManager>());
   }
   frame.gameManager->target.targetWithStage = course;

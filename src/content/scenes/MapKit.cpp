@@ -34,9 +34,13 @@ GameObject* Child(Transform& parent, std::string name, Vec3 position) {
 
 }  // namespace
 
-GameObject* Group(std::string name, Transform& parent) { return GameObject::Create(std::move(name), &parent); }
+GameObject* Group(std::string name, Transform& parent) {
+  return GameObject::Create(std::move(name), &parent);
+}
 
-GameObject* Point(Transform& parent, std::string name, Vec3 position) { return Child(parent, std::move(name), position); }
+GameObject* Point(Transform& parent, std::string name, Vec3 position) {
+  return Child(parent, std::move(name), position);
+}
 
 MeshRenderer* Look(GameObject& piece, std::shared_ptr<const Mesh> mesh, std::shared_ptr<Material> material,
                    Vec3 offset, Vec3 scale) {
@@ -96,8 +100,8 @@ GameObject* Bumper(Transform& parent, Vec3 base, float radius, float height) {
   g->SetTag("Obstakles");
   g->AddComponent<CapsuleCollider>(radius, height);
   // Warning bands around the post, so a hazard reads as one from any side.
-  Look(*g, MeshLibrary::Capsule(radius, height), Material::Make(kHazard, Pattern::Stripes, kHazardStripe, 3.5f),
-       vec3::zero, vec3::one);
+  Look(*g, MeshLibrary::Capsule(radius, height),
+       Material::Make(kHazard, Pattern::Stripes, kHazardStripe, 3.5f), vec3::zero, vec3::one);
   return g;
 }
 
@@ -157,7 +161,8 @@ MapFrame Frame(MapID map, float fallDepth, float planeSize, const Palette& palet
   nav.agentRadius = 0.4f;
   nav.agentHeight = 1.6f;
   nav.maxClimb = 0.4f;
-  GameObject* plane = Zone(*frame.map, "Plane", "Untagged", Vec3(0, -fallDepth, 0), Vec3(planeSize, 2, planeSize));
+  GameObject* plane =
+      Zone(*frame.map, "Plane", "Untagged", Vec3(0, -fallDepth, 0), Vec3(planeSize, 2, planeSize));
   plane->AddComponent<PlanceManager>();
   Scenery(*frame.map, fallDepth, planeSize, palette);
   return frame;

@@ -1,10 +1,9 @@
 #pragma once
 // Reusable pieces of the map scenes: the match frame every map needs (anchors, bot list,
 // fall plane, result stage), walkable tiles and ramps, trigger zones and point groups.
+#include <memory>
 #include <string>
 #include <vector>
-
-#include <memory>
 
 #include "match/MapID.h"
 #include "platform/core/GameObject.h"

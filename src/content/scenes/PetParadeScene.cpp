@@ -2,7 +2,6 @@
 #include "data/Catalogues.h"
 #include "match/GameManager.h"
 #include "match/Player.h"
-#include "progression/PetSpawner.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scenes.h"
 #include "platform/render/Camera.h"
@@ -11,6 +10,7 @@
 #include "platform/render/MeshLibrary.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/RenderWorld.h"
+#include "progression/PetSpawner.h"
 
 namespace wr {
 namespace {

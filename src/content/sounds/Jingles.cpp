@@ -1,6 +1,6 @@
 #include "content/sounds/Instruments.h"
-#include "content/sounds/SoundLibrary.h"
 #include "content/sounds/Song.h"
+#include "content/sounds/SoundLibrary.h"
 
 namespace wr::synth {
 namespace {
@@ -8,7 +8,11 @@ namespace {
 using namespace instruments;
 
 Song Jingle(float bpm, int bars, int stepsPerBeat, float tail, std::vector<Part> parts) {
-  return Song{.bpm = bpm, .stepsPerBeat = stepsPerBeat, .bars = bars, .loops = false, .tail = tail,
+  return Song{.bpm = bpm,
+              .stepsPerBeat = stepsPerBeat,
+              .bars = bars,
+              .loops = false,
+              .tail = tail,
               .parts = std::move(parts)};
 }
 

@@ -12,10 +12,14 @@ float Oscillator::Next(float hz) {
   phase_ += double(hz) / AudioClip::kSampleRate;
   phase_ -= std::floor(phase_);
   switch (wave_) {
-    case Waveform::Sine: return std::sin(2 * std::numbers::pi_v<float> * p);
-    case Waveform::Square: return p < duty_ ? 1.f : -1.f;
-    case Waveform::Saw: return 2 * p - 1;
-    case Waveform::Triangle: return p < 0.25f ? 4 * p : p < 0.75f ? 2 - 4 * p : 4 * p - 4;
+    case Waveform::Sine:
+      return std::sin(2 * std::numbers::pi_v<float> * p);
+    case Waveform::Square:
+      return p < duty_ ? 1.f : -1.f;
+    case Waveform::Saw:
+      return 2 * p - 1;
+    case Waveform::Triangle:
+      return p < 0.25f ? 4 * p : p < 0.75f ? 2 - 4 * p : 4 * p - 4;
     case Waveform::Noise:
       noise_ ^= noise_ << 13;
       noise_ ^= noise_ >> 17;

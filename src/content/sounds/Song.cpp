@@ -61,9 +61,12 @@ float NoteHz(const std::string& note) {
   if (note.size() < 2 || note[0] < 'A' || note[0] > 'G') throw std::invalid_argument("bad note " + note);
   int semitone = kSemitone[note[0] - 'A'];
   std::size_t i = 1;
-  if (note[i] == '#') ++semitone, ++i;
-  else if (note[i] == 'b') --semitone, ++i;
-  if (i >= note.size() || !std::isdigit(static_cast<unsigned char>(note[i]))) throw std::invalid_argument("bad note " + note);
+  if (note[i] == '#')
+    ++semitone, ++i;
+  else if (note[i] == 'b')
+    --semitone, ++i;
+  if (i >= note.size() || !std::isdigit(static_cast<unsigned char>(note[i])))
+    throw std::invalid_argument("bad note " + note);
   int octave = std::stoi(note.substr(i));
   int midi = 12 * (octave + 1) + semitone;
   return 440.f * std::exp2((midi - 69) / 12.f);

@@ -1,5 +1,5 @@
-#include "content/sounds/SoundLibrary.h"
 #include "content/sounds/Song.h"
+#include "content/sounds/SoundLibrary.h"
 
 namespace wr::synth {
 namespace {
@@ -9,24 +9,47 @@ using E = Envelope;
 
 Mixdown Click() {
   Mixdown m(0.08f);
-  m.Add({.wave = W::Square, .hz = 1100, .endHz = 800, .seconds = 0.02f, .envelope = E{0.001f, 0.015f, 0.3f, 0.03f},
-         .gain = 0.5f, .lowPass = 5000},
+  m.Add({.wave = W::Square,
+         .hz = 1100,
+         .endHz = 800,
+         .seconds = 0.02f,
+         .envelope = E{0.001f, 0.015f, 0.3f, 0.03f},
+         .gain = 0.5f,
+         .lowPass = 5000},
         0);
-  m.Add({.wave = W::Sine, .hz = 2200, .seconds = 0.005f, .envelope = E{0.001f, 0.01f, 0.f, 0.01f}, .gain = 0.3f}, 0);
+  m.Add({.wave = W::Sine,
+         .hz = 2200,
+         .seconds = 0.005f,
+         .envelope = E{0.001f, 0.01f, 0.f, 0.01f},
+         .gain = 0.3f},
+        0);
   return m;
 }
 
 Mixdown Tick() {
   Mixdown m(0.1f);
-  m.Add({.wave = W::Sine, .hz = 1000, .seconds = 0.01f, .envelope = E{0.001f, 0.04f, 0.f, 0.02f}, .gain = 0.6f}, 0);
-  m.Add({.wave = W::Triangle, .hz = 2000, .seconds = 0.005f, .envelope = E{0.001f, 0.02f, 0.f, 0.01f}, .gain = 0.2f}, 0);
+  m.Add(
+      {.wave = W::Sine, .hz = 1000, .seconds = 0.01f, .envelope = E{0.001f, 0.04f, 0.f, 0.02f}, .gain = 0.6f},
+      0);
+  m.Add({.wave = W::Triangle,
+         .hz = 2000,
+         .seconds = 0.005f,
+         .envelope = E{0.001f, 0.02f, 0.f, 0.01f},
+         .gain = 0.2f},
+        0);
   return m;
 }
 
 Mixdown Jump() {
   Mixdown m(0.22f);
-  m.Add({.wave = W::Square, .hz = 320, .endHz = 760, .seconds = 0.12f, .envelope = E{0.005f, 0.05f, 0.6f, 0.06f},
-         .gain = 0.4f, .duty = 0.25f, .lowPass = 3000},
+  m.Add({.wave = W::Square,
+         .hz = 320,
+         .endHz = 760,
+         .seconds = 0.12f,
+         .envelope = E{0.005f, 0.05f, 0.6f, 0.06f},
+         .gain = 0.4f,
+         .duty = 0.25f,
+         .lowPass = 3000},
         0);
   return m;
 }
@@ -34,10 +57,18 @@ Mixdown Jump() {
 // A thump: a short noise burst over a falling sine.
 Mixdown Thump(float seconds, float noiseCutoff, float fromHz, float toHz) {
   Mixdown m(seconds);
-  m.Add({.wave = W::Noise, .seconds = 0.03f, .envelope = E{0.001f, 0.1f, 0.f, 0.06f}, .gain = 0.6f,
-         .lowPass = noiseCutoff, .lowPassEnd = 300},
+  m.Add({.wave = W::Noise,
+         .seconds = 0.03f,
+         .envelope = E{0.001f, 0.1f, 0.f, 0.06f},
+         .gain = 0.6f,
+         .lowPass = noiseCutoff,
+         .lowPassEnd = 300},
         0);
-  m.Add({.wave = W::Sine, .hz = fromHz, .endHz = toHz, .seconds = 0.06f, .envelope = E{0.001f, 0.1f, 0.3f, 0.08f},
+  m.Add({.wave = W::Sine,
+         .hz = fromHz,
+         .endHz = toHz,
+         .seconds = 0.06f,
+         .envelope = E{0.001f, 0.1f, 0.3f, 0.08f},
          .gain = 0.8f},
         0);
   return m;
@@ -45,18 +76,32 @@ Mixdown Thump(float seconds, float noiseCutoff, float fromHz, float toHz) {
 
 Mixdown Shoot() {
   Mixdown m(0.25f);
-  m.Add({.wave = W::Noise, .seconds = 0.03f, .envelope = E{0.001f, 0.1f, 0.f, 0.06f}, .gain = 0.5f, .lowPass = 6000,
-         .lowPassEnd = 800, .highPass = 600},
+  m.Add({.wave = W::Noise,
+         .seconds = 0.03f,
+         .envelope = E{0.001f, 0.1f, 0.f, 0.06f},
+         .gain = 0.5f,
+         .lowPass = 6000,
+         .lowPassEnd = 800,
+         .highPass = 600},
         0);
-  m.Add({.wave = W::Square, .hz = 900, .endHz = 150, .seconds = 0.08f, .envelope = E{0.001f, 0.05f, 0.4f, 0.05f},
-         .gain = 0.35f, .lowPass = 2500},
+  m.Add({.wave = W::Square,
+         .hz = 900,
+         .endHz = 150,
+         .seconds = 0.08f,
+         .envelope = E{0.001f, 0.05f, 0.4f, 0.05f},
+         .gain = 0.35f,
+         .lowPass = 2500},
         0);
   return m;
 }
 
 Mixdown Pop(float fromHz, float toHz) {
   Mixdown m(0.16f);
-  Tone pop{.wave = W::Sine, .hz = fromHz, .endHz = toHz, .seconds = 0.06f, .envelope = E{0.003f, 0.03f, 0.7f, 0.05f},
+  Tone pop{.wave = W::Sine,
+           .hz = fromHz,
+           .endHz = toHz,
+           .seconds = 0.06f,
+           .envelope = E{0.003f, 0.03f, 0.7f, 0.05f},
            .gain = 0.6f};
   m.Add(pop, 0);
   m.Add(Render(pop.At(fromHz * 2)), 0, 0.3f);
@@ -65,7 +110,10 @@ Mixdown Pop(float fromHz, float toHz) {
 
 Mixdown Coin() {
   Mixdown m(0.45f);
-  Tone tone{.wave = W::Square, .seconds = 0.06f, .envelope = E{0.002f, 0.02f, 0.8f, 0.01f}, .gain = 0.3f,
+  Tone tone{.wave = W::Square,
+            .seconds = 0.06f,
+            .envelope = E{0.002f, 0.02f, 0.8f, 0.01f},
+            .gain = 0.3f,
             .lowPass = 6000};
   m.Add(tone.At(NoteHz("B5")), 0);
   Tone ring = tone.For(0.05f);
@@ -91,8 +139,12 @@ Mixdown RewardShown() {
 }
 
 Mixdown Reward() {
-  Tone voice{.wave = W::Square, .seconds = 0.06f, .envelope = E{0.002f, 0.05f, 0.6f, 0.15f}, .gain = 0.25f,
-             .duty = 0.25f, .lowPass = 4000};
+  Tone voice{.wave = W::Square,
+             .seconds = 0.06f,
+             .envelope = E{0.002f, 0.05f, 0.6f, 0.15f},
+             .gain = 0.25f,
+             .duty = 0.25f,
+             .lowPass = 4000};
   Mixdown m = Arpeggio(1.f, voice, {"G5", "C6", "E6", "G6"}, 0.06f);
   Tone chord = voice.For(0.2f);
   chord.envelope.release = 0.4f;
@@ -102,8 +154,14 @@ Mixdown Reward() {
 
 Mixdown Unlock() {
   Mixdown m(1.3f);
-  m.Add({.wave = W::Saw, .hz = 200, .endHz = 1200, .seconds = 0.45f, .envelope = E{0.05f, 0.1f, 0.8f, 0.05f},
-         .gain = 0.25f, .lowPass = 800, .lowPassEnd = 6000},
+  m.Add({.wave = W::Saw,
+         .hz = 200,
+         .endHz = 1200,
+         .seconds = 0.45f,
+         .envelope = E{0.05f, 0.1f, 0.8f, 0.05f},
+         .gain = 0.25f,
+         .lowPass = 800,
+         .lowPassEnd = 6000},
         0);
   Tone chime{.wave = W::Triangle, .seconds = 0.05f, .envelope = E{0.002f, 0.1f, 0.5f, 0.6f}, .gain = 0.5f};
   m.Add(chime.At(NoteHz("C7")), 0.5f);
@@ -113,8 +171,13 @@ Mixdown Unlock() {
 }
 
 Mixdown RoundOver() {
-  Tone brass{.wave = W::Saw, .seconds = 0.1f, .envelope = E{0.02f, 0.08f, 0.7f, 0.1f}, .gain = 0.4f, .lowPass = 2500,
-             .vibratoHz = 5.5f, .vibratoSemitones = 0.2f};
+  Tone brass{.wave = W::Saw,
+             .seconds = 0.1f,
+             .envelope = E{0.02f, 0.08f, 0.7f, 0.1f},
+             .gain = 0.4f,
+             .lowPass = 2500,
+             .vibratoHz = 5.5f,
+             .vibratoSemitones = 0.2f};
   Mixdown m(0.9f);
   m.Add(brass.At(NoteHz("G4")), 0);
   for (const char* n : {"C5", "E5", "G5"}) m.Add(Render(brass.For(0.4f).At(NoteHz(n))), 0.14f, 0.6f);
@@ -123,8 +186,15 @@ Mixdown RoundOver() {
 
 // The "wah-wah" of a participant going out.
 Mixdown Eliminated() {
-  Tone wah{.wave = W::Saw, .hz = 440, .endHz = 220, .seconds = 0.25f, .envelope = E{0.02f, 0.05f, 0.8f, 0.05f},
-           .gain = 0.4f, .lowPass = 1500, .vibratoHz = 6, .vibratoSemitones = 0.5f};
+  Tone wah{.wave = W::Saw,
+           .hz = 440,
+           .endHz = 220,
+           .seconds = 0.25f,
+           .envelope = E{0.02f, 0.05f, 0.8f, 0.05f},
+           .gain = 0.4f,
+           .lowPass = 1500,
+           .vibratoHz = 6,
+           .vibratoSemitones = 0.5f};
   Mixdown m(0.9f);
   m.Add(wah, 0);
   m.Add(wah.At(330).For(0.35f), 0.32f);
@@ -133,7 +203,11 @@ Mixdown Eliminated() {
 
 // Air rushing past: noise whose brightness swells and fades.
 Mixdown Fall() {
-  Tone air{.wave = W::Noise, .seconds = 0.35f, .envelope = E{0.15f, 0.1f, 0.8f, 0.1f}, .gain = 0.5f, .lowPass = 300,
+  Tone air{.wave = W::Noise,
+           .seconds = 0.35f,
+           .envelope = E{0.15f, 0.1f, 0.8f, 0.1f},
+           .gain = 0.5f,
+           .lowPass = 300,
            .lowPassEnd = 2500};
   Mixdown m(0.9f);
   m.Add(air, 0);
@@ -146,10 +220,19 @@ Mixdown Fall() {
 
 Mixdown Explosion() {
   Mixdown m(1.f);
-  m.Add({.wave = W::Noise, .seconds = 0.1f, .envelope = E{0.002f, 0.6f, 0.f, 0.3f}, .gain = 1.f, .lowPass = 1200,
+  m.Add({.wave = W::Noise,
+         .seconds = 0.1f,
+         .envelope = E{0.002f, 0.6f, 0.f, 0.3f},
+         .gain = 1.f,
+         .lowPass = 1200,
          .lowPassEnd = 150},
         0);
-  m.Add({.wave = W::Sine, .hz = 90, .endHz = 35, .seconds = 0.15f, .envelope = E{0.002f, 0.3f, 0.2f, 0.3f}, .gain = 0.8f},
+  m.Add({.wave = W::Sine,
+         .hz = 90,
+         .endHz = 35,
+         .seconds = 0.15f,
+         .envelope = E{0.002f, 0.3f, 0.2f, 0.3f},
+         .gain = 0.8f},
         0);
   return m;
 }

@@ -36,7 +36,8 @@ std::vector<float> Render(const Tone& tone) {
     float along = t / total;
     float hz = slide != 0 ? tone.hz * std::exp(slide * along) : tone.hz;
     if (tone.vibratoHz > 0)
-      hz *= std::exp2(tone.vibratoSemitones / 12 * std::sin(2 * std::numbers::pi_v<float> * tone.vibratoHz * t));
+      hz *= std::exp2(tone.vibratoSemitones / 12 *
+                      std::sin(2 * std::numbers::pi_v<float> * tone.vibratoHz * t));
     // Sweeps only need updating now and then; exp per sample would dominate the cost.
     if (sweep && i % 32 == 0) low.SetCutoff(tone.lowPass * std::exp(sweepRatio * along));
     float x = osc.Next(hz);

@@ -10,14 +10,14 @@ namespace wr::synth {
 struct Tone {
   Waveform wave = Waveform::Sine;
   float hz = 440;
-  float endHz = 0;        // pitch at the end of the note (an exponential slide); 0: no slide
-  float seconds = 0.2f;   // how long the note is held before its release
+  float endHz = 0;       // pitch at the end of the note (an exponential slide); 0: no slide
+  float seconds = 0.2f;  // how long the note is held before its release
   Envelope envelope;
   float gain = 0.5f;
-  float duty = 0.5f;      // square waves
-  float lowPass = 0;      // Hz, 0: off; sweeps to lowPassEnd when that is set
+  float duty = 0.5f;  // square waves
+  float lowPass = 0;  // Hz, 0: off; sweeps to lowPassEnd when that is set
   float lowPassEnd = 0;
-  float highPass = 0;     // Hz, 0: off
+  float highPass = 0;  // Hz, 0: off
   float vibratoHz = 0;
   float vibratoSemitones = 0;
 

@@ -59,10 +59,10 @@ constexpr float kJumpLength = 1.f;
 Clip Jump() {
   // Crouch, stretch up with the arms, tuck the legs, open up for the landing, squash, stand.
   float land = bean::kLandingTime;
-  Keys arm{{0, {35, 0, -10}}, {0.1f, {-150, 0, -15}}, {0.35f, {-95, 0, -45}}, {0.65f, {-45, 0, -65}},
-           {land, {-20, 0, -35}}, {1.f, {0, 0, -5}}};
-  Keys leg{{0, {-15, 0, 0}}, {0.1f, {8, 0, 0}}, {0.35f, {-55, 0, 0}}, {0.65f, {-20, 0, 0}}, {land, {-5, 0, 0}},
-           {1.f, {0, 0, 0}}};
+  Keys arm{{0, {35, 0, -10}},      {0.1f, {-150, 0, -15}}, {0.35f, {-95, 0, -45}},
+           {0.65f, {-45, 0, -65}}, {land, {-20, 0, -35}},  {1.f, {0, 0, -5}}};
+  Keys leg{{0, {-15, 0, 0}},     {0.1f, {8, 0, 0}},  {0.35f, {-55, 0, 0}},
+           {0.65f, {-20, 0, 0}}, {land, {-5, 0, 0}}, {1.f, {0, 0, 0}}};
   return AnimationClip::Make(
       "jump", kJumpLength,
       {Bob({{0, {0, -0.1f, 0}},
@@ -121,7 +121,11 @@ Clip Shoot() {
 
 Clip Mine() {
   // Both hands lift the pick over the head, lean back, then strike down in front.
-  Keys arm{{0, {0, 0, -5}}, {0.3f, {-165, 0, -12}}, {0.45f, {-55, 0, -12}}, {0.6f, {-45, 0, -10}}, {0.8f, {0, 0, -5}}};
+  Keys arm{{0, {0, 0, -5}},
+           {0.3f, {-165, 0, -12}},
+           {0.45f, {-55, 0, -12}},
+           {0.6f, {-45, 0, -10}},
+           {0.8f, {0, 0, -5}}};
   return AnimationClip::Make(
       "mine", 0.8f,
       {Turn(kArmL, arm), Turn(kArmR, Mirror(arm)),
@@ -185,9 +189,15 @@ void ReturnFromAction(std::vector<AnimatorTransition>& out, const std::string& a
 
 AnimatorLayer BaseLayer() {
   AnimatorLayer base{"Base", 1, {}, {}};
-  base.states = {{"Idle", Idle()},          {"Walk", Walk()},          {"Jump", Jump(), 1, false},
-                 {"Punch", Punch(), 1, false}, {"Shoot", Shoot(), 1, false}, {"Mine", Mine(), 1, false},
-                 {"Fall", Fall()},          {"Victory", Victory()},    {"Lose", Lose()}};
+  base.states = {{"Idle", Idle()},
+                 {"Walk", Walk()},
+                 {"Jump", Jump(), 1, false},
+                 {"Punch", Punch(), 1, false},
+                 {"Shoot", Shoot(), 1, false},
+                 {"Mine", Mine(), 1, false},
+                 {"Fall", Fall()},
+                 {"Victory", Victory()},
+                 {"Lose", Lose()}};
   auto& t = base.transitions;
   t.push_back({std::string(kAnyState), "Victory", {C::If("Victory")}, 0.2f});
   t.push_back({std::string(kAnyState), "Lose", {C::If("Lose")}, 0.3f});
@@ -218,11 +228,12 @@ AnimatorLayer BaseLayer() {
 
 std::shared_ptr<const AnimatorController> Build() {
   using T = AnimatorParameterType;
-  std::vector<AnimatorParameter> parameters{
-      {"Jump", T::Trigger}, {"Hit", T::Trigger}, {"Shoot", T::Trigger}, {"Mine", T::Trigger}, {"Grab", T::Bool},
-      {"Walk", T::Bool},    {"Fall", T::Bool},   {"Victory", T::Bool},  {"Lose", T::Bool}};
+  std::vector<AnimatorParameter> parameters{{"Jump", T::Trigger}, {"Hit", T::Trigger},  {"Shoot", T::Trigger},
+                                            {"Mine", T::Trigger}, {"Grab", T::Bool},    {"Walk", T::Bool},
+                                            {"Fall", T::Bool},    {"Victory", T::Bool}, {"Lose", T::Bool}};
   AnimatorLayer carry{"Carry", 1, {{"Empty", nullptr}, {"Carry", Carry()}}, {}};
-  carry.transitions = {{"Empty", "Carry", {C::If("Grab")}, 0.2f}, {"Carry", "Empty", {C::IfNot("Grab")}, 0.2f}};
+  carry.transitions = {{"Empty", "Carry", {C::If("Grab")}, 0.2f},
+                       {"Carry", "Empty", {C::IfNot("Grab")}, 0.2f}};
   AnimatorLayer bazooka{"Bazooka", 0, {{"Hold", BazookaHold()}}, {}};
   return std::make_shared<AnimatorController>(std::move(parameters),
                                               std::vector<AnimatorLayer>{BaseLayer(), carry, bazooka});

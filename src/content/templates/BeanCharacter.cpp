@@ -24,8 +24,9 @@ GameObject* Node(const char* name, Transform& parent, Vec3 position) {
   return o;
 }
 
-GameObject* Part(const char* name, Transform& parent, std::shared_ptr<const Mesh> mesh, std::shared_ptr<Material> material,
-                 Vec3 position, Vec3 scale = vec3::one, Quat rotation = kIdentityRotation) {
+GameObject* Part(const char* name, Transform& parent, std::shared_ptr<const Mesh> mesh,
+                 std::shared_ptr<Material> material, Vec3 position, Vec3 scale = vec3::one,
+                 Quat rotation = kIdentityRotation) {
   GameObject* o = Node(name, parent, position);
   o->transform().SetLocalScale(scale);
   o->transform().SetLocalRotation(rotation);
@@ -39,7 +40,8 @@ struct EyeMaterials {
 
 const EyeMaterials& Eyes() {
   static const EyeMaterials m = [] {
-    EyeMaterials e{Material::Make(ColorHex(0xFAFBFF)), Material::Make(ColorHex(0x1E2240)), Material::Make(ColorHex(0xFFFFFF))};
+    EyeMaterials e{Material::Make(ColorHex(0xFAFBFF)), Material::Make(ColorHex(0x1E2240)),
+                   Material::Make(ColorHex(0xFFFFFF))};
     e.white->emission = Vec3(0.22f);  // eyes stay readable in shadow
     e.glint->unlit = true;
     return e;
@@ -68,11 +70,12 @@ void BuildLimb(const char* name, Transform& parent, Vec3 joint, float radius, fl
 void BuildAccessory(Transform& slot, BeanAccessory kind, const std::shared_ptr<Material>& m) {
   const auto sphere = MeshLibrary::Sphere();
   switch (kind) {
-    case BeanAccessory::None: break;
+    case BeanAccessory::None:
+      break;
     case BeanAccessory::Cap:
       Part("Crown", slot, sphere, m, {0, -0.1f, -0.02f}, {0.86f, 0.42f, 0.86f});
-      Part("Brim", slot, MeshLibrary::RoundedBox({0.52f, 0.05f, 0.34f}, 0.025f), m, {0, -0.12f, 0.34f}, vec3::one,
-           Euler(-8, 0, 0));
+      Part("Brim", slot, MeshLibrary::RoundedBox({0.52f, 0.05f, 0.34f}, 0.025f), m, {0, -0.12f, 0.34f},
+           vec3::one, Euler(-8, 0, 0));
       break;
     case BeanAccessory::TopHat:
       Part("Brim", slot, MeshLibrary::Cylinder(), m, {0, -0.04f, 0}, {0.7f, 0.05f, 0.7f});
@@ -84,8 +87,8 @@ void BuildAccessory(Transform& slot, BeanAccessory kind, const std::shared_ptr<M
       break;
     case BeanAccessory::Horns:
       for (float side : {-1.f, 1.f})
-        Part(side < 0 ? "HornL" : "HornR", slot, MeshLibrary::Cone(), m, {side * 0.22f, 0.0f, 0}, {0.14f, 0.3f, 0.14f},
-             Euler(0, 0, side * -22));
+        Part(side < 0 ? "HornL" : "HornR", slot, MeshLibrary::Cone(), m, {side * 0.22f, 0.0f, 0},
+             {0.14f, 0.3f, 0.14f}, Euler(0, 0, side * -22));
       break;
     case BeanAccessory::Halo: {
       GameObject* ring = Part("Ring", slot, MeshLibrary::Torus(0.26f, 0.045f), m, {0, 0.16f, 0});
@@ -133,7 +136,8 @@ std::shared_ptr<Material> ApplyBeanSkin(GameObject& character, const BeanSkin& s
   auto body = Material::Make(skin.color, skin.pattern, skin.patternColor, skin.patternScale);
   SetBeanBodyMaterial(character, body);
   if (Transform* slot = character.transform().Find(kAccessoryPath)) {
-    for (Transform* child : std::vector<Transform*>(slot->children())) GameObject::Destroy(&child->gameObject());
+    for (Transform* child : std::vector<Transform*>(slot->children()))
+      GameObject::Destroy(&child->gameObject());
     BuildAccessory(*slot, skin.accessory, Material::Make(skin.accessoryColor));
   }
   return body;

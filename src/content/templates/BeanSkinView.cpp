@@ -10,10 +10,14 @@ namespace wr {
 namespace {
 Pattern PatternOf(SkinPattern p) {
   switch (p) {
-    case SkinPattern::None: return Pattern::None;
-    case SkinPattern::Stripes: return Pattern::Stripes;
-    case SkinPattern::Dots: return Pattern::Dots;
-    case SkinPattern::Checks: return Pattern::Checks;
+    case SkinPattern::None:
+      return Pattern::None;
+    case SkinPattern::Stripes:
+      return Pattern::Stripes;
+    case SkinPattern::Dots:
+      return Pattern::Dots;
+    case SkinPattern::Checks:
+      return Pattern::Checks;
   }
   return Pattern::None;
 }

@@ -37,7 +37,8 @@ void BuildLook(Transform& root) {
   const float ring = kBase * 0.5f - 0.15f;
   for (int i = 0; i < kBars; ++i) {
     float a = 6.2831853f * static_cast<float>(i) / kBars;
-    Part(root, MeshLibrary::Cylinder(), bar, Vec3(ring * std::cos(a), kBaseHeight + kBarHeight / 2, ring * std::sin(a)),
+    Part(root, MeshLibrary::Cylinder(), bar,
+         Vec3(ring * std::cos(a), kBaseHeight + kBarHeight / 2, ring * std::sin(a)),
          Vec3(0.12f, kBarHeight, 0.12f));
   }
   Part(root, MeshLibrary::Torus(ring, 0.14f), Material::Make(ColorHex(0xFFD23F)),
@@ -53,7 +54,8 @@ void BuildCage(GameObject& root) {
   BuildLook(root.transform());
   for (int i = 0; i < kFigures; ++i) {
     GameObject* figure = GameObject::Create("Caged_" + std::to_string(i), &root.transform());
-    figure->transform().SetLocalPosition(Vec3((i % 6 - 2.5f) * 0.42f, kBaseHeight + 0.2f, (i / 6 - 2.f) * 0.42f));
+    figure->transform().SetLocalPosition(
+        Vec3((i % 6 - 2.5f) * 0.42f, kBaseHeight + 0.2f, (i / 6 - 2.f) * 0.42f));
     figure->transform().SetLocalScale(Vec3(0.36f));
     const Vec4 color = CreatureColors()[static_cast<std::size_t>(i) % CreatureColors().size()];
     figure->AddComponent<MeshRenderer>(MeshLibrary::Sphere(), Material::Make(color));

@@ -33,7 +33,8 @@ void BuildLook(GameObject& root) {
   auto body = Material::Make(CreatureColors()[0]);
   Part(*model, "Body", MeshLibrary::Sphere(), body, Vec3(0, kRadius, 0), Vec3(2 * kRadius));
   for (float side : {-1.f, 1.f}) {
-    Part(*model, "Ear", MeshLibrary::Cone(), body, Vec3(side * 0.2f, 2 * kRadius + 0.05f, 0), Vec3(0.22f, 0.3f, 0.22f));
+    Part(*model, "Ear", MeshLibrary::Cone(), body, Vec3(side * 0.2f, 2 * kRadius + 0.05f, 0),
+         Vec3(0.22f, 0.3f, 0.22f));
     Part(*model, "Eye", MeshLibrary::Sphere(), Material::Make(ColorHex(0xFFFFFF)),
          Vec3(side * 0.16f, kRadius + 0.12f, kRadius * 0.82f), Vec3(0.24f));
     Part(*model, "Pupil", MeshLibrary::Sphere(), Material::Make(ColorHex(0x1B1B2F)),

@@ -19,8 +19,12 @@ struct Look {
 Look LookOf(unsigned rgb) {
   Vec4 c = ColorHex(rgb);
   auto shade = [&](float by) { return Material::Make(glm::mix(c, Vec4{0, 0, 0, 1}, by)); };
-  Look l{Material::Make(c), shade(0.35f), Material::Make(glm::mix(c, Vec4{1, 1, 1, 1}, 0.6f)),
-         Material::Make(ColorHex(0x1E2240)), Material::Make(ColorHex(0xFAFBFF)), Material::Make(ColorHex(0xFF9A1F))};
+  Look l{Material::Make(c),
+         shade(0.35f),
+         Material::Make(glm::mix(c, Vec4{1, 1, 1, 1}, 0.6f)),
+         Material::Make(ColorHex(0x1E2240)),
+         Material::Make(ColorHex(0xFAFBFF)),
+         Material::Make(ColorHex(0xFF9A1F))};
   l.white->emission = Vec3(0.2f);
   return l;
 }
@@ -31,8 +35,8 @@ GameObject* Node(const char* name, Transform& parent, Vec3 position) {
   return o;
 }
 
-GameObject* Part(const char* name, Transform& parent, std::shared_ptr<const Mesh> mesh, const MaterialRef& m, Vec3 position,
-                 Vec3 scale, Vec3 euler = vec3::zero) {
+GameObject* Part(const char* name, Transform& parent, std::shared_ptr<const Mesh> mesh, const MaterialRef& m,
+                 Vec3 position, Vec3 scale, Vec3 euler = vec3::zero) {
   GameObject* o = Node(name, parent, position);
   o->transform().SetLocalScale(scale);
   o->transform().SetLocalEulerAngles(euler);
@@ -41,8 +45,8 @@ GameObject* Part(const char* name, Transform& parent, std::shared_ptr<const Mesh
 }
 
 // Both sides of a pair, mirrored across the model's middle.
-void Pair(const char* name, Transform& parent, std::shared_ptr<const Mesh> mesh, const MaterialRef& m, Vec3 left,
-          Vec3 scale, Vec3 euler = vec3::zero) {
+void Pair(const char* name, Transform& parent, std::shared_ptr<const Mesh> mesh, const MaterialRef& m,
+          Vec3 left, Vec3 scale, Vec3 euler = vec3::zero) {
   Part(name, parent, mesh, m, left, scale, euler);
   Part(name, parent, mesh, m, {-left.x, left.y, left.z}, scale, {euler.x, -euler.y, -euler.z});
 }
@@ -57,7 +61,8 @@ void Features(PetKind kind, Transform& head, Transform& body, Transform& tail, c
   const auto sphere = MeshLibrary::Sphere();
   const auto cone = MeshLibrary::Cone();
   switch (kind) {
-    case PetKind::None: return;
+    case PetKind::None:
+      return;
     case PetKind::Chick:
       Part("Beak", head, cone, l.accent, {0, -0.02f, 0.18f}, {0.08f, 0.1f, 0.08f}, {90, 0, 0});
       Part("Tuft", head, sphere, l.main, {0, 0.17f, 0}, {0.06f, 0.1f, 0.06f}, {0, 0, 15});
@@ -68,25 +73,30 @@ void Features(PetKind kind, Transform& head, Transform& body, Transform& tail, c
       Pair("Ear", head, sphere, l.dark, {-0.15f, 0.02f, 0}, {0.08f, 0.2f, 0.12f}, {0, 0, -15});
       Part("Snout", head, sphere, l.light, {0, -0.05f, 0.14f}, {0.16f, 0.11f, 0.12f});
       Part("Nose", head, sphere, l.ink, {0, -0.02f, 0.2f}, {0.05f, 0.04f, 0.04f});
-      Part("TailStalk", tail, MeshLibrary::Capsule(0.03f, 0.18f), l.main, {0, 0.06f, 0}, vec3::one, {-35, 0, 0});
+      Part("TailStalk", tail, MeshLibrary::Capsule(0.03f, 0.18f), l.main, {0, 0.06f, 0}, vec3::one,
+           {-35, 0, 0});
       return;
     case PetKind::Kitten:
       Pair("Ear", head, cone, l.main, {-0.09f, 0.15f, 0}, {0.09f, 0.12f, 0.06f}, {0, 0, 18});
       Part("Nose", head, sphere, Material::Make(ColorHex(0xFF8FA8)), {0, -0.03f, 0.17f}, Vec3(0.035f));
-      Part("TailStalk", tail, MeshLibrary::Capsule(0.025f, 0.3f), l.main, {0, 0.12f, -0.03f}, vec3::one, {-20, 0, 0});
+      Part("TailStalk", tail, MeshLibrary::Capsule(0.025f, 0.3f), l.main, {0, 0.12f, -0.03f}, vec3::one,
+           {-20, 0, 0});
       return;
     case PetKind::Bunny:
-      Pair("Ear", head, MeshLibrary::Capsule(0.04f, 0.28f), l.main, {-0.06f, 0.24f, -0.02f}, vec3::one, {0, 0, 10});
+      Pair("Ear", head, MeshLibrary::Capsule(0.04f, 0.28f), l.main, {-0.06f, 0.24f, -0.02f}, vec3::one,
+           {0, 0, 10});
       Pair("EarInside", head, MeshLibrary::Capsule(0.02f, 0.2f), Material::Make(ColorHex(0xFFB3C6)),
            {-0.06f, 0.24f, 0.01f}, vec3::one, {0, 0, 10});
       Part("Puff", tail, sphere, l.white, {0, 0, -0.02f}, Vec3(0.11f));
       return;
     case PetKind::Frog:
       Pair("EyeBump", head, sphere, l.main, {-0.08f, 0.12f, 0.03f}, Vec3(0.11f));
-      Part("Mouth", head, MeshLibrary::Torus(0.1f, 0.01f), l.dark, {0, -0.06f, 0.12f}, {1, 1, 0.6f}, {75, 0, 0});
+      Part("Mouth", head, MeshLibrary::Torus(0.1f, 0.01f), l.dark, {0, -0.06f, 0.12f}, {1, 1, 0.6f},
+           {75, 0, 0});
       return;
     case PetKind::Piglet:
-      Part("Snout", head, MeshLibrary::Cylinder(), l.light, {0, -0.03f, 0.17f}, {0.12f, 0.06f, 0.12f}, {90, 0, 0});
+      Part("Snout", head, MeshLibrary::Cylinder(), l.light, {0, -0.03f, 0.17f}, {0.12f, 0.06f, 0.12f},
+           {90, 0, 0});
       Pair("Nostril", head, sphere, l.dark, {-0.025f, -0.03f, 0.205f}, Vec3(0.025f));
       Pair("Ear", head, cone, l.main, {-0.1f, 0.14f, 0}, {0.08f, 0.08f, 0.05f}, {-20, 0, 30});
       Part("Curl", tail, MeshLibrary::Torus(0.04f, 0.012f), l.main, {0, 0, -0.02f}, vec3::one, {0, 90, 0});
@@ -110,10 +120,12 @@ void Features(PetKind kind, Transform& head, Transform& body, Transform& tail, c
       Part("Nose", head, sphere, l.ink, {0, -0.04f, 0.17f}, {0.05f, 0.035f, 0.035f});
       return;
     case PetKind::Dragon:
-      Pair("Horn", head, cone, Material::Make(ColorHex(0xFFD84A)), {-0.07f, 0.17f, -0.02f}, {0.05f, 0.13f, 0.05f}, {-15, 0, 12});
-      Pair("Wing", body, MeshLibrary::RoundedBox({0.02f, 0.2f, 0.24f}, 0.01f), l.dark, {-0.2f, 0.1f, -0.05f}, vec3::one,
-           {0, 0, 35});
-      Part("Belly", body, sphere, Material::Make(ColorHex(0xFFD98A)), {0, -0.02f, 0.1f}, {0.26f, 0.26f, 0.26f});
+      Pair("Horn", head, cone, Material::Make(ColorHex(0xFFD84A)), {-0.07f, 0.17f, -0.02f},
+           {0.05f, 0.13f, 0.05f}, {-15, 0, 12});
+      Pair("Wing", body, MeshLibrary::RoundedBox({0.02f, 0.2f, 0.24f}, 0.01f), l.dark, {-0.2f, 0.1f, -0.05f},
+           vec3::one, {0, 0, 35});
+      Part("Belly", body, sphere, Material::Make(ColorHex(0xFFD98A)), {0, -0.02f, 0.1f},
+           {0.26f, 0.26f, 0.26f});
       Part("Spike", tail, cone, l.dark, {0, 0, -0.12f}, {0.08f, 0.22f, 0.08f}, {-100, 0, 0});
       return;
   }

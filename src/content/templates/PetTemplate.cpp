@@ -42,7 +42,8 @@ void BuildPet(GameObject& root) {
   auto* pet = root.AddComponent<PetManager>();
   pet->rb = body;
   pet->pathAgent = agent;
-  for (GameObject* model : Models(root.transform())) pet->petContents.emplace_back(model->GetComponent<Animator>());
+  for (GameObject* model : Models(root.transform()))
+    pet->petContents.emplace_back(model->GetComponent<Animator>());
 }
 WR_REGISTER_TEMPLATE(PetSpawner::kTemplate, BuildPet);
 

@@ -35,7 +35,8 @@ GameObject* Piece(Transform& parent, const char* name, std::shared_ptr<const Mes
 
 void BuildPodium(Transform& stage) {
   Piece(stage, "Floor", MeshLibrary::RoundedBox({14, 1, 10}, 0.3f), ColorHex(0xB9A8FF), {0, -0.5f, 0});
-  Piece(stage, "Podium", MeshLibrary::Cylinder(), ColorHex(0xFFD23F), {0, kPodiumTop / 2, 0}, {3.2f, kPodiumTop, 3.2f});
+  Piece(stage, "Podium", MeshLibrary::Cylinder(), ColorHex(0xFFD23F), {0, kPodiumTop / 2, 0},
+        {3.2f, kPodiumTop, 3.2f});
   Piece(stage, "Rim", MeshLibrary::Torus(1.62f, 0.12f), ColorHex(0xFF8A3D), {0, kPodiumTop, 0});
   for (float x : {-3.2f, 3.2f})
     Piece(stage, "Step", MeshLibrary::Cylinder(), ColorHex(0xFFF1C1), {x, 0.35f, -0.6f}, {2.2f, 0.7f, 2.2f});
@@ -54,8 +55,8 @@ GameObject* BuildFigure(Transform& stage, WinLandController& win) {
   Piece(crown->transform(), "Band", MeshLibrary::Torus(0.24f, 0.07f), ColorHex(0xFFD23F), {0, 0, 0});
   for (int i = 0; i < 5; ++i) {
     Quat around = Euler(0, 72.f * static_cast<float>(i), 0);
-    Piece(crown->transform(), "Point", MeshLibrary::Cone(), ColorHex(0xFFD23F), around * Vec3(0, 0.12f, 0.22f),
-          {0.12f, 0.22f, 0.12f});
+    Piece(crown->transform(), "Point", MeshLibrary::Cone(), ColorHex(0xFFD23F),
+          around * Vec3(0, 0.12f, 0.22f), {0.12f, 0.22f, 0.12f});
   }
   win.playerView.crown = crown;
   auto* skin = figure->AddComponent<BeanSkinView>();
@@ -78,7 +79,8 @@ ParticleSystem* Confetti(Transform& stage) {
   fx->lifetime = {2.5f, 3.5f};
   fx->size = {0.12f, 0.2f};
   fx->endSizeFactor = 1;
-  fx->palette = {ColorHex(0xFF5C8A), ColorHex(0xFFD23F), ColorHex(0x4CC9F0), ColorHex(0x7BE07B), ColorHex(0xB388FF)};
+  fx->palette = {ColorHex(0xFF5C8A), ColorHex(0xFFD23F), ColorHex(0x4CC9F0), ColorHex(0x7BE07B),
+                 ColorHex(0xB388FF)};
   fx->endColor = {1, 1, 1, 1};
   fx->gravityScale = 0.25f;
   fx->drag = 0.6f;

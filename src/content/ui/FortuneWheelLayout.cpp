@@ -74,7 +74,8 @@ void BuildRewardLine(GameObject& root) {
 WR_REGISTER_TEMPLATE("MinigameRewardLine", BuildRewardLine);
 
 std::vector<PieceFeatures> Sectors() {
-  const Vec4 colors[] = {kPink, kBlue, kGold, kGreen, kOrange, kPurple, Rgb255(232, 50, 46), Rgb255(37, 198, 181)};
+  const Vec4 colors[] = {
+      kPink, kBlue, kGold, kGreen, kOrange, kPurple, Rgb255(232, 50, 46), Rgb255(37, 198, 181)};
   struct Prize {
     RewardEnum category;
     RewardIcon icon;
@@ -82,10 +83,10 @@ std::vector<PieceFeatures> Sectors() {
     int chance;
   };
   // Sector 6 is the jackpot the header shows on the first spin.
-  const Prize prizes[] = {{RewardEnum::Gold, kCoinIcon, 50, 25},    {RewardEnum::Gem, kGemIcon, 1, 40},
-                          {RewardEnum::Gold, kCoinIcon, 100, 60},  {RewardEnum::Ticket, kTicketIcon, 1, 70},
-                          {RewardEnum::Gold, kCoinIcon, 200, 80},  {RewardEnum::Energy, kSpinIcon, 1, 92},
-                          {RewardEnum::Gem, kGemIcon, 5, 95},      {RewardEnum::Gold, kCoinIcon, 150, 100}};
+  const Prize prizes[] = {{RewardEnum::Gold, kCoinIcon, 50, 25},  {RewardEnum::Gem, kGemIcon, 1, 40},
+                          {RewardEnum::Gold, kCoinIcon, 100, 60}, {RewardEnum::Ticket, kTicketIcon, 1, 70},
+                          {RewardEnum::Gold, kCoinIcon, 200, 80}, {RewardEnum::Energy, kSpinIcon, 1, 92},
+                          {RewardEnum::Gem, kGemIcon, 5, 95},     {RewardEnum::Gold, kCoinIcon, 150, 100}};
   std::vector<PieceFeatures> sectors;
   for (int i = 0; i < 8; ++i)
     sectors.push_back({prizes[i].category, Darker(colors[i], 0.1f), Lighter(colors[i], 0.2f), prizes[i].icon,
@@ -94,7 +95,8 @@ std::vector<PieceFeatures> Sectors() {
 }
 
 Text* Counter(RectTransform* parent, Vec2 pos, const RewardIcon& icon) {
-  Image* pill = Shape(parent, "Total", pos, {250, 96}, ShapeKind::RoundedRect, Vec4{0.12f, 0.08f, 0.22f, 0.8f});
+  Image* pill =
+      Shape(parent, "Total", pos, {250, 96}, ShapeKind::RoundedRect, Vec4{0.12f, 0.08f, 0.22f, 0.8f});
   pill->cornerRadius = 48;
   pill->outlineWidth = 4;
   pill->outlineColor = Vec4{1, 1, 1, 0.4f};
@@ -146,8 +148,8 @@ GameObject* BuildFortuneWheel(RectTransform* slot, MinigameRewardPopup* closing)
   game->wheelParent = &wheel->gameObject();
   for (int k = 0; k < 8; ++k) {
     float rad = glm::radians(180 + 22.5f + 45.f * static_cast<float>(k));
-    Image* pin = Shape(wheel, "PinPoint", {std::cos(rad) * (kRadius + 6), std::sin(rad) * (kRadius + 6)}, {30, 30},
-                       ShapeKind::Ellipse, kWhite);
+    Image* pin = Shape(wheel, "PinPoint", {std::cos(rad) * (kRadius + 6), std::sin(rad) * (kRadius + 6)},
+                       {30, 30}, ShapeKind::Ellipse, kWhite);
     pin->outlineWidth = 4;
     pin->outlineColor = kInk;
     pin->gameObject().SetTag("PinPoint");
@@ -182,7 +184,8 @@ GameObject* BuildFortuneWheel(RectTransform* slot, MinigameRewardPopup* closing)
   RectTransform* confetti = Rect("Confetti", b, {0, 0}, {1500, 1020});
   const Vec4 bits[] = {kPink, kGold, kGreen, kBlue, kOrange};
   for (int i = 0; i < 24; ++i)
-    Shape(confetti, "Bit", {-700.f + 61.f * static_cast<float>(i), 400.f - static_cast<float>((i * 137) % 800)}, {26, 16},
+    Shape(confetti, "Bit",
+          {-700.f + 61.f * static_cast<float>(i), 400.f - static_cast<float>((i * 137) % 800)}, {26, 16},
           ShapeKind::RoundedRect, bits[i % 5]);
   confetti->gameObject().SetActive(false);
   game->confetiEffect = &confetti->gameObject();
@@ -205,7 +208,8 @@ MinigameRewardPopup* ClosingPopup(RectTransform* parent) {
   closing->goldSprite = kCoinIcon;
   closing->gemSprite = kGemIcon;
   closing->ticketSprite = kTicketIcon;
-  closing->claimBtn = BigButton("Claim", &popup.panel->rect(), "CLAIM", {0, -300}, kGreen, kBigButton, Icon::kCheck);
+  closing->claimBtn =
+      BigButton("Claim", &popup.panel->rect(), "CLAIM", {0, -300}, kGreen, kBigButton, Icon::kCheck);
   return closing;
 }
 }  // namespace

@@ -2,8 +2,6 @@
 
 #include <string_view>
 
-#include "platform/core/Templates.h"
-
 #include "content/ui/HomePreview.h"
 #include "content/ui/HomeWidgets.h"
 #include "content/ui/MapSelectLayout.h"
@@ -20,9 +18,9 @@
 #include "frontend/LoadingManager.h"
 #include "frontend/LoadingScreenView.h"
 #include "frontend/LowGraphicWarning.h"
-#include "frontend/NamePanel.h"
 #include "frontend/MoneyInfo.h"
 #include "frontend/MoveDemoForWin.h"
+#include "frontend/NamePanel.h"
 #include "frontend/PlayGameButton.h"
 #include "frontend/PlayerUIInfo.h"
 #include "frontend/PopupRewardManager.h"
@@ -32,10 +30,11 @@
 #include "frontend/SoloModePanel.h"
 #include "frontend/StageTutorial.h"
 #include "frontend/StageUIManager.h"
-#include "frontend/TutorialHand.h"
 #include "frontend/TicketUiInfo.h"
+#include "frontend/TutorialHand.h"
 #include "frontend/ViewManager.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Templates.h"
 #include "progression/RankButton.h"
 #include "progression/RankInfo.h"
 #include "progression/RankManager.h"
@@ -139,8 +138,9 @@ RectTransform* Counters(RectTransform* root, StageUIManager& home) {
   auto* crown = crowns->gameObject().AddComponent<CrownUIInfo>();
   crown->crowrnValue = crowns;
   home.crownUIInfo = crown;
-  home.settingBtn = RoundButton("SettingButton", Pinned("SettingHolder", root, {1, 1}, {-40, -150}, {120, 120}),
-                                Icon::kCog, {0, 0}, 120, kBlue);
+  home.settingBtn =
+      RoundButton("SettingButton", Pinned("SettingHolder", root, {1, 1}, {-40, -150}, {120, 120}), Icon::kCog,
+                  {0, 0}, 120, kBlue);
   return top;
 }
 
@@ -166,7 +166,8 @@ CustomPanelManager* Tabs(RectTransform* root) {
   auto* tabs = bar->gameObject().AddComponent<CustomPanelManager>();
   tabs->skinTab = BigButton("SkinTab", bar, "SKINS", {-160, 0}, kBlue, {300, 120}, Icon::kShop);
   tabs->petTab = BigButton("PetTab", bar, "PETS", {160, 0}, kOrange, {300, 120}, Glyph::kPaw);
-  RectTransform* dot = Rect("RedDot", tabs->petTab->gameObject().GetComponent<RectTransform>(), {130, 45}, {44, 44});
+  RectTransform* dot =
+      Rect("RedDot", tabs->petTab->gameObject().GetComponent<RectTransform>(), {130, 45}, {44, 44});
   auto* red = dot->gameObject().AddComponent<Image>();
   red->shape = ShapeKind::Ellipse;
   red->color = Rgb255(255, 50, 60);
@@ -280,18 +281,21 @@ PopupRewardManager* RewardPopup(RectTransform* layer) {
   reward->icons = {Icon::kCoin, Icon::kGem, Icon::kTicket};
   reward->iconColors = {kGold, kPink, kOrange};
   reward->valueText = Caption(&popup.panel->rect(), "", {0, -90}, {600, 110}, 90, kGold);
-  reward->claimBtn = BigButton("Claim", &popup.panel->rect(), "CLAIM", {0, -260}, kGreen, {400, 140}, Glyph::kGift);
+  reward->claimBtn =
+      BigButton("Claim", &popup.panel->rect(), "CLAIM", {0, -260}, kGreen, {400, 140}, Glyph::kGift);
   return reward;
 }
 
 PopupVersion* VersionPopup(RectTransform* layer) {
   Popup popup = MakePopup("PopupVersion", layer, "UPDATE", {940, 620});
   auto* prompt = popup.root->gameObject().AddComponent<PopupVersion>();
-  Caption(&popup.panel->rect(), "A new version is ready with new maps and skins!", {0, 60}, {800, 200}, 48, kInk)->wrap = true;
-  prompt->updateBtn = BigButton("Update", &popup.panel->rect(), "UPDATE", {-200, -190}, kGreen, {360, 140},
-                                Glyph::kDownload);
-  prompt->remindLaterBtn = BigButton("Later", &popup.panel->rect(), "LATER", {200, -190}, kBlue, {360, 140},
-                                     Glyph::kClock);
+  Caption(&popup.panel->rect(), "A new version is ready with new maps and skins!", {0, 60}, {800, 200}, 48,
+          kInk)
+      ->wrap = true;
+  prompt->updateBtn =
+      BigButton("Update", &popup.panel->rect(), "UPDATE", {-200, -190}, kGreen, {360, 140}, Glyph::kDownload);
+  prompt->remindLaterBtn =
+      BigButton("Later", &popup.panel->rect(), "LATER", {200, -190}, kBlue, {360, 140}, Glyph::kClock);
   popup.close->AddListener([prompt] { prompt->OnRemindLater(); });
   prompt->storeUrl = kStorePage;
   return prompt;
@@ -301,20 +305,22 @@ PopupVersion* VersionPopup(RectTransform* layer) {
 void DesktopHint(RectTransform* layer) {
   Popup popup = MakePopup("MoveDemoForWin", layer, "ON DESKTOP", {1000, 600});
   auto* hint = popup.root->gameObject().AddComponent<MoveDemoForWin>();
-  Caption(&popup.panel->rect(), "Move with W A S D, jump with Space, punch with E, turn the camera with the mouse.",
-          {0, 50}, {860, 260}, 48, kInk)
+  Caption(&popup.panel->rect(),
+          "Move with W A S D, jump with Space, punch with E, turn the camera with the mouse.", {0, 50},
+          {860, 260}, 48, kInk)
       ->wrap = true;
-  hint->closeBtn = BigButton("GotIt", &popup.panel->rect(), "GOT IT!", {0, -200}, kGreen, {380, 140}, Icon::kCheck);
+  hint->closeBtn =
+      BigButton("GotIt", &popup.panel->rect(), "GOT IT!", {0, -200}, kGreen, {380, 140}, Icon::kCheck);
   popup.root->gameObject().SetActive(true);
 }
 
 SoloModePanel* SoloPanel(RectTransform* layer) {
   Popup popup = MakePopup("SoloModePanel", layer, "PLAY", {900, 620});
   auto* solo = popup.root->gameObject().AddComponent<SoloModePanel>();
-  solo->allMapsBtn = BigButton("AllMaps", &popup.panel->rect(), "ALL MAPS", {0, 80}, kGreen, {520, 140},
-                               Glyph::kGlobe);
-  solo->selectMapBtn = BigButton("SelectMap", &popup.panel->rect(), "SELECT MAP", {0, -100}, kBlue, {520, 140},
-                                 Icon::kStar);
+  solo->allMapsBtn =
+      BigButton("AllMaps", &popup.panel->rect(), "ALL MAPS", {0, 80}, kGreen, {520, 140}, Glyph::kGlobe);
+  solo->selectMapBtn =
+      BigButton("SelectMap", &popup.panel->rect(), "SELECT MAP", {0, -100}, kBlue, {520, 140}, Icon::kStar);
   solo->closeBtn = popup.close;
   return solo;
 }

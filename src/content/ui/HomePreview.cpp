@@ -41,10 +41,14 @@ BeanAccessory AccessoryOf(const std::string& name) {
 
 Pattern PatternOf(SkinPattern p) {
   switch (p) {
-    case SkinPattern::Stripes: return Pattern::Stripes;
-    case SkinPattern::Dots: return Pattern::Dots;
-    case SkinPattern::Checks: return Pattern::Checks;
-    case SkinPattern::None: break;
+    case SkinPattern::Stripes:
+      return Pattern::Stripes;
+    case SkinPattern::Dots:
+      return Pattern::Dots;
+    case SkinPattern::Checks:
+      return Pattern::Checks;
+    case SkinPattern::None:
+      break;
   }
   return Pattern::None;
 }
@@ -97,9 +101,10 @@ GameObject* Build(ViewManager& view) {
 
   auto stone = Material::Make(ColorHex(0xFFFFFF), Pattern::Stripes, ColorHex(0xFFE2F0), 2);
   Shape("Pedestal", nullptr, MeshLibrary::Cylinder(), stone, {0, -0.2f, 0}, {3.2f, 0.4f, 3.2f});
-  Shape("PedestalRim", nullptr, MeshLibrary::Torus(0.5f, 0.05f), Material::Make(ColorHex(0xFF7EB6)), {0, 0, 0},
-        {3.2f, 1, 3.2f});
-  Shape("Ground", nullptr, MeshLibrary::Plane(), Material::Make(ColorHex(0xBFE9FF)), {0, -0.4f, 0}, {60, 1, 60});
+  Shape("PedestalRim", nullptr, MeshLibrary::Torus(0.5f, 0.05f), Material::Make(ColorHex(0xFF7EB6)),
+        {0, 0, 0}, {3.2f, 1, 3.2f});
+  Shape("Ground", nullptr, MeshLibrary::Plane(), Material::Make(ColorHex(0xBFE9FF)), {0, -0.4f, 0},
+        {60, 1, 60});
 
   GameObject* bean = Instantiate("BeanCharacter");
   bean->SetName("ViewCharacter");

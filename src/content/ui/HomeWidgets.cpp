@@ -39,7 +39,9 @@ Text* Caption(RectTransform* parent, const std::string& text, Vec2 pos, Vec2 siz
   return t;
 }
 
-RectTransform* Layer(const std::string& name, int sortingOrder) { return &Canvas::Create(name, sortingOrder)->rect(); }
+RectTransform* Layer(const std::string& name, int sortingOrder) {
+  return &Canvas::Create(name, sortingOrder)->rect();
+}
 
 TutorialHand* Hint(RectTransform* control, Vec2 handAt, std::uint32_t handGlyph, float swingToX) {
   auto* raise = control->gameObject().AddComponent<Canvas>();
@@ -68,7 +70,8 @@ TutorialHand* Hint(RectTransform* control, Vec2 handAt, std::uint32_t handGlyph,
 }
 
 namespace {
-RectTransform* Knob(const std::string& name, RectTransform* track, float x, Vec4 color, const std::string& label) {
+RectTransform* Knob(const std::string& name, RectTransform* track, float x, Vec4 color,
+                    const std::string& label) {
   RectTransform* k = Rect(name, track, {x, 0}, {110, 84});
   auto* img = k->gameObject().AddComponent<Image>();
   img->shape = ShapeKind::RoundedRect;

@@ -103,7 +103,8 @@ MapContent* Card(RectTransform* content, int position) {
 
   Image* lock = Cover("Lock", card, Vec4{0.08f, 0.05f, 0.16f, 0.78f});
   IconImage(&lock->rect(), Icon::kLock, {0, 120}, 150, kWhite);
-  Button* unlock = BigButton("UnlockButton", &lock->rect(), "UNLOCK", {0, -150}, kOrange, {340, 120}, Glyph::kVideo);
+  Button* unlock =
+      BigButton("UnlockButton", &lock->rect(), "UNLOCK", {0, -150}, kOrange, {340, 120}, Glyph::kVideo);
   map->lockObject = &lock->gameObject();
   map->unlockBtn = unlock;
   Image* soon = Cover("ComingSoon", &lock->rect(), Vec4{0, 0, 0, 0});
@@ -126,7 +127,8 @@ MapContent* Card(RectTransform* content, int position) {
 UnlockMapPopup* OfferPopup(RectTransform* root) {
   Popup popup = MakePopup("UnlockMapPopup", root, "NEW MAP!", {900, 760});
   auto* offer = popup.root->gameObject().AddComponent<UnlockMapPopup>();
-  Image* picture = Rect("MapImage", &popup.panel->rect(), {0, 60}, {420, 340})->gameObject().AddComponent<Image>();
+  Image* picture =
+      Rect("MapImage", &popup.panel->rect(), {0, 60}, {420, 340})->gameObject().AddComponent<Image>();
   picture->shape = ShapeKind::RoundedRect;
   picture->cornerRadius = 40;
   picture->gradient = true;
@@ -136,7 +138,8 @@ UnlockMapPopup* OfferPopup(RectTransform* root) {
   picture->raycastTarget = false;
   offer->mapImage = picture;
   Caption(&popup.panel->rect(), "Watch a video to play it now!", {0, -170}, {760, 70}, 44, kInk);
-  offer->unlockBtn = BigButton("Unlock", &popup.panel->rect(), "UNLOCK", {0, -280}, kOrange, {420, 140}, Glyph::kVideo);
+  offer->unlockBtn =
+      BigButton("Unlock", &popup.panel->rect(), "UNLOCK", {0, -280}, kOrange, {420, 140}, Glyph::kVideo);
   offer->closebtn = popup.close;
   return offer;
 }
@@ -168,7 +171,8 @@ SelectMapManager* Build() {
   Button* join = BigButton("Join", Pinned("JoinHolder", root, {0.5f, 0}, {0, 40}, {520, 180}), "JOIN", {0, 0},
                            kGreen, {520, 180}, Icon::kPlay);
   manager->joinBtn = join;
-  manager->joinHint = Hint(join->gameObject().GetComponent<RectTransform>(), {-420, 0}, Glyph::kHandRight, -174);
+  manager->joinHint =
+      Hint(join->gameObject().GetComponent<RectTransform>(), {-420, 0}, Glyph::kHandRight, -174);
 
   Button* arrow = RoundButton("TutorialArrow", root, Glyph::kArrowRight, {830, 40}, 170, kGold);
   auto* arrowCanvas = arrow->gameObject().AddComponent<Canvas>();

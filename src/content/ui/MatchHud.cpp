@@ -1,8 +1,9 @@
 // The in-match canvas ("MatchCanvas"): controls, clock, score board, banners, help pages,
 // the quit popup and the end-of-round quest list, laid out for a phone held sideways.
+#include "content/ui/MatchHud.h"
+
 #include <string>
 
-#include "content/ui/MatchHud.h"
 #include "content/ui/UiFactory.h"
 #include "content/ui/UiStyle.h"
 #include "frontend/TutorialManager.h"
@@ -11,11 +12,11 @@
 #include "match/FixedTouchField.h"
 #include "match/GameManager.h"
 #include "match/LineScoreContent.h"
+#include "match/PlayerLeft.h"
 #include "match/QuitPopup.h"
 #include "match/RoundOverManager.h"
 #include "match/ScoreShowManager.h"
 #include "match/TeamScoreUI.h"
-#include "match/PlayerLeft.h"
 #include "match/TimeRoundManager.h"
 #include "match/UIManager.h"
 #include "match/WinLoseBanner.h"
@@ -89,8 +90,8 @@ AbilityButton* ActionButton(const std::string& name, RectTransform* parent, std:
   return ability;
 }
 
-Button* PlainRoundButton(const std::string& name, RectTransform* parent, std::uint32_t icon, Vec2 anchor, Vec2 pos,
-                         float size, Vec4 color) {
+Button* PlainRoundButton(const std::string& name, RectTransform* parent, std::uint32_t icon, Vec2 anchor,
+                         Vec2 pos, float size, Vec4 color) {
   Button* b = UiFactory::RoundButton(name, parent, icon, pos, size, color);
   RectTransform* rect = b->GetComponent<RectTransform>();
   rect->SetAnchor(anchor);
@@ -115,10 +116,14 @@ void BuildControls(UIManager& ui, RectTransform* canvas) {
 
   Button* jump = PlainRoundButton("Jump", controls, Glyph::kJump, {1, 0}, {-200, 200}, 240, kGreen);
   ui.jumpBtn = jump;
-  ui.hitButton = ActionButton("Punch", controls, Glyph::kPunch, {-470, 150}, 190, kOrange, AbilityButton::Kind::Punch);
-  ui.shootButton = ActionButton("Shoot", controls, Glyph::kShoot, {-200, 470}, 180, kBlue, AbilityButton::Kind::Shoot);
-  ui.bombButton = ActionButton("Bomb", controls, Glyph::kBomb, {-470, 390}, 180, kPink, AbilityButton::Kind::Bomb);
-  ui.mineButton = &PlainRoundButton("Mine", controls, Glyph::kMine, {1, 0}, {-470, 390}, 180, kPurple)->gameObject();
+  ui.hitButton =
+      ActionButton("Punch", controls, Glyph::kPunch, {-470, 150}, 190, kOrange, AbilityButton::Kind::Punch);
+  ui.shootButton =
+      ActionButton("Shoot", controls, Glyph::kShoot, {-200, 470}, 180, kBlue, AbilityButton::Kind::Shoot);
+  ui.bombButton =
+      ActionButton("Bomb", controls, Glyph::kBomb, {-470, 390}, 180, kPink, AbilityButton::Kind::Bomb);
+  ui.mineButton =
+      &PlainRoundButton("Mine", controls, Glyph::kMine, {1, 0}, {-470, 390}, 180, kPurple)->gameObject();
 
   RectTransform* gemBar = Pinned("GemBar", controls, {0.5f, 1}, {0, -200}, {520, 56});
   Fill(gemBar, Vec4{0.12f, 0.08f, 0.22f, 0.75f}, 28);
@@ -160,7 +165,8 @@ void BuildPlayersLeft(UIManager& ui, RectTransform* canvas) {
 }
 
 LineScoreContent* ScoreLine(RectTransform* content, int index) {
-  RectTransform* r = Rect("Line" + std::to_string(index), content, {0, 0}, {400, ScoreShowManager::kLineHeight - 4});
+  RectTransform* r =
+      Rect("Line" + std::to_string(index), content, {0, 0}, {400, ScoreShowManager::kLineHeight - 4});
   Fill(r, Vec4{0.12f, 0.08f, 0.22f, 0.55f}, 16)->raycastTarget = false;
   auto* line = r->gameObject().AddComponent<LineScoreContent>();
   auto label = [&](const char* name, Vec2 pos, Vec2 size, TextAlign align) {
@@ -177,7 +183,8 @@ LineScoreContent* ScoreLine(RectTransform* content, int index) {
 
 // The board waits off screen on the left; five lines show, the player's kept in view.
 void BuildScoreBoard(UIManager& ui, RectTransform* canvas) {
-  RectTransform* board = Rect("ScoreBoard", canvas, {-1300, 170}, {430, 5 * ScoreShowManager::kLineHeight + 70});
+  RectTransform* board =
+      Rect("ScoreBoard", canvas, {-1300, 170}, {430, 5 * ScoreShowManager::kLineHeight + 70});
   Image* back = Fill(board, Vec4{0.12f, 0.08f, 0.22f, 0.6f}, 26);
   back->raycastTarget = false;
   Caption(Rect("Title", board, {0, board->sizeDelta().y / 2 - 28}, {400, 44}), "SCORES", 34, kGold);
@@ -292,8 +299,8 @@ void BuildQuit(UIManager& ui, RectTransform* canvas) {
   Button* quit = PlainRoundButton("Quit", ui.displayButton->GetComponent<RectTransform>(), Glyph::kPause,
                                   {0, 1}, {90, -90}, 120, kPink);
   UiFactory::Popup popup = UiFactory::MakePopup("QuitPopup", canvas, "LEAVE?", {900, 560});
-  Caption(Rect("Question", &popup.panel->rect(), {0, 40}, {760, 120}), "Leave the match? This round\nwon't count.", 44,
-          kInk)
+  Caption(Rect("Question", &popup.panel->rect(), {0, 40}, {760, 120}),
+          "Leave the match? This round\nwon't count.", 44, kInk)
       ->outlineWidth = 0;
   auto* quitPopup = popup.root->gameObject().AddComponent<QuitPopup>();
   Ref<QuitPopup> ref = quitPopup;
@@ -316,11 +323,16 @@ void BuildQuit(UIManager& ui, RectTransform* canvas) {
 // What the map asks of the player, from its win rule: the title banner and the last help page.
 std::string GoalText(WinRule rule) {
   switch (rule) {
-    case WinRule::Fastest: return "Race to the finish line!";
-    case WinRule::BestScore: return "Score the most before time runs out!";
-    case WinRule::Final: return "Be the last one standing!";
-    case WinRule::KeepItem: return "Hold the crown when time runs out!";
-    case WinRule::None: return "Win it with your team!";
+    case WinRule::Fastest:
+      return "Race to the finish line!";
+    case WinRule::BestScore:
+      return "Score the most before time runs out!";
+    case WinRule::Final:
+      return "Be the last one standing!";
+    case WinRule::KeepItem:
+      return "Hold the crown when time runs out!";
+    case WinRule::None:
+      return "Win it with your team!";
   }
   return {};
 }
@@ -340,7 +352,8 @@ struct HelpPageLook {
   Text* text;
 };
 
-HelpPageLook PageLook(RectTransform* pages, const std::string& name, std::uint32_t icon, const std::string& text) {
+HelpPageLook PageLook(RectTransform* pages, const std::string& name, std::uint32_t icon,
+                      const std::string& text) {
   RectTransform* page = Rect(name, pages, {0, 10}, {900, 380});
   UiFactory::IconImage(page, icon, {0, 90}, 150, kOrange);
   Text* t = Caption(Rect("Text", page, {0, -90}, {860, 150}), text, 48, kInk);
@@ -430,7 +443,8 @@ void matchhud::AddHelpPage(const std::string& name, std::uint32_t icon, const st
   if (!tutorial || tutorial->tutorialInfo.empty() || !tutorial->tutorialInfo.back().imageTut) return;
   std::vector<TutorialInfo>& pages = tutorial->tutorialInfo;
   GameObject& goal = *pages.back().imageTut;
-  HelpPageLook look = PageLook(goal.transform().parent()->gameObject().GetComponent<RectTransform>(), name, icon, text);
+  HelpPageLook look =
+      PageLook(goal.transform().parent()->gameObject().GetComponent<RectTransform>(), name, icon, text);
   pages.insert(pages.end() - 1, {look.page, nullptr});
 }
 

@@ -77,8 +77,8 @@ void BuildLine(GameObject& root) {
   line->text_discrible = Caption(r, {-250, 24}, {440, 60}, "", 44, kInk, TextAlign::Left);
   line->text_discrible->outlineWidth = 0;
   line->slider_process = Bar(r, {-250, -30}, {440, 40}, kGreen);
-  line->text_target = Caption(line->slider_process->gameObject().GetComponent<RectTransform>(), {0, 0}, {200, 40},
-                              "0/0", 30, kWhite);
+  line->text_target = Caption(line->slider_process->gameObject().GetComponent<RectTransform>(), {0, 0},
+                              {200, 40}, "0/0", 30, kWhite);
   Image* star = Pill(r, "Reward", {150, 0}, {170, 84}, Rgb255(255, 244, 200));
   star->outlineWidth = 4;
   star->outlineColor = kInk;
@@ -91,7 +91,8 @@ void BuildLine(GameObject& root) {
   RectTransform* fx = Rect("StarFx", holder, {0, 0}, {10, 10});
   auto* flight = fx->gameObject().AddComponent<AddStarFx>();
   for (int i = 0; i < 3; ++i)
-    flight->stars.emplace_back(&IconImage(fx, Icon::kStar, {-40.f + 40.f * static_cast<float>(i), 0}, 60, kGold)->gameObject());
+    flight->stars.emplace_back(
+        &IconImage(fx, Icon::kStar, {-40.f + 40.f * static_cast<float>(i), 0}, 60, kGold)->gameObject());
   flight->jumpPower = 160;
   fx->gameObject().SetActive(false);
   line->starFx = flight;
@@ -194,7 +195,8 @@ QuestManager* BuildPanel(RectTransform* parent) {
   TitleRibbon(p, "QUESTS", {0, kPanelSize.y / 2 - 10}, {420, 110}, kOrange);
   WeeklyPart(quests, p);
   DailyPart(quests, p);
-  quests->btn_back = RoundButton("Back", p, Icon::kClose, {kPanelSize.x / 2 - 10, kPanelSize.y / 2 - 10}, 110, kPink);
+  quests->btn_back =
+      RoundButton("Back", p, Icon::kClose, {kPanelSize.x / 2 - 10, kPanelSize.y / 2 - 10}, 110, kPink);
   return quests;
 }
 

@@ -48,7 +48,8 @@ SettingPanel* BuildSettingPanel(RectTransform* parent) {
   panel->lowSetting = TickBox("LowGraphics", p, {300, -125});
   panel->privacyBtn = BigButton("Privacy", p, "PRIVACY", {-250, -280}, kBlue, {400, 120}, Glyph::kShield);
   panel->quitGame = BigButton("Quit", p, "QUIT", {250, -280}, kPink, {400, 120}, Glyph::kPower);
-  panel->confirmBtn = BigButton("Confirm", p, "OK", {0, -kSettings.y / 2 + 10}, kGreen, {360, 140}, Icon::kCheck);
+  panel->confirmBtn =
+      BigButton("Confirm", p, "OK", {0, -kSettings.y / 2 + 10}, kGreen, {360, 140}, Icon::kCheck);
   return panel;
 }
 
@@ -68,7 +69,8 @@ LowGraphicWarning* BuildLowGraphicWarning(RectTransform* parent) {
   Popup popup = MakePopup("LowGraphicWarning", parent, "SLOW DEVICE", {1000, 640});
   auto* warning = popup.root->gameObject().AddComponent<LowGraphicWarning>();
   RectTransform* p = &popup.panel->rect();
-  Caption(p, "We switched on low graphics so the game runs smoothly.", {0, 60}, {860, 200}, 46, kInk)->wrap = true;
+  Caption(p, "We switched on low graphics so the game runs smoothly.", {0, 60}, {860, 200}, 46, kInk)->wrap =
+      true;
   warning->turnOn = BigButton("Keep", p, "KEEP", {-220, -170}, kGreen, {380, 140}, Icon::kCheck);
   warning->turnOff = BigButton("Restore", p, "RESTORE", {220, -170}, kBlue, {380, 140}, Glyph::kBolt);
   popup.close->gameObject().SetActive(false);  // a choice is needed to resume normal speed

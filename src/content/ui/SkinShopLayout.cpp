@@ -75,8 +75,8 @@ void ShopHeader(RectTransform* panel, Vec2 size) {
 }
 
 void UnlockBar(SkinShopController* shop, RectTransform* panel, Vec2 size) {
-  Button* unlock = BigButton("UnlockButton", panel, SkinShopController::kUnlockText, {0, -size.y / 2 + 100}, kGreen,
-                             {500, 150});
+  Button* unlock = BigButton("UnlockButton", panel, SkinShopController::kUnlockText, {0, -size.y / 2 + 100},
+                             kGreen, {500, 150});
   auto* raised = unlock->gameObject().AddComponent<Canvas>();
   raised->sortingOrder = kRaisedOrder;
   shop->canvasBtn = raised;
@@ -132,7 +132,8 @@ UnlockSkinManager* BuildUnlockWheel(RectTransform* parent) {
   RectTransform* title = Rect("Title", root, {0, 390}, {760, 110});
   Label(title, "LUCKY SKIN WHEEL", 66, kGold);
 
-  Image* rim = Shape(root, "Rim", {0, -90}, Vec2{kWheelRadius * 2 + 60}, ShapeKind::Ellipse, Lighter(kPurple));
+  Image* rim =
+      Shape(root, "Rim", {0, -90}, Vec2{kWheelRadius * 2 + 60}, ShapeKind::Ellipse, Lighter(kPurple));
   rim->gradient = true;
   rim->gradientBottom = Darker(kPurple);
   rim->outlineWidth = 8;
@@ -145,8 +146,8 @@ UnlockSkinManager* BuildUnlockWheel(RectTransform* parent) {
   for (int k = 0; k < kWheelPieces; ++k) {
     // A wedge: a disc filled clockwise from the top for one piece's share, centred on its
     // direction (piece 0 at the top, under the pointer).
-    Image* wedge = Shape(disc, "Piece " + std::to_string(k + 1), {0, 0}, Vec2{kWheelRadius * 2}, ShapeKind::Ellipse,
-                         Lighter(colors[k % 4], 0.15f));
+    Image* wedge = Shape(disc, "Piece " + std::to_string(k + 1), {0, 0}, Vec2{kWheelRadius * 2},
+                         ShapeKind::Ellipse, Lighter(colors[k % 4], 0.15f));
     wedge->fillMethod = FillMethod::Radial;
     wedge->fillAmount = 1.f / kWheelPieces;
     float centre = -45.f * static_cast<float>(k);
@@ -160,8 +161,9 @@ UnlockSkinManager* BuildUnlockWheel(RectTransform* parent) {
   }
   for (int k = 0; k < kWheelPieces; ++k) {
     float rad = glm::radians(22.5f + 45.f * static_cast<float>(k));
-    Image* pin = Shape(disc, "Pin", {std::sin(rad) * (kWheelRadius - 12), std::cos(rad) * (kWheelRadius - 12)}, {34, 34},
-                       ShapeKind::Ellipse, kWhite);
+    Image* pin =
+        Shape(disc, "Pin", {std::sin(rad) * (kWheelRadius - 12), std::cos(rad) * (kWheelRadius - 12)},
+              {34, 34}, ShapeKind::Ellipse, kWhite);
     pin->outlineWidth = 4;
     pin->outlineColor = kInk;
   }
@@ -207,7 +209,9 @@ NewSkinManager* BuildReveal(RectTransform* parent) {
     ray->fillAmount = 0.04f;
     ray->transform().SetLocalEulerAngles({0, 0, 30.f * static_cast<float>(k)});
   }
-  Tweens::LocalRotate(rays->transform(), {0, 0, -360}, 12, RotateMode::FastBeyond360).SetEase(Ease::Linear).SetLoops(-1);
+  Tweens::LocalRotate(rays->transform(), {0, 0, -360}, 12, RotateMode::FastBeyond360)
+      .SetEase(Ease::Linear)
+      .SetLoops(-1);
   Label(Rect("Title", root, {0, 430}, {800, 130}), "NEW SKIN!", 90, kGold);
   SkinPortrait* skin = Portrait(root, "Skin", {0, 60}, {440, 520}, true);
   skin->showName = true;

@@ -55,7 +55,8 @@ static Image* RoundedFace(RectTransform* r, Vec4 color, float radius) {
 }
 
 // A plain shape that lets clicks through to what lies under it.
-Image* Shape(RectTransform* parent, const std::string& name, Vec2 pos, Vec2 size, ShapeKind shape, Vec4 color) {
+Image* Shape(RectTransform* parent, const std::string& name, Vec2 pos, Vec2 size, ShapeKind shape,
+             Vec4 color) {
   auto* img = Rect(name, parent, pos, size)->gameObject().AddComponent<Image>();
   img->shape = shape;
   img->color = color;
@@ -74,7 +75,8 @@ ShopEntry ShopEntryFrame(GameObject& root, Vec2 size) {
   banner->outlineColor = kInk;
   banner->shadow = true;
   banner->shadowOffset = {0, -10};
-  Image* grow = Shape(r, "BannerGrow", {0, 6}, size - Vec2{28, 40}, ShapeKind::RoundedRect, Rgb255(214, 210, 228));
+  Image* grow =
+      Shape(r, "BannerGrow", {0, 6}, size - Vec2{28, 40}, ShapeKind::RoundedRect, Rgb255(214, 210, 228));
   grow->cornerRadius = 22;
   return {r, banner, grow};
 }
@@ -146,8 +148,8 @@ Image* Panel(const std::string& name, RectTransform* parent, Vec2 pos, Vec2 size
   return img;
 }
 
-Button* BigButton(const std::string& name, RectTransform* parent, const std::string& label, Vec2 pos, Vec4 color,
-                  Vec2 size, std::uint32_t icon) {
+Button* BigButton(const std::string& name, RectTransform* parent, const std::string& label, Vec2 pos,
+                  Vec4 color, Vec2 size, std::uint32_t icon) {
   RectTransform* r = Rect(name, parent, pos, size);
   RoundedFace(r, color, kButtonRadius);
   auto* b = r->gameObject().AddComponent<Button>();
@@ -214,7 +216,8 @@ Popup MakePopup(const std::string& name, RectTransform* parent, const std::strin
   Image* ribbon = RoundedFace(head, kPink, 40);
   ribbon->raycastTarget = false;
   Label(head, title, 60);
-  Button* close = RoundButton("Close", &panel->rect(), Icon::kClose, {size.x / 2 - 10, size.y / 2 - 10}, 110, kPink);
+  Button* close =
+      RoundButton("Close", &panel->rect(), Icon::kClose, {size.x / 2 - 10, size.y / 2 - 10}, 110, kPink);
   GameObject* veilObj = &veil->gameObject();
   close->AddListener([veilObj] { veilObj->SetActive(false); });
   veil->gameObject().SetActive(false);

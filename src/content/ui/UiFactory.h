@@ -28,7 +28,8 @@ void SkyBackdrop(RectTransform* root);
 // A rounded cream panel with a dark rim and a drop shadow.
 Image* Panel(const std::string& name, RectTransform* parent, Vec2 pos, Vec2 size);
 // A plain decorative shape (clicks pass through it).
-Image* Shape(RectTransform* parent, const std::string& name, Vec2 pos, Vec2 size, ShapeKind shape, Vec4 color);
+Image* Shape(RectTransform* parent, const std::string& name, Vec2 pos, Vec2 size, ShapeKind shape,
+             Vec4 color);
 // The card of a shop grid entry: its rect, the outlined banner and the inner panel that lights
 // up when the entry is chosen.
 struct ShopEntry {
@@ -63,7 +64,7 @@ Text* CurrencyPill(const std::string& name, RectTransform* parent, std::uint32_t
 // A popup: a full-screen veil that swallows taps and a panel with a title and a close button
 // (which hides it). Hidden until ShowPopup.
 struct Popup {
-  RectTransform* root;   // the veil
+  RectTransform* root;  // the veil
   Image* panel;
   Button* close;
 };

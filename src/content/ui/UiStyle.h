@@ -28,8 +28,8 @@ inline constexpr float kLabelSize = 64;
 
 // Font Awesome 4 glyphs the screens use.
 namespace Icon {
-inline constexpr std::uint32_t kCoin = 0xf155;     // dollar
-inline constexpr std::uint32_t kGem = 0xf219;      // diamond
+inline constexpr std::uint32_t kCoin = 0xf155;  // dollar
+inline constexpr std::uint32_t kGem = 0xf219;   // diamond
 inline constexpr std::uint32_t kTicket = 0xf145;
 inline constexpr std::uint32_t kTrophy = 0xf091;  // crowns (FA4 has no crown)
 inline constexpr std::uint32_t kPlay = 0xf04b;

@@ -81,12 +81,14 @@ void GameController::CreateWheel() {
     if (piece) GameObject::Destroy(piece.get());
   pieces_.clear();
   for (std::size_t p = 0; p < PiecesOfWheel.size(); ++p) {
-    GameObject* obj = Instantiate(pieceTemplate, vec3::zero, kIdentityRotation, wheelParent ? &wheelParent->transform() : nullptr);
+    GameObject* obj = Instantiate(pieceTemplate, vec3::zero, kIdentityRotation,
+                                  wheelParent ? &wheelParent->transform() : nullptr);
     if (!obj) continue;
     obj->SetName("Piece " + std::to_string(p + 1));
     obj->transform().SetLocalPosition(vec3::zero);
     obj->transform().SetLocalEulerAngles({0, 0, 45.f * static_cast<float>(p)});
-    if (auto* piece = obj->GetComponent<PieceObject>()) piece->SetValues(static_cast<int>(p), PiecesOfWheel[p]);
+    if (auto* piece = obj->GetComponent<PieceObject>())
+      piece->SetValues(static_cast<int>(p), PiecesOfWheel[p]);
     pieces_.emplace_back(obj);
   }
 }
@@ -104,7 +106,8 @@ void GameController::TurnWheel() {
     firstSpin = false;
   }
   int fullCircles = Random::IntInclusive(kMinCircles, kMaxCircles);
-  int sector = controlResultReward ? GetRewardIndex() : Random::IntExclusive(0, static_cast<int>(sectorsAngles.size()));
+  int sector = controlResultReward ? GetRewardIndex()
+                                   : Random::IntExclusive(0, static_cast<int>(sectorsAngles.size()));
   finalAngle = sectorsAngles[static_cast<std::size_t>(sector)] - 360.f * static_cast<float>(fullCircles);
   isStarted = true;
 }
@@ -148,16 +151,25 @@ void GameController::TurnRoutine(float dt) {
 
 int GameController::SectorOfAngle(int degrees) {
   switch (degrees) {
-    case -90: return 0;
-    case -135: return 1;
-    case -180: return 2;
-    case -225: return 3;
-    case -270: return 4;
-    case -315: return 5;
+    case -90:
+      return 0;
+    case -135:
+      return 1;
+    case -180:
+      return 2;
+    case -225:
+      return 3;
+    case -270:
+      return 4;
+    case -315:
+      return 5;
     case -360:
-    case 0: return 6;
-    case -45: return 7;
-    default: return -1;
+    case 0:
+      return 6;
+    case -45:
+      return 7;
+    default:
+      return -1;
   }
 }
 
@@ -192,14 +204,22 @@ void GameController::ClaimReward() {
   const PieceFeatures& prize = PiecesOfWheel[static_cast<std::size_t>(rewardIndex)];
   int amount = prize.rewardAmount * Multiplier();
   switch (prize.rewardCategory) {
-    case RewardEnum::Gold: totalGold += amount; break;
-    case RewardEnum::Gem: totalGem += amount; break;
+    case RewardEnum::Gold:
+      totalGold += amount;
+      break;
+    case RewardEnum::Gem:
+      totalGem += amount;
+      break;
     case RewardEnum::Ticket:
       totalTicket += amount;
       if (confetiEffect) confetiEffect->SetActive(true);
       break;
-    case RewardEnum::Energy: totalEnergy += amount; break;
-    case RewardEnum::None: Log::Warning(kNoRewardLog); break;
+    case RewardEnum::Energy:
+      totalEnergy += amount;
+      break;
+    case RewardEnum::None:
+      Log::Warning(kNoRewardLog);
+      break;
   }
   Multiplier() = 1;
   if (turnButton) turnButton->interactable = true;

@@ -59,8 +59,9 @@ void AnimationClip::ForEachEventIn(double from, double to, bool loop,
   }
 }
 
-std::shared_ptr<const AnimationClip> AnimationClip::Make(std::string name, float length, std::vector<BoneTrack> tracks,
-                                                        std::vector<AnimationEvent> events) {
+std::shared_ptr<const AnimationClip> AnimationClip::Make(std::string name, float length,
+                                                         std::vector<BoneTrack> tracks,
+                                                         std::vector<AnimationEvent> events) {
   auto c = std::make_shared<AnimationClip>();
   c->name = std::move(name);
   c->length = length;

@@ -36,7 +36,8 @@ struct AnimationClip {
   std::vector<AnimationEvent> events;
 
   // A finished clip, shared by every animator that plays it.
-  static std::shared_ptr<const AnimationClip> Make(std::string name, float length, std::vector<BoneTrack> tracks,
+  static std::shared_ptr<const AnimationClip> Make(std::string name, float length,
+                                                   std::vector<BoneTrack> tracks,
                                                    std::vector<AnimationEvent> events = {});
 
   // Value of a channel at `time` (already inside [0, length]).

@@ -29,7 +29,7 @@ struct Bone {
 
 struct LayerPlayback {
   int state = 0;
-  double time = 0;  // seconds into the state, unwrapped, state and animator speed applied
+  double time = 0;    // seconds into the state, unwrapped, state and animator speed applied
   int previous = -1;  // the state being faded out, -1 when none
   double previousTime = 0;
   float fade = 0, fadeDuration = 0;
@@ -49,8 +49,7 @@ void SampleState(const Controller::State& s, double time, std::vector<BonePose>&
     BonePose& p = pose[s.trackBones[k]];
     if (!track.rotation.empty())
       p.rotation = Euler(AnimationClip::Sample(track.rotation, t, s.clip->length, s.loop));
-    if (!track.position.empty())
-      p.offset = AnimationClip::Sample(track.position, t, s.clip->length, s.loop);
+    if (!track.position.empty()) p.offset = AnimationClip::Sample(track.position, t, s.clip->length, s.loop);
   }
 }
 
@@ -121,7 +120,8 @@ void Animator::ResetTrigger(const std::string& name) {
   if (int i = FindTyped(*controller_, name, {Type::Trigger}, impl_->warned); i >= 0) impl_->values[i] = 0;
 }
 void Animator::SetBool(const std::string& name, bool v) {
-  if (int i = FindTyped(*controller_, name, {Type::Bool}, impl_->warned); i >= 0) impl_->values[i] = v ? 1.f : 0.f;
+  if (int i = FindTyped(*controller_, name, {Type::Bool}, impl_->warned); i >= 0)
+    impl_->values[i] = v ? 1.f : 0.f;
 }
 void Animator::SetInteger(const std::string& name, int v) {
   if (int i = FindTyped(*controller_, name, {Type::Int}, impl_->warned); i >= 0) impl_->values[i] = float(v);
@@ -187,12 +187,18 @@ namespace {
 
 bool Holds(const Controller::Condition& c, float v) {
   switch (c.mode) {
-    case ConditionMode::If: return v != 0;
-    case ConditionMode::IfNot: return v == 0;
-    case ConditionMode::Equals: return v == c.threshold;
-    case ConditionMode::NotEqual: return v != c.threshold;
-    case ConditionMode::Greater: return v > c.threshold;
-    case ConditionMode::Less: return v < c.threshold;
+    case ConditionMode::If:
+      return v != 0;
+    case ConditionMode::IfNot:
+      return v == 0;
+    case ConditionMode::Equals:
+      return v == c.threshold;
+    case ConditionMode::NotEqual:
+      return v != c.threshold;
+    case ConditionMode::Greater:
+      return v > c.threshold;
+    case ConditionMode::Less:
+      return v < c.threshold;
   }
   return false;
 }
@@ -230,8 +236,7 @@ void Advance(const Controller::State& s, double& time, double step, std::vector<
   double from = time;
   time += step;
   if (s.clip)
-    s.clip->ForEachEventIn(from, time, s.loop,
-                           [&](const AnimationEvent& e) { fired.push_back(e.name); });
+    s.clip->ForEachEventIn(from, time, s.loop, [&](const AnimationEvent& e) { fired.push_back(e.name); });
 }
 
 }  // namespace
@@ -315,7 +320,8 @@ void Animator::DeliverEvents() {
     // A receiver may switch this animator off (a character hidden on elimination).
     if (!isActiveAndEnabled()) return;
     notify(gameObject(), name);
-    if (GameObject* receiver = eventReceiver.get(); receiver && receiver != &gameObject()) notify(*receiver, name);
+    if (GameObject* receiver = eventReceiver.get(); receiver && receiver != &gameObject())
+      notify(*receiver, name);
   }
 }
 

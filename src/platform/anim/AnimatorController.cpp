@@ -18,11 +18,14 @@ bool ConditionFits(ConditionMode mode, AnimatorParameterType type) {
   using T = AnimatorParameterType;
   switch (mode) {
     case ConditionMode::If:
-    case ConditionMode::IfNot: return type == T::Trigger || type == T::Bool;
+    case ConditionMode::IfNot:
+      return type == T::Trigger || type == T::Bool;
     case ConditionMode::Equals:
-    case ConditionMode::NotEqual: return type == T::Int;
+    case ConditionMode::NotEqual:
+      return type == T::Int;
     case ConditionMode::Greater:
-    case ConditionMode::Less: return type == T::Int || type == T::Float;
+    case ConditionMode::Less:
+      return type == T::Int || type == T::Float;
   }
   return false;
 }
@@ -36,7 +39,8 @@ void CheckClip(const AnimationClip& clip) {
     return true;
   };
   for (const BoneTrack& t : clip.tracks)
-    if (!ordered(t.rotation) || !ordered(t.position)) Fail("clip " + clip.name + ": keys of " + t.bone + " out of order");
+    if (!ordered(t.rotation) || !ordered(t.position))
+      Fail("clip " + clip.name + ": keys of " + t.bone + " out of order");
 }
 
 }  // namespace
@@ -76,7 +80,8 @@ AnimatorController::Transition AnimatorController::CompileTransition(const Anima
                                                                      const AnimatorTransition& t) const {
   int to = StateIndex(layer, t.to);
   if (to < 0) Fail("unknown state " + t.to + " in layer " + layer.name);
-  if (t.conditions.empty() && !t.exitTime) Fail("transition " + t.from + " -> " + t.to + " has neither conditions nor an exit time");
+  if (t.conditions.empty() && !t.exitTime)
+    Fail("transition " + t.from + " -> " + t.to + " has neither conditions nor an exit time");
   Transition out{to, {}, std::max(0.f, t.duration), t.exitTime.value_or(-1.f), t.canTransitionToSelf};
   for (const AnimatorCondition& c : t.conditions) {
     int p = FindParameter(c.parameter);

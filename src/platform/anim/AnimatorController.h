@@ -24,11 +24,19 @@ struct AnimatorCondition {
   ConditionMode mode;
   float threshold = 0;
 
-  static AnimatorCondition If(std::string p) { return {std::move(p), ConditionMode::If}; }  // trigger set / bool true
+  static AnimatorCondition If(std::string p) {
+    return {std::move(p), ConditionMode::If};
+  }  // trigger set / bool true
   static AnimatorCondition IfNot(std::string p) { return {std::move(p), ConditionMode::IfNot}; }
-  static AnimatorCondition Equals(std::string p, int v) { return {std::move(p), ConditionMode::Equals, float(v)}; }
-  static AnimatorCondition NotEqual(std::string p, int v) { return {std::move(p), ConditionMode::NotEqual, float(v)}; }
-  static AnimatorCondition Greater(std::string p, float v) { return {std::move(p), ConditionMode::Greater, v}; }
+  static AnimatorCondition Equals(std::string p, int v) {
+    return {std::move(p), ConditionMode::Equals, float(v)};
+  }
+  static AnimatorCondition NotEqual(std::string p, int v) {
+    return {std::move(p), ConditionMode::NotEqual, float(v)};
+  }
+  static AnimatorCondition Greater(std::string p, float v) {
+    return {std::move(p), ConditionMode::Greater, v};
+  }
   static AnimatorCondition Less(std::string p, float v) { return {std::move(p), ConditionMode::Less, v}; }
 };
 
@@ -38,10 +46,10 @@ inline constexpr std::string_view kAnyState = "Any State";
 struct AnimatorTransition {
   std::string from;  // a state of the layer or kAnyState
   std::string to;
-  std::vector<AnimatorCondition> conditions;  // all must hold; the triggers among them are consumed
-  float duration = 0.1f;                      // cross-fade, seconds
+  std::vector<AnimatorCondition> conditions;     // all must hold; the triggers among them are consumed
+  float duration = 0.1f;                         // cross-fade, seconds
   std::optional<float> exitTime = std::nullopt;  // normalized time of `from` before which it may not leave
-  bool canTransitionToSelf = false;           // any-state transitions only
+  bool canTransitionToSelf = false;              // any-state transitions only
 };
 
 struct AnimatorState {

@@ -4,7 +4,9 @@
 namespace wr {
 
 AudioClip::AudioClip(std::string name, std::vector<short> samples, bool loopsCleanly)
-    : name_(std::move(name)), samples_(std::move(samples)), loopsCleanly_(loopsCleanly),
+    : name_(std::move(name)),
+      samples_(std::move(samples)),
+      loopsCleanly_(loopsCleanly),
       impl_(std::make_unique<Impl>()) {}
 
 AudioClip::~AudioClip() { AudioDevice::Forget(*this); }

@@ -58,8 +58,10 @@ Mix_Chunk* ChunkOf(const AudioClip& clip) {
   if (!impl->chunk && !clip.samples().empty()) {
     std::vector<std::uint8_t> wav = WavImage(clip.samples());
     impl->chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size())), 1);
-    if (!impl->chunk) Log::Error("Audio: cannot convert clip " + clip.name() + ": " + Mix_GetError());
-    else State().converted.push_back(impl);
+    if (!impl->chunk)
+      Log::Error("Audio: cannot convert clip " + clip.name() + ": " + Mix_GetError());
+    else
+      State().converted.push_back(impl);
   }
   return impl->chunk;
 }
@@ -122,7 +124,8 @@ void AudioDevice::Halt(int channel, const void* owner) {
 }
 
 void AudioDevice::SetVolume(int channel, const void* owner, float volume) {
-  if (Owns(channel, owner)) Mix_Volume(channel, static_cast<int>(std::clamp(volume, 0.f, 1.f) * MIX_MAX_VOLUME + 0.5f));
+  if (Owns(channel, owner))
+    Mix_Volume(channel, static_cast<int>(std::clamp(volume, 0.f, 1.f) * MIX_MAX_VOLUME + 0.5f));
 }
 
 void AudioDevice::SetPaused(int channel, const void* owner, bool paused) {

@@ -9,9 +9,7 @@ Transform& Component::transform() const { return owner_->transform(); }
 const std::string& Component::tag() const { return owner_->tag(); }
 bool Component::CompareTag(std::string_view t) const { return owner_->CompareTag(t); }
 
-bool Component::isActiveAndEnabled() const {
-  return enabled_ && !destroying_ && owner_->activeInHierarchy();
-}
+bool Component::isActiveAndEnabled() const { return enabled_ && !destroying_ && owner_->activeInHierarchy(); }
 
 void Component::SetEnabled(bool on) {
   if (on == enabled_) return;

@@ -115,8 +115,7 @@ void Engine::CallAwake(Component* c) {
 
 void Engine::Activate(Component* c) {
   if (batchDepth_ > 0) {
-    if (std::find(batchQueue_.begin(), batchQueue_.end(), c) == batchQueue_.end())
-      batchQueue_.push_back(c);
+    if (std::find(batchQueue_.begin(), batchQueue_.end(), c) == batchQueue_.end()) batchQueue_.push_back(c);
     return;
   }
   if (c->destroying_) return;
@@ -309,12 +308,18 @@ static bool WaitIsOver(const RoutineWait& w, bool endOfFrame) {
   auto& t = TimeState::Get();
   using K = RoutineWait::Kind;
   switch (w.kind) {
-    case K::EndOfFrame: return endOfFrame;
-    case K::None: return !endOfFrame;
-    case K::Seconds: return !endOfFrame && t.time >= w.until;
-    case K::RealSeconds: return !endOfFrame && t.realtime >= w.until;
-    case K::NextFrame: return !endOfFrame && t.frameCount > w.afterFrame;
-    case K::Until: return !endOfFrame && w.predicate();
+    case K::EndOfFrame:
+      return endOfFrame;
+    case K::None:
+      return !endOfFrame;
+    case K::Seconds:
+      return !endOfFrame && t.time >= w.until;
+    case K::RealSeconds:
+      return !endOfFrame && t.realtime >= w.until;
+    case K::NextFrame:
+      return !endOfFrame && t.frameCount > w.afterFrame;
+    case K::Until:
+      return !endOfFrame && w.predicate();
   }
   return false;
 }
@@ -361,7 +366,8 @@ void Engine::RunFixedSteps(float dt) {
     ++steps;
   }
   // A slow frame drops the time it could not simulate instead of spiralling.
-  if (steps == kMaxFixedStepsPerFrame) fixedAccumulator_ = std::min<double>(fixedAccumulator_, t.fixedDeltaTime);
+  if (steps == kMaxFixedStepsPerFrame)
+    fixedAccumulator_ = std::min<double>(fixedAccumulator_, t.fixedDeltaTime);
 }
 
 void Engine::Step(float realDt) {

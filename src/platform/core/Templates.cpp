@@ -14,7 +14,9 @@ std::map<std::string, Templates::Builder, std::less<>>& Registry() {
 }
 }  // namespace
 
-void Templates::Register(std::string name, Builder builder) { Registry()[std::move(name)] = std::move(builder); }
+void Templates::Register(std::string name, Builder builder) {
+  Registry()[std::move(name)] = std::move(builder);
+}
 
 bool Templates::Has(std::string_view name) { return Registry().find(name) != Registry().end(); }
 

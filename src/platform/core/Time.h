@@ -10,7 +10,7 @@ class Time {
   static float fixedDeltaTime();     // physics step, 0.02 s
   static float timeScale();
   static void SetTimeScale(float s);
-  static double time();          // scaled seconds since start
+  static double time();                  // scaled seconds since start
   static double realtimeSinceStartup();  // unscaled seconds since start
   static long long frameCount();
   static int targetFrameRate();

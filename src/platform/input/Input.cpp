@@ -86,7 +86,9 @@ void Input::EndFrame() {
   s.southDown = false;
   s.text.clear();
   // Ended touches are seen for one frame, then dropped; the rest become stationary.
-  std::erase_if(s.touches, [](const Touch& t) { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled; });
+  std::erase_if(s.touches, [](const Touch& t) {
+    return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled;
+  });
   for (Touch& t : s.touches) {
     t.phase = TouchPhase::Stationary;
     t.deltaPosition = {0, 0};

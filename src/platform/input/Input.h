@@ -27,10 +27,10 @@ class Input {
   static bool GetKeyUp(std::string_view key);    // released this frame
   // "Horizontal" (A/D, left/right, stick x) and "Vertical" (W/S, up/down, stick y), -1..1.
   static float GetAxis(std::string_view axis);
-  static bool GetButton(std::string_view button);      // "Jump": space or gamepad south
+  static bool GetButton(std::string_view button);  // "Jump": space or gamepad south
   static bool GetButtonDown(std::string_view button);
 
-  static Vec2 mousePosition();  // pixels, origin top-left
+  static Vec2 mousePosition();             // pixels, origin top-left
   static bool GetMouseButton(int button);  // 0 left, 1 right, 2 middle
   static bool GetMouseButtonDown(int button);
   static bool GetMouseButtonUp(int button);

@@ -8,7 +8,8 @@ namespace {
 constexpr int kSamplesPerSegment = 64;
 }  // namespace
 
-BezierCurve::BezierCurve(std::vector<Vec3> points, bool closed) : points_(std::move(points)), closed_(closed) {
+BezierCurve::BezierCurve(std::vector<Vec3> points, bool closed)
+    : points_(std::move(points)), closed_(closed) {
   const int n = static_cast<int>(points_.size());
   segments_ = closed_ ? n / 3 : (n - 1) / 3;
   if (n < (closed_ ? 3 : 4)) segments_ = 0;
@@ -80,7 +81,8 @@ int BezierCurve::Segment(float u, float& t) const {
 float BezierCurve::ApplyEnd(float distance, float length, EndOfPath rule) {
   if (length <= 0) return 0;
   switch (rule) {
-    case EndOfPath::Stop: return std::clamp(distance, 0.f, length);
+    case EndOfPath::Stop:
+      return std::clamp(distance, 0.f, length);
     case EndOfPath::Loop: {
       float d = std::fmod(distance, length);
       return d < 0 ? d + length : d;

@@ -23,7 +23,8 @@ Quat BezierPath::RotationAtDistance(float distance, EndOfPath rule) const {
 }
 
 float BezierPath::ClosestDistance(Vec3 worldPoint) const {
-  return curve_.ClosestDistance(space == Space::Local ? transform().InverseTransformPoint(worldPoint) : worldPoint);
+  return curve_.ClosestDistance(space == Space::Local ? transform().InverseTransformPoint(worldPoint)
+                                                      : worldPoint);
 }
 
 int BezierPath::AddChangedListener(std::function<void()> fn) {

@@ -15,7 +15,8 @@ class BezierPath : public Component {
  public:
   enum class Space { Local, World };
   BezierPath() = default;
-  explicit BezierPath(BezierCurve curve, Space space = Space::Local) : space(space), curve_(std::move(curve)) {}
+  explicit BezierPath(BezierCurve curve, Space space = Space::Local)
+      : space(space), curve_(std::move(curve)) {}
 
   Space space = Space::Local;
 

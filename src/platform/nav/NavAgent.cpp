@@ -13,8 +13,8 @@
 
 namespace wr {
 namespace {
-constexpr float kGroundProbe = 0.3f;    // how far below the feet ground still counts
-constexpr float kLevelSpeed = 0.5f;    // vertical speed that still counts as walking level
+constexpr float kGroundProbe = 0.3f;     // how far below the feet ground still counts
+constexpr float kLevelSpeed = 0.5f;      // vertical speed that still counts as walking level
 constexpr float kRepathFraction = 0.1f;  // of the remaining way the goal may move unplanned
 constexpr float kMinRepath = 0.3f;
 constexpr float kOffPathDistance = 2.f;  // pushed this far from the path: plan again
@@ -117,7 +117,8 @@ struct NavAgent::Impl {
       Vec3 start, goal;
       onMesh = false;
       if (!FindMesh(pos, start) || !FindMesh(destination, goal)) return;
-      onMesh = HorizontalDistance(pos, start) < m.settings.agentRadius && std::abs(pos.y - start.y) < m.settings.agentHeight;
+      onMesh = HorizontalDistance(pos, start) < m.settings.agentRadius &&
+               std::abs(pos.y - start.y) < m.settings.agentHeight;
       m.Plan(start, goal, Vec3(0.1f, m.settings.agentHeight, 0.1f), polys, corners);
     }
     // The first corner is where the path starts: skip it unless the agent must walk back to it.
@@ -142,7 +143,8 @@ struct NavAgent::Impl {
 
   void Follow(float dt) {
     const Vec3 pos = Position();
-    while (next + 1 < corners.size() && HorizontalDistance(pos, Corner(next)) < agent.nextWaypointDistance) ++next;
+    while (next + 1 < corners.size() && HorizontalDistance(pos, Corner(next)) < agent.nextWaypointDistance)
+      ++next;
     const float remaining = Remaining();
     const bool last = next + 1 == corners.size();
     if (last && remaining <= agent.stoppingDistance) {

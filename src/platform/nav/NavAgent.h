@@ -23,7 +23,7 @@ class NavAgent : public Component {
   void SetStopped(bool stopped);  // stop keeps the destination; resume goes on toward it
   void Stop() { SetStopped(true); }
   void Resume() { SetStopped(false); }
-  float speed = 3.5f;          // top speed
+  float speed = 3.5f;  // top speed
   float acceleration = 8.f;
   float angularSpeed = 720.f;  // degrees per second the body turns toward its motion
   float stoppingDistance = 0.1f;

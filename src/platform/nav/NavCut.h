@@ -11,9 +11,9 @@ class NavCut : public Component {
  public:
   explicit NavCut(Vec3 size = {1, 1, 1}, int index = 0) : size(size), index(index) {}
 
-  Vec3 size;            // full size in local units
+  Vec3 size;             // full size in local units
   Vec3 center{0, 0, 0};  // local offset of the box
-  int index;            // the slot map managers switch it by
+  int index;             // the slot map managers switch it by
   bool isCutting() const { return cutId_ != 0; }
   // Takes the box out again at its current pose (after the object was moved).
   void Refresh();

@@ -54,7 +54,8 @@ void AddEdges(const dtMeshTile& tile, int polyIndex, DebugLines& out) {
 }  // namespace
 
 NavDebugDraw::NavDebugDraw() {
-  hook_ = Engine::Get().AddStageHook(EngineStage::Render, [this](float) { Draw(); }, kDrawOrder);
+  hook_ = Engine::Get().AddStageHook(
+      EngineStage::Render, [this](float) { Draw(); }, kDrawOrder);
 }
 
 NavDebugDraw::~NavDebugDraw() { Engine::Get().RemoveStageHook(hook_); }

@@ -14,8 +14,8 @@ class NavMesh;
 class NavDebugDraw : public EngineService {
  public:
   static inline const Vec4 kFillColor{0.15f, 0.75f, 1.f, 0.22f};
-  static inline const Vec4 kEdgeColor{0.1f, 0.45f, 0.7f, 0.5f};    // between two polygons
-  static inline const Vec4 kBorderColor{0.f, 0.2f, 0.45f, 0.9f};   // where walking ends
+  static inline const Vec4 kEdgeColor{0.1f, 0.45f, 0.7f, 0.5f};   // between two polygons
+  static inline const Vec4 kBorderColor{0.f, 0.2f, 0.45f, 0.9f};  // where walking ends
   static inline const Vec4 kPathColor{1.f, 0.2f, 0.85f, 1.f};
   static constexpr const char* kToggleKey = "f3";
 

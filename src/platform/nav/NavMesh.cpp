@@ -27,8 +27,9 @@ float* F(Vec3& v) { return &v.x; }
 float EngineRandom() { return std::min(Random::Value(), 0.99999f); }
 }  // namespace
 
-dtStatus PassThroughCompressor::compress(const unsigned char* buffer, int bufferSize, unsigned char* compressed,
-                                         int maxCompressedSize, int* compressedSize) {
+dtStatus PassThroughCompressor::compress(const unsigned char* buffer, int bufferSize,
+                                         unsigned char* compressed, int maxCompressedSize,
+                                         int* compressedSize) {
   if (bufferSize > maxCompressedSize) return DT_FAILURE | DT_BUFFER_TOO_SMALL;
   std::memcpy(compressed, buffer, bufferSize);
   *compressedSize = bufferSize;
@@ -43,7 +44,8 @@ dtStatus PassThroughCompressor::decompress(const unsigned char* compressed, int 
   return DT_SUCCESS;
 }
 
-void WalkFlagProcess::process(dtNavMeshCreateParams* params, unsigned char* polyAreas, unsigned short* polyFlags) {
+void WalkFlagProcess::process(dtNavMeshCreateParams* params, unsigned char* polyAreas,
+                              unsigned short* polyFlags) {
   for (int i = 0; i < params->polyCount; ++i) {
     if (polyAreas[i] == DT_TILECACHE_WALKABLE_AREA) polyAreas[i] = 0;
     polyFlags[i] = kWalkFlag;
@@ -74,7 +76,8 @@ NavPathStatus NavMesh::Impl::Plan(Vec3 from, Vec3 to, Vec3 extents, std::vector<
   if (!startRef || !goalRef) return NavPathStatus::None;
   polys.resize(kMaxPathPolys);
   int count = 0;
-  dtStatus st = query->findPath(startRef, goalRef, F(start), F(goal), &filter, polys.data(), &count, kMaxPathPolys);
+  dtStatus st =
+      query->findPath(startRef, goalRef, F(start), F(goal), &filter, polys.data(), &count, kMaxPathPolys);
   polys.resize(count);
   if (dtStatusFailed(st) || count == 0) return NavPathStatus::None;
   const bool partial = dtStatusDetail(st, DT_PARTIAL_RESULT) || polys.back() != goalRef;
@@ -82,7 +85,8 @@ NavPathStatus NavMesh::Impl::Plan(Vec3 from, Vec3 to, Vec3 extents, std::vector<
 
   std::vector<float> pts(kMaxCorners * 3);
   int n = 0;
-  query->findStraightPath(F(start), F(goal), polys.data(), count, pts.data(), nullptr, nullptr, &n, kMaxCorners);
+  query->findStraightPath(F(start), F(goal), polys.data(), count, pts.data(), nullptr, nullptr, &n,
+                          kMaxCorners);
   for (int i = 0; i < n; ++i) corners.emplace_back(pts[i * 3], pts[i * 3 + 1], pts[i * 3 + 2]);
   return partial ? NavPathStatus::Partial : NavPathStatus::Complete;
 }
@@ -213,7 +217,7 @@ bool NavMesh::RandomPointNear(Vec3 center, float radius, Vec3& out) const {
   if (!startRef) return false;
   dtPolyRef ref = 0;
   return dtStatusSucceed(impl_->query->findRandomPointAroundCircle(startRef, F(start), radius, &impl_->filter,
-                                                                  EngineRandom, &ref, F(out))) &&
+                                                                   EngineRandom, &ref, F(out))) &&
          ref;
 }
 

@@ -87,7 +87,8 @@ void NavTileBaker::BakeColumn(dtTileCache& cache, int tx, int tz) {
   const float* verts = &vertices_[0].x;
   const int nverts = static_cast<int>(vertices_.size());
   const int ntris = static_cast<int>(tris.size());
-  if (!rcRasterizeTriangles(&ctx, verts, nverts, triIdx.data(), areas.data(), ntris, *solid, walkClimb)) return;
+  if (!rcRasterizeTriangles(&ctx, verts, nverts, triIdx.data(), areas.data(), ntris, *solid, walkClimb))
+    return;
   rcFilterLowHangingWalkableObstacles(&ctx, walkClimb, *solid);
   rcFilterLedgeSpans(&ctx, walkHeight, walkClimb, *solid);
   rcFilterWalkableLowHeightSpans(&ctx, walkHeight, *solid);
@@ -143,7 +144,8 @@ bool NavTileBaker::Bake(NavMesh::Impl& impl) {
   tilesX_ = std::max(1, Cells(bmax_.x - bmin_.x, tileWidth));
   tilesZ_ = std::max(1, Cells(bmax_.z - bmin_.z, tileWidth));
 
-  const int tileBits = std::min(static_cast<int>(dtIlog2(dtNextPow2(tilesX_ * tilesZ_ * kExpectedLayersPerColumn))), 14);
+  const int tileBits =
+      std::min(static_cast<int>(dtIlog2(dtNextPow2(tilesX_ * tilesZ_ * kExpectedLayersPerColumn))), 14);
   const int maxTiles = 1 << tileBits;
 
   dtTileCacheParams tcp{};

@@ -26,7 +26,7 @@ class NavTileBaker {
   Vec3 bmin_{0}, bmax_{0};
   int tilesX_ = 0, tilesZ_ = 0;
   int border_ = 0;
-  std::vector<unsigned char> walkable_;  // Recast area per triangle
+  std::vector<unsigned char> walkable_;          // Recast area per triangle
   std::vector<std::vector<int>> tileTriangles_;  // triangle indices touching each column
   int layerCount_ = 0;
 };

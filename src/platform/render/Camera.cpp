@@ -1,12 +1,10 @@
 #include "platform/render/Camera.h"
 
 #include <algorithm>
-
-#include "platform/core/Math.h"  // before any glm header: it sets glm's options
-
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "platform/core/GameObject.h"
+#include "platform/core/Math.h"  // before any glm header: it sets glm's options
 #include "platform/core/Screen.h"
 
 namespace wr {

@@ -7,7 +7,8 @@ constexpr int kClearOrder = -1000;
 }  // namespace
 
 DebugLines::DebugLines() {
-  clearHook_ = Engine::Get().AddStageHook(EngineStage::Input, [this](float) { Clear(); }, kClearOrder);
+  clearHook_ = Engine::Get().AddStageHook(
+      EngineStage::Input, [this](float) { Clear(); }, kClearOrder);
 }
 
 DebugLines::~DebugLines() { Engine::Get().RemoveStageHook(clearHook_); }

@@ -3,12 +3,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
-
-#include "platform/core/Math.h"  // before any glm header: it sets glm's options
-
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "platform/core/GameObject.h"
+#include "platform/core/Math.h"  // before any glm header: it sets glm's options
 #include "platform/core/QualitySettings.h"
 #include "platform/render/Billboard.h"
 #include "platform/render/Camera.h"
@@ -163,20 +161,25 @@ GLRenderer::Impl::Impl() {
   glBindBuffer(GL_ARRAY_BUFFER, overlayVertices);
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, overlayIndices);
   glEnableVertexAttribArray(0);
-  glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex2D), reinterpret_cast<void*>(offsetof(Vertex2D, position)));
+  glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex2D),
+                        reinterpret_cast<void*>(offsetof(Vertex2D, position)));
   glEnableVertexAttribArray(1);
-  glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex2D), reinterpret_cast<void*>(offsetof(Vertex2D, uv)));
+  glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex2D),
+                        reinterpret_cast<void*>(offsetof(Vertex2D, uv)));
   glEnableVertexAttribArray(2);
-  glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex2D), reinterpret_cast<void*>(offsetof(Vertex2D, rgba)));
+  glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex2D),
+                        reinterpret_cast<void*>(offsetof(Vertex2D, rgba)));
 
   glGenVertexArrays(1, &debugVao);
   glBindVertexArray(debugVao);
   glGenBuffers(1, &debugVertices);
   glBindBuffer(GL_ARRAY_BUFFER, debugVertices);
   glEnableVertexAttribArray(0);
-  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(DebugVertex), reinterpret_cast<void*>(offsetof(DebugVertex, position)));
+  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(DebugVertex),
+                        reinterpret_cast<void*>(offsetof(DebugVertex, position)));
   glEnableVertexAttribArray(1);
-  glVertexAttribPointer(1, 4, GL_FLOAT, GL_FALSE, sizeof(DebugVertex), reinterpret_cast<void*>(offsetof(DebugVertex, rgba)));
+  glVertexAttribPointer(1, 4, GL_FLOAT, GL_FALSE, sizeof(DebugVertex),
+                        reinterpret_cast<void*>(offsetof(DebugVertex, rgba)));
   glBindVertexArray(0);
 
   glGenTextures(1, &shadowDepth);
@@ -199,7 +202,8 @@ GLRenderer::Impl::Impl() {
 }
 
 GLRenderer::Impl::~Impl() {
-  const GLuint buffers[] = {instanceBuffer, spriteBuffer, quadBuffer, overlayVertices, overlayIndices, debugVertices};
+  const GLuint buffers[] = {instanceBuffer,  spriteBuffer,   quadBuffer,
+                            overlayVertices, overlayIndices, debugVertices};
   glDeleteBuffers(6, buffers);
   const GLuint arrays[] = {quadVao, emptyVao, overlayVao, debugVao};
   glDeleteVertexArrays(4, arrays);
@@ -228,8 +232,8 @@ void GLRenderer::Impl::DrawRuns(const std::vector<const DrawItem*>& list) {
   instances.clear();
   for (const DrawItem* i : list) instances.push_back(i->data);
   glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
-  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instances.size() * sizeof(SceneInstance)), instances.data(),
-               GL_STREAM_DRAW);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instances.size() * sizeof(SceneInstance)),
+               instances.data(), GL_STREAM_DRAW);
   for (std::size_t start = 0; start < list.size();) {
     const std::shared_ptr<const Mesh>& mesh = *list[start]->mesh;
     std::size_t end = start + 1;
@@ -257,7 +261,8 @@ void GLRenderer::Impl::ShadowPass() {
   std::vector<const DrawItem*> casters;
   for (const DrawItem& i : items)
     if (i.castShadows && frustum.SeesSphere(i.center, i.radius)) casters.push_back(&i);
-  std::stable_sort(casters.begin(), casters.end(), [](auto* a, auto* b) { return a->mesh->get() < b->mesh->get(); });
+  std::stable_sort(casters.begin(), casters.end(),
+                   [](auto* a, auto* b) { return a->mesh->get() < b->mesh->get(); });
 
   glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo);
   glViewport(0, 0, kShadowMapSize, kShadowMapSize);
@@ -325,8 +330,8 @@ void GLRenderer::Impl::DrawSprites(const Mat4& viewProj, const Camera& camera, G
   glBindTexture(GL_TEXTURE_2D, texture);
   sprite.Set("uTexture", 0);
   glBindBuffer(GL_ARRAY_BUFFER, spriteBuffer);
-  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(sprites.size() * sizeof(SpriteInstance)), sprites.data(),
-               GL_STREAM_DRAW);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(sprites.size() * sizeof(SpriteInstance)),
+               sprites.data(), GL_STREAM_DRAW);
   glBindVertexArray(quadVao);
   glDrawArraysInstanced(GL_TRIANGLES, 0, 6, static_cast<GLsizei>(sprites.size()));
   glBindVertexArray(0);
@@ -341,7 +346,8 @@ void GLRenderer::Impl::DrawParticles(const Camera& camera, const Mat4& viewProj)
     const float shape = ps->shape == ParticleShape::Round ? 1.f : 2.f;
     for (const Particle& p : ps->particles()) {
       const float s = ps->SizeOf(p);
-      sprites.push_back({Vec4(p.position, p.rotation), Vec4(s, s, shape, 0), ps->ColorOf(p), Vec4(0, 0, 1, 1)});
+      sprites.push_back(
+          {Vec4(p.position, p.rotation), Vec4(s, s, shape, 0), ps->ColorOf(p), Vec4(0, 0, 1, 1)});
     }
   }
   DrawSprites(viewProj, camera, textures.Get(nullptr));
@@ -372,8 +378,8 @@ void GLRenderer::Impl::DrawBillboards(const Camera& camera, const Mat4& viewProj
 
 void GLRenderer::Impl::DrawDebugVertices(const std::vector<DebugVertex>& vertices, GLenum mode) {
   if (vertices.empty()) return;
-  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(DebugVertex)), vertices.data(),
-               GL_STREAM_DRAW);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(DebugVertex)),
+               vertices.data(), GL_STREAM_DRAW);
   glDrawArrays(mode, 0, static_cast<GLsizei>(vertices.size()));
   stats.drawCalls++;
   if (mode == GL_TRIANGLES) stats.triangles += static_cast<int>(vertices.size() / 3);
@@ -417,7 +423,8 @@ void GLRenderer::Impl::CameraPass(const Camera& camera, int width, int height) {
   std::vector<const DrawItem*> opaque, transparent;
   for (const DrawItem& i : items)
     if (frustum.SeesSphere(i.center, i.radius)) (i.transparent ? transparent : opaque).push_back(&i);
-  std::stable_sort(opaque.begin(), opaque.end(), [](auto* a, auto* b) { return a->mesh->get() < b->mesh->get(); });
+  std::stable_sort(opaque.begin(), opaque.end(),
+                   [](auto* a, auto* b) { return a->mesh->get() < b->mesh->get(); });
   std::stable_sort(transparent.begin(), transparent.end(), [&](auto* a, auto* b) {
     return Distance(a->center, eye) > Distance(b->center, eye);  // far to near
   });
@@ -455,7 +462,8 @@ void GLRenderer::Render(int width, int height) {
   r.ShadowPass();
   // A smaller resolution asked for (low graphics) draws the 3D view into a smaller buffer
   // and scales it up; the interface is drawn afterwards at the window's full size.
-  const int sceneWidth = QualitySettings::resolutionWidth(), sceneHeight = QualitySettings::resolutionHeight();
+  const int sceneWidth = QualitySettings::resolutionWidth(),
+            sceneHeight = QualitySettings::resolutionHeight();
   const bool reduced = sceneWidth > 0 && sceneHeight > 0 && sceneWidth < width && sceneHeight < height;
   if (reduced && r.lowResolution.Bind(sceneWidth, sceneHeight)) {
     r.DrawCameras(sceneWidth, sceneHeight);
@@ -509,7 +517,8 @@ void GLRenderer::DrawOverlay(const Overlay2D& overlay, int width, int height) {
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(overlay.vertices().size() * sizeof(Vertex2D)),
                  overlay.vertices().data(), GL_STREAM_DRAW);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, r.overlayIndices);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(overlay.indices().size() * sizeof(std::uint32_t)),
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER,
+                 static_cast<GLsizeiptr>(overlay.indices().size() * sizeof(std::uint32_t)),
                  overlay.indices().data(), GL_STREAM_DRAW);
     for (const DrawCommand2D& c : overlay.commands()) {
       if (c.indexCount == 0) continue;
@@ -517,7 +526,8 @@ void GLRenderer::DrawOverlay(const Overlay2D& overlay, int width, int height) {
         glEnable(GL_SCISSOR_TEST);
         // Clip rectangles have a top-left origin; GL's scissor counts from the bottom.
         glScissor(static_cast<GLint>(c.clipRect.x), static_cast<GLint>(height - c.clipRect.y - c.clipRect.h),
-                  static_cast<GLsizei>(std::max(c.clipRect.w, 0.f)), static_cast<GLsizei>(std::max(c.clipRect.h, 0.f)));
+                  static_cast<GLsizei>(std::max(c.clipRect.w, 0.f)),
+                  static_cast<GLsizei>(std::max(c.clipRect.h, 0.f)));
       } else {
         glDisable(GL_SCISSOR_TEST);
       }
@@ -541,7 +551,8 @@ std::vector<std::uint8_t> GLRenderer::ReadPixels(int width, int height) const {
   // GL rows run from the bottom; images from the top.
   const std::size_t stride = static_cast<std::size_t>(width) * 4;
   for (int y = 0; y < height / 2; ++y)
-    std::swap_ranges(rows.begin() + y * stride, rows.begin() + (y + 1) * stride, rows.begin() + (height - 1 - y) * stride);
+    std::swap_ranges(rows.begin() + y * stride, rows.begin() + (y + 1) * stride,
+                     rows.begin() + (height - 1 - y) * stride);
   return rows;
 }
 

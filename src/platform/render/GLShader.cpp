@@ -1,11 +1,10 @@
 #include "platform/render/GLShader.h"
 
+#include <glm/gtc/type_ptr.hpp>
 #include <stdexcept>
 #include <vector>
 
 #include "platform/core/Math.h"  // before any glm header: it sets glm's options
-
-#include <glm/gtc/type_ptr.hpp>
 
 namespace wr {
 namespace {

@@ -21,8 +21,10 @@ std::shared_ptr<Material> Material::Make(Vec4 color, Pattern pattern, Vec4 patte
 float PatternMask(Pattern pattern, Vec3 point, float scale) {
   const Vec3 p = point * scale;
   switch (pattern) {
-    case Pattern::None: return 0;
-    case Pattern::Stripes: return p.y - std::floor(p.y) >= 0.5f ? 1.f : 0.f;  // horizontal bands
+    case Pattern::None:
+      return 0;
+    case Pattern::Stripes:
+      return p.y - std::floor(p.y) >= 0.5f ? 1.f : 0.f;  // horizontal bands
     case Pattern::Dots: {
       const Vec3 cell = p - glm::floor(p) - Vec3(0.5f);
       return glm::length(cell) < 0.3f ? 1.f : 0.f;
@@ -36,7 +38,8 @@ float PatternMask(Pattern pattern, Vec3 point, float scale) {
 }
 
 Vec4 MaterialColorAt(const Material& material, Vec3 point) {
-  return glm::mix(material.color, material.patternColor, PatternMask(material.pattern, point, material.patternScale));
+  return glm::mix(material.color, material.patternColor,
+                  PatternMask(material.pattern, point, material.patternScale));
 }
 
 Vec4 ColorHex(unsigned rgb, float alpha) {

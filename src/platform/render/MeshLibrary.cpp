@@ -49,7 +49,9 @@ struct ProfilePoint {
   Vec2 normal;
 };
 
-Vec3 Spin(float radius, float y, float angle) { return {radius * std::cos(angle), y, radius * std::sin(angle)}; }
+Vec3 Spin(float radius, float y, float angle) {
+  return {radius * std::cos(angle), y, radius * std::sin(angle)};
+}
 
 // Surface of revolution. Smooth shading shares vertices around the axis; faceted shading
 // gives each of the `segments` sides its own flat normal (hexagon prisms).
@@ -81,7 +83,8 @@ std::shared_ptr<const Mesh> Revolve(std::string key, const std::vector<ProfilePo
       float a0 = step * static_cast<float>(s), a1 = a0 + step, mid = a0 + step / 2;
       // The flat side faces its middle angle; its corners sit on the circle.
       Vec3 n = Spin(p0.normal.x, p0.normal.y, mid);
-      float u0 = static_cast<float>(s) / static_cast<float>(segments), u1 = u0 + 1.f / static_cast<float>(segments);
+      float u0 = static_cast<float>(s) / static_cast<float>(segments),
+            u1 = u0 + 1.f / static_cast<float>(segments);
       float v0 = static_cast<float>(k) / rows, v1 = static_cast<float>(k + 1) / rows;
       b.Quad(b.Add(Spin(p0.radius, p0.y, a0), n, {u0, v0}), b.Add(Spin(p0.radius, p0.y, a1), n, {u1, v0}),
              b.Add(Spin(p1.radius, p1.y, a1), n, {u1, v1}), b.Add(Spin(p1.radius, p1.y, a0), n, {u0, v1}));
@@ -91,7 +94,7 @@ std::shared_ptr<const Mesh> Revolve(std::string key, const std::vector<ProfilePo
 
 // Outline of a closed prism or cylinder of radius 0.5 and height 1: caps with hard edges.
 std::vector<ProfilePoint> PrismProfile() {
-  return {{0, -0.5f, {0, -1}}, {0.5f, -0.5f, {0, -1}}, {0.5f, -0.5f, {1, 0}},
+  return {{0, -0.5f, {0, -1}},  {0.5f, -0.5f, {0, -1}}, {0.5f, -0.5f, {1, 0}},
           {0.5f, 0.5f, {1, 0}}, {0.5f, 0.5f, {0, 1}},   {0, 0.5f, {0, 1}}};
 }
 
@@ -147,7 +150,8 @@ std::shared_ptr<const Mesh> BuildRoundedBox(std::string key, Vec3 size, float ra
   return b.Build(std::move(key));
 }
 
-std::shared_ptr<const Mesh> Cached(const std::string& key, const std::function<std::shared_ptr<const Mesh>()>& make) {
+std::shared_ptr<const Mesh> Cached(const std::string& key,
+                                   const std::function<std::shared_ptr<const Mesh>()>& make) {
   static std::map<std::string, std::shared_ptr<const Mesh>> cache;
   auto it = cache.find(key);
   if (it != cache.end()) return it->second;
@@ -199,7 +203,8 @@ std::shared_ptr<const Mesh> MeshLibrary::Cylinder() {
 std::shared_ptr<const Mesh> MeshLibrary::Cone() {
   return Cached("Cone", [] {
     const Vec2 side = glm::normalize(Vec2(1, 0.5f));  // outward normal of the slanted side
-    return Revolve("Cone", {{0, -0.5f, {0, -1}}, {0.5f, -0.5f, {0, -1}}, {0.5f, -0.5f, side}, {0, 0.5f, side}},
+    return Revolve("Cone",
+                   {{0, -0.5f, {0, -1}}, {0.5f, -0.5f, {0, -1}}, {0.5f, -0.5f, side}, {0, 0.5f, side}},
                    kRoundSegments, false);
   });
 }
@@ -215,7 +220,8 @@ std::shared_ptr<const Mesh> MeshLibrary::Torus(float majorRadius, float minorRad
     constexpr int kRings = 12;
     for (int k = 0; k <= kRings; ++k) {
       float t = 2 * kPi * static_cast<float>(k) / kRings;
-      profile.push_back({majorRadius + minorRadius * std::cos(t), minorRadius * std::sin(t), {std::cos(t), std::sin(t)}});
+      profile.push_back(
+          {majorRadius + minorRadius * std::cos(t), minorRadius * std::sin(t), {std::cos(t), std::sin(t)}});
     }
     return Revolve(key, profile, 24, false);
   });

@@ -8,10 +8,13 @@ namespace wr {
 
 void InstallNullRenderer(Engine& engine) {
   Overlay2D::Get().SetDrawn(false);
-  engine.AddStageHook(EngineStage::Overlay, [](float) {
-    RenderWorld::Get().stats = {};
-    Overlay2D::Get().Clear();
-  }, 100);
+  engine.AddStageHook(
+      EngineStage::Overlay,
+      [](float) {
+        RenderWorld::Get().stats = {};
+        Overlay2D::Get().Clear();
+      },
+      100);
 }
 
 }  // namespace wr

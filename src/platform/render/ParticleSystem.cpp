@@ -51,7 +51,9 @@ void ParticleSystem::Emit(int count) {
   }
 }
 
-Vec4 ParticleSystem::ColorOf(const Particle& p) const { return glm::mix(p.startColor, endColor, p.age / p.lifetime); }
+Vec4 ParticleSystem::ColorOf(const Particle& p) const {
+  return glm::mix(p.startColor, endColor, p.age / p.lifetime);
+}
 
 float ParticleSystem::SizeOf(const Particle& p) const {
   return p.startSize * Lerp(1, endSizeFactor, p.age / p.lifetime);

@@ -27,11 +27,11 @@ struct Particle {
 class ParticleSystem : public Component {
  public:
   // Emission
-  float rate = 0;          // particles per second while playing
+  float rate = 0;  // particles per second while playing
   bool playOnStart = true;
   int maxParticles = 1000;
-  float radius = 0;        // particles start anywhere inside this sphere
-  Vec3 direction{0, 1, 0};  // local to the object
+  float radius = 0;           // particles start anywhere inside this sphere
+  Vec3 direction{0, 1, 0};    // local to the object
   float spreadDegrees = 180;  // half angle of the cone around `direction`
   // Each particle
   Vec2 lifetime{0.6f, 1.2f};  // min, max seconds
@@ -42,8 +42,8 @@ class ParticleSystem : public Component {
   std::vector<Vec4> palette;  // when not empty each particle picks its start colour here
   Vec4 endColor{1, 1, 1, 0};  // sRGB, alpha 0 fades out
   float gravityScale = 1;
-  float drag = 0;             // fraction of velocity lost per second
-  float spinSpeed = 0;        // max radians per second, random sign
+  float drag = 0;       // fraction of velocity lost per second
+  float spinSpeed = 0;  // max radians per second, random sign
   ParticleShape shape = ParticleShape::Round;
   bool destroyWhenDone = false;  // a fire-and-forget effect removes its object once empty
 

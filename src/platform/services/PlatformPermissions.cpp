@@ -8,6 +8,8 @@ void PlatformPermissions::RequestTracking() { Log::Info("tracking permission: no
 
 bool PlatformPermissions::RequestReviewFlow() { return true; }
 
-void PlatformPermissions::LaunchReviewFlow() { Log::Info("store review dialog: not available on this system"); }
+void PlatformPermissions::LaunchReviewFlow() {
+  Log::Info("store review dialog: not available on this system");
+}
 
 }  // namespace wr

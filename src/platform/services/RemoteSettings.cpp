@@ -51,9 +51,12 @@ FetchStatus RemoteSettings::lastFetchStatus() { return S().status; }
 
 std::string RemoteSettings::StatusName(FetchStatus s) {
   switch (s) {
-    case FetchStatus::NotFetched: return "Pending";
-    case FetchStatus::Success: return "Success";
-    case FetchStatus::Failure: return "Failure";
+    case FetchStatus::NotFetched:
+      return "Pending";
+    case FetchStatus::Success:
+      return "Success";
+    case FetchStatus::Failure:
+      return "Failure";
   }
   return "Failure";
 }

@@ -44,7 +44,8 @@ void SyncDirectory(const fs::path& dir) {
 }  // namespace
 
 std::string Storage::DefaultDataDir() {
-  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return (fs::path(xdg) / "wobble-rumble").string();
+  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
+    return (fs::path(xdg) / "wobble-rumble").string();
   const char* home = std::getenv("HOME");
   return (fs::path(home && *home ? home : ".") / ".local" / "share" / "wobble-rumble").string();
 }

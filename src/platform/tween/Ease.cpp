@@ -36,11 +36,19 @@ float InElastic(float t, float amplitude, float period) {
 template <class InFn>
 float Shaped(Ease form, float t, InFn in) {
   switch (form) {
-    case Ease::InSine: case Ease::InQuad: case Ease::InCubic: case Ease::InBack:
-    case Ease::InBounce: case Ease::InElastic:
+    case Ease::InSine:
+    case Ease::InQuad:
+    case Ease::InCubic:
+    case Ease::InBack:
+    case Ease::InBounce:
+    case Ease::InElastic:
       return in(t);
-    case Ease::OutSine: case Ease::OutQuad: case Ease::OutCubic: case Ease::OutBack:
-    case Ease::OutBounce: case Ease::OutElastic:
+    case Ease::OutSine:
+    case Ease::OutQuad:
+    case Ease::OutCubic:
+    case Ease::OutBack:
+    case Ease::OutBounce:
+    case Ease::OutElastic:
       return 1 - in(1 - t);
     default:
       return t < 0.5f ? in(2 * t) / 2 : 1 - in(2 - 2 * t) / 2;
@@ -65,29 +73,53 @@ float FlashCurve(Ease form, float t, float amount) {
 
 EaseParams DefaultEaseParams(Ease ease) {
   switch (ease) {
-    case Ease::InElastic: case Ease::OutElastic: case Ease::InOutElastic: return {1.f, 0.3f};
-    case Ease::Flash: case Ease::InFlash: case Ease::OutFlash: case Ease::InOutFlash: return {1.f, 0.f};
-    default: return {1.70158f, 0.f};
+    case Ease::InElastic:
+    case Ease::OutElastic:
+    case Ease::InOutElastic:
+      return {1.f, 0.3f};
+    case Ease::Flash:
+    case Ease::InFlash:
+    case Ease::OutFlash:
+    case Ease::InOutFlash:
+      return {1.f, 0.f};
+    default:
+      return {1.70158f, 0.f};
   }
 }
 
 float Evaluate(Ease ease, float t, EaseParams p) {
   t = std::clamp(t, 0.f, 1.f);
   switch (ease) {
-    case Ease::Linear: return t;
-    case Ease::InSine: case Ease::OutSine: case Ease::InOutSine:
+    case Ease::Linear:
+      return t;
+    case Ease::InSine:
+    case Ease::OutSine:
+    case Ease::InOutSine:
       return Shaped(ease, t, [](float x) { return 1 - std::cos(x * kPi / 2); });
-    case Ease::InQuad: case Ease::OutQuad: case Ease::InOutQuad:
+    case Ease::InQuad:
+    case Ease::OutQuad:
+    case Ease::InOutQuad:
       return Shaped(ease, t, [](float x) { return x * x; });
-    case Ease::InCubic: case Ease::OutCubic: case Ease::InOutCubic:
+    case Ease::InCubic:
+    case Ease::OutCubic:
+    case Ease::InOutCubic:
       return Shaped(ease, t, [](float x) { return x * x * x; });
-    case Ease::InBack: case Ease::OutBack: case Ease::InOutBack:
+    case Ease::InBack:
+    case Ease::OutBack:
+    case Ease::InOutBack:
       return Shaped(ease, t, [s = p.amount](float x) { return x * x * ((s + 1) * x - s); });
-    case Ease::InBounce: case Ease::OutBounce: case Ease::InOutBounce:
+    case Ease::InBounce:
+    case Ease::OutBounce:
+    case Ease::InOutBounce:
       return Shaped(ease, t, [](float x) { return 1 - OutBounce(1 - x); });
-    case Ease::InElastic: case Ease::OutElastic: case Ease::InOutElastic:
+    case Ease::InElastic:
+    case Ease::OutElastic:
+    case Ease::InOutElastic:
       return Shaped(ease, t, [&p](float x) { return InElastic(x, p.amount, p.period); });
-    case Ease::Flash: case Ease::InFlash: case Ease::OutFlash: case Ease::InOutFlash:
+    case Ease::Flash:
+    case Ease::InFlash:
+    case Ease::OutFlash:
+    case Ease::InOutFlash:
       return FlashCurve(ease, t, p.amount);
   }
   return t;

@@ -9,13 +9,15 @@ void SequenceCore::Place(float at, std::shared_ptr<TweenCore> child) {
   duration = std::max(duration, at + child->fullDuration());
   lastStart_ = at;
   // Kept in start order so later items win when two touch the same value.
-  auto pos = std::upper_bound(items_.begin(), items_.end(), at, [](float a, const Item& i) { return a < i.at; });
+  auto pos =
+      std::upper_bound(items_.begin(), items_.end(), at, [](float a, const Item& i) { return a < i.at; });
   items_.insert(pos, Item{at, std::move(child), nullptr});
 }
 
 void SequenceCore::PlaceCallback(float at, std::function<void()> fn) {
   duration = std::max(duration, at);
-  auto pos = std::upper_bound(items_.begin(), items_.end(), at, [](float a, const Item& i) { return a < i.at; });
+  auto pos =
+      std::upper_bound(items_.begin(), items_.end(), at, [](float a, const Item& i) { return a < i.at; });
   items_.insert(pos, Item{at, nullptr, std::move(fn)});
 }
 

@@ -10,7 +10,10 @@ namespace wr {
 // A timeline of child tweens and callbacks, played as one tween (linear time by default).
 class SequenceCore : public TweenCore {
  public:
-  SequenceCore() { ease = Ease::Linear; easeParams = DefaultEaseParams(Ease::Linear); }
+  SequenceCore() {
+    ease = Ease::Linear;
+    easeParams = DefaultEaseParams(Ease::Linear);
+  }
 
   void Place(float at, std::shared_ptr<TweenCore> child);
   void PlaceCallback(float at, std::function<void()> fn);

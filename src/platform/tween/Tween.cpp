@@ -6,7 +6,9 @@
 
 namespace wr {
 
-Tween& Tween::SetEase(Ease ease) { return SetEase(ease, DefaultEaseParams(ease).amount, DefaultEaseParams(ease).period); }
+Tween& Tween::SetEase(Ease ease) {
+  return SetEase(ease, DefaultEaseParams(ease).amount, DefaultEaseParams(ease).period);
+}
 
 Tween& Tween::SetEase(Ease ease, float amount, float period) {
   if (core_) {
@@ -68,7 +70,8 @@ void Tween::Kill(bool complete) {
 
 void Tween::Complete() {
   if (!isActive()) return;
-  if (core_->endless()) core_->loops = static_cast<int>(core_->position() / std::max(core_->duration, 1e-6f)) + 1;
+  if (core_->endless())
+    core_->loops = static_cast<int>(core_->position() / std::max(core_->duration, 1e-6f)) + 1;
   if (core_->TargetAlive()) core_->GoTo(core_->fullDuration());
   core_->Kill();
 }
@@ -96,7 +99,9 @@ static SequenceCore* AsSequence(const std::shared_ptr<TweenCore>& core) {
 
 Sequence& Sequence::Append(Tween t) { return Insert(core_ ? core_->duration : 0.f, std::move(t)); }
 
-Sequence& Sequence::Join(Tween t) { return Insert(core_ ? AsSequence(core_)->lastStart() : 0.f, std::move(t)); }
+Sequence& Sequence::Join(Tween t) {
+  return Insert(core_ ? AsSequence(core_)->lastStart() : 0.f, std::move(t));
+}
 
 Sequence& Sequence::Insert(float seconds, Tween t) {
   if (core_ && t.isActive()) AsSequence(core_)->Place(seconds, t.core());

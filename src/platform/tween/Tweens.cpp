@@ -14,7 +14,8 @@ namespace {
 // Eases such as Back and Elastic run past 1 and below 0; the value must follow them.
 float Mix(float a, float b, float e) { return a + (b - a) * e; }
 
-Tween Make(std::function<void()> begin, std::function<void(float)> apply, float duration, Ease ease = Ease::OutQuad) {
+Tween Make(std::function<void()> begin, std::function<void(float)> apply, float duration,
+           Ease ease = Ease::OutQuad) {
   auto core = std::make_shared<ValueTweenCore>(std::move(begin), std::move(apply));
   core->duration = duration;
   core->ease = ease;
@@ -54,10 +55,18 @@ Tween AxisTween(Transform& t, int axis, float end, float duration, Get get, Set 
       duration);
 }
 
-auto LocalPos() { return [](Transform& x) { return x.localPosition(); }; }
-auto SetLocalPos() { return [](Transform& x, Vec3 v) { x.SetLocalPosition(v); }; }
-auto LocalScl() { return [](Transform& x) { return x.localScale(); }; }
-auto SetLocalScl() { return [](Transform& x, Vec3 v) { x.SetLocalScale(v); }; }
+auto LocalPos() {
+  return [](Transform& x) { return x.localPosition(); };
+}
+auto SetLocalPos() {
+  return [](Transform& x, Vec3 v) { x.SetLocalPosition(v); };
+}
+auto LocalScl() {
+  return [](Transform& x) { return x.localScale(); };
+}
+auto SetLocalScl() {
+  return [](Transform& x, Vec3 v) { x.SetLocalScale(v); };
+}
 
 Tween RotateTween(Transform& t, Vec3 euler, float duration, RotateMode mode, bool local) {
   Transform* tr = &t;
@@ -119,17 +128,22 @@ Tween ShakeTween(Transform& t, const ShakeParams& p, Get get, Set set) {
 }  // namespace
 
 Tween Move(Transform& t, Vec3 end, float duration) {
-  return Vec3Tween(t, end, duration, [](Transform& x) { return x.position(); },
-                   [](Transform& x, Vec3 v) { x.SetPosition(v); });
+  return Vec3Tween(
+      t, end, duration, [](Transform& x) { return x.position(); },
+      [](Transform& x, Vec3 v) { x.SetPosition(v); });
 }
 
 Tween LocalMove(Transform& t, Vec3 end, float duration) {
   return Vec3Tween(t, end, duration, LocalPos(), SetLocalPos());
 }
 
-Tween LocalMoveX(Transform& t, float x, float duration) { return AxisTween(t, 0, x, duration, LocalPos(), SetLocalPos()); }
+Tween LocalMoveX(Transform& t, float x, float duration) {
+  return AxisTween(t, 0, x, duration, LocalPos(), SetLocalPos());
+}
 
-Tween LocalMoveY(Transform& t, float y, float duration) { return AxisTween(t, 1, y, duration, LocalPos(), SetLocalPos()); }
+Tween LocalMoveY(Transform& t, float y, float duration) {
+  return AxisTween(t, 1, y, duration, LocalPos(), SetLocalPos());
+}
 
 Tween Rotate(Transform& t, Vec3 euler, float duration, RotateMode mode) {
   return RotateTween(t, euler, duration, mode, false);
@@ -145,7 +159,9 @@ Tween Scale(Transform& t, Vec3 end, float duration) {
 
 Tween Scale(Transform& t, float end, float duration) { return Scale(t, Vec3(end), duration); }
 
-Tween ScaleX(Transform& t, float x, float duration) { return AxisTween(t, 0, x, duration, LocalScl(), SetLocalScl()); }
+Tween ScaleX(Transform& t, float x, float duration) {
+  return AxisTween(t, 0, x, duration, LocalScl(), SetLocalScl());
+}
 
 Tween Jump(Transform& t, Vec3 end, float power, int jumps, float duration) {
   return JumpTween(t, end, power, jumps, duration, false);
@@ -160,13 +176,12 @@ Tween ShakePosition(Transform& t, const ShakeParams& p) {
 }
 
 Tween ShakeRotation(Transform& t, const ShakeParams& p) {
-  return ShakeTween(t, p, [](Transform& x) { return x.localEulerAngles(); },
-                    [](Transform& x, Vec3 v) { x.SetLocalEulerAngles(v); });
+  return ShakeTween(
+      t, p, [](Transform& x) { return x.localEulerAngles(); },
+      [](Transform& x, Vec3 v) { x.SetLocalEulerAngles(v); });
 }
 
-Tween ShakeScale(Transform& t, const ShakeParams& p) {
-  return ShakeTween(t, p, LocalScl(), SetLocalScl());
-}
+Tween ShakeScale(Transform& t, const ShakeParams& p) { return ShakeTween(t, p, LocalScl(), SetLocalScl()); }
 
 template <class V>
 static Tween GetSet(std::function<V()> get, std::function<void(V)> set, V end, float duration) {
@@ -187,13 +202,16 @@ Tween To(std::function<Vec4()> get, std::function<void(Vec4)> set, Vec4 end, flo
 }
 
 Tween Float(float from, float to, float duration, std::function<void(float)> set) {
-  return Make(nullptr, [=](float e) { set(Mix(from, to, e)); }, duration);
+  return Make(
+      nullptr, [=](float e) { set(Mix(from, to, e)); }, duration);
 }
 
 Tween Counter(int from, int to, float duration, std::function<void(int)> set) {
   return Make(
       nullptr,
-      [=](float e) { set(static_cast<int>(std::lround(Mix(static_cast<float>(from), static_cast<float>(to), e)))); },
+      [=](float e) {
+        set(static_cast<int>(std::lround(Mix(static_cast<float>(from), static_cast<float>(to), e))));
+      },
       duration);
 }
 

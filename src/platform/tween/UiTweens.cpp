@@ -20,7 +20,8 @@ Tween Targeted(Tween t, const Component& c) {
 
 Tween Fill(Image& image, float amount, float duration) {
   Image* i = &image;
-  return Targeted(To([i] { return i->fillAmount; }, [i](float v) { i->fillAmount = v; }, amount, duration), image);
+  return Targeted(To([i] { return i->fillAmount; }, [i](float v) { i->fillAmount = v; }, amount, duration),
+                  image);
 }
 
 Tween Color(Graphic& graphic, Vec4 color, float duration) {

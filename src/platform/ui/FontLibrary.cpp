@@ -29,15 +29,20 @@ struct FontLibrary::Atlas {
 namespace {
 constexpr int kAtlasWidth = 1024;
 constexpr int kMaxAtlasHeight = 4096;
-constexpr std::array<float, 17> kBuckets{8, 12, 16, 20, 24, 28, 32, 40, 48, 56, 64, 80, 96, 112, 128, 160, 192};
+constexpr std::array<float, 17> kBuckets{8,  12, 16, 20, 24,  28,  32,  40, 48,
+                                         56, 64, 80, 96, 112, 128, 160, 192};
 
 std::string PathOf(FontFace face) {
   std::string dir = WR_FONT_DIR;
   switch (face) {
-    case FontFace::ComfortaaBold: return dir + "/truetype/comfortaa/Comfortaa-Bold.ttf";
-    case FontFace::ComfortaaRegular: return dir + "/truetype/comfortaa/Comfortaa-Regular.ttf";
-    case FontFace::DejaVuSans: return dir + "/truetype/dejavu/DejaVuSans.ttf";
-    case FontFace::Icons: return dir + "/truetype/font-awesome/fontawesome-webfont.ttf";
+    case FontFace::ComfortaaBold:
+      return dir + "/truetype/comfortaa/Comfortaa-Bold.ttf";
+    case FontFace::ComfortaaRegular:
+      return dir + "/truetype/comfortaa/Comfortaa-Regular.ttf";
+    case FontFace::DejaVuSans:
+      return dir + "/truetype/dejavu/DejaVuSans.ttf";
+    case FontFace::Icons:
+      return dir + "/truetype/font-awesome/fontawesome-webfont.ttf";
   }
   return {};
 }
@@ -57,7 +62,8 @@ FontLibrary::Face* FontLibrary::Load(FontFace face) {
   auto f = std::make_unique<Face>();
   std::ifstream in(PathOf(face), std::ios::binary);
   f->data.assign(std::istreambuf_iterator<char>(in), {});
-  bool ok = !f->data.empty() && stbtt_InitFont(&f->info, f->data.data(), stbtt_GetFontOffsetForIndex(f->data.data(), 0));
+  bool ok = !f->data.empty() &&
+            stbtt_InitFont(&f->info, f->data.data(), stbtt_GetFontOffsetForIndex(f->data.data(), 0));
   if (!ok) {
     Log::Error("Font missing: " + PathOf(face));
     faces_[face] = nullptr;
@@ -95,7 +101,8 @@ float FontLibrary::Advance(FontFace face, std::uint32_t cp) {
 
 float FontLibrary::Kerning(FontFace face, std::uint32_t a, std::uint32_t b) {
   Face* f = Load(face);
-  return f ? stbtt_GetCodepointKernAdvance(&f->info, static_cast<int>(a), static_cast<int>(b)) * f->unitScale : 0.f;
+  return f ? stbtt_GetCodepointKernAdvance(&f->info, static_cast<int>(a), static_cast<int>(b)) * f->unitScale
+           : 0.f;
 }
 
 float FontLibrary::Bucket(float pixelSize) {
@@ -116,24 +123,26 @@ FontLibrary::Atlas& FontLibrary::AtlasFor(FontFace face, float bucket) {
 }
 
 // Coverage of the glyph grown by `outline` pixels, from its signed distance field.
-static std::vector<unsigned char> Rasterize(const stbtt_fontinfo& info, float scale, std::uint32_t cp, int outline,
-                                            int& w, int& h, int& x0, int& y0) {
+static std::vector<unsigned char> Rasterize(const stbtt_fontinfo& info, float scale, std::uint32_t cp,
+                                            int outline, int& w, int& h, int& x0, int& y0) {
   std::vector<unsigned char> out;
   if (outline <= 0) {
-    unsigned char* bmp = stbtt_GetCodepointBitmap(&info, scale, scale, static_cast<int>(cp), &w, &h, &x0, &y0);
+    unsigned char* bmp =
+        stbtt_GetCodepointBitmap(&info, scale, scale, static_cast<int>(cp), &w, &h, &x0, &y0);
     if (bmp) out.assign(bmp, bmp + w * h);
     stbtt_FreeBitmap(bmp, nullptr);
     return out;
   }
   constexpr float kDistScale = 16;  // SDF steps per pixel
   constexpr unsigned char kEdge = 128;
-  unsigned char* sdf = stbtt_GetCodepointSDF(&info, scale, static_cast<int>(cp), outline + 2, kEdge, kDistScale, &w, &h,
-                                             &x0, &y0);
+  unsigned char* sdf = stbtt_GetCodepointSDF(&info, scale, static_cast<int>(cp), outline + 2, kEdge,
+                                             kDistScale, &w, &h, &x0, &y0);
   if (!sdf) return out;
   out.resize(static_cast<std::size_t>(w) * h);
   for (int i = 0; i < w * h; ++i) {
     float dist = (static_cast<float>(sdf[i]) - kEdge) / kDistScale;  // pixels inside the edge
-    out[i] = static_cast<unsigned char>(std::clamp(dist + static_cast<float>(outline) + 0.5f, 0.f, 1.f) * 255);
+    out[i] =
+        static_cast<unsigned char>(std::clamp(dist + static_cast<float>(outline) + 0.5f, 0.f, 1.f) * 255);
   }
   stbtt_FreeSDF(sdf, nullptr);
   return out;
@@ -182,7 +191,8 @@ GlyphImage FontLibrary::Glyph(FontFace face, std::uint32_t cp, float pixelSize, 
   ++tex.version;
   g.empty = false;
   g.uvLo = {static_cast<float>(atlas.shelfX) / tex.width, static_cast<float>(atlas.shelfY) / tex.height};
-  g.uvHi = {static_cast<float>(atlas.shelfX + w) / tex.width, static_cast<float>(atlas.shelfY + h) / tex.height};
+  g.uvHi = {static_cast<float>(atlas.shelfX + w) / tex.width,
+            static_cast<float>(atlas.shelfY + h) / tex.height};
   g.boxLo = {static_cast<float>(x0), static_cast<float>(y0)};
   g.boxHi = {static_cast<float>(x0 + w), static_cast<float>(y0 + h)};
   atlas.shelfX += w + 1;

@@ -53,7 +53,8 @@ void Image::DrawShape(const UiPainter& painter, const Rect2D& r) const {
     auto outline = UiPainter::Shape(shape, area, radius);
     auto uv = [&r](Vec2 p) { return Vec2{(p.x - r.x) / r.w, 1 - (p.y - r.y) / r.h}; };
     for (auto& piece : FilledPieces(outline, area))
-      painter.Fill(piece, colorAt, feather, textured ? texture : nullptr, textured ? std::function<Vec2(Vec2)>(uv) : nullptr);
+      painter.Fill(piece, colorAt, feather, textured ? texture : nullptr,
+                   textured ? std::function<Vec2(Vec2)>(uv) : nullptr);
   };
   Vec4 top = shownColor();
   Vec4 bottom = gradient ? gradientBottom * tint : top;
@@ -62,11 +63,13 @@ void Image::DrawShape(const UiPainter& painter, const Rect2D& r) const {
     s.x += shadowOffset.x;
     s.y += shadowOffset.y;
     Vec4 sc = shadowColor * Vec4{1, 1, 1, tint.w * color.w};
-    fillWith(Grow(s, outlineWidth), cornerRadius + outlineWidth, [sc](Vec2) { return sc; }, shadowSoftness, false);
+    fillWith(
+        Grow(s, outlineWidth), cornerRadius + outlineWidth, [sc](Vec2) { return sc; }, shadowSoftness, false);
   }
   if (outlineWidth > 0) {
     Vec4 oc = outlineColor * Vec4{1, 1, 1, tint.w};
-    fillWith(Grow(r, outlineWidth), cornerRadius + outlineWidth, [oc](Vec2) { return oc; }, kFeatherPx, false);
+    fillWith(
+        Grow(r, outlineWidth), cornerRadius + outlineWidth, [oc](Vec2) { return oc; }, kFeatherPx, false);
   }
   auto shade = [&](Vec2 p) { return glm::mix(bottom, top, std::clamp((p.y - r.y) / r.h, 0.f, 1.f)); };
   fillWith(r, cornerRadius, shade, kFeatherPx, texture != nullptr);

@@ -32,7 +32,7 @@ class Image : public Graphic {
   // An icon glyph drawn in the rect (no shape is drawn when `iconOnly`).
   std::uint32_t icon = 0;
   bool iconOnly = false;
-  float iconScale = 0.8f;  // of the rect's smaller side
+  float iconScale = 0.8f;      // of the rect's smaller side
   Vec4 iconColor{1, 1, 1, 1};  // over a shape; an icon-only image uses `color`
 
   FillMethod fillMethod = FillMethod::None;

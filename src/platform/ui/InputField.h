@@ -26,8 +26,12 @@ class InputField : public Component, public IPointerHandler {
   bool isFocused() const { return focused_; }
   void Focus();
   void EndEdit();
-  void AddValueListener(std::function<void(const std::string&)> fn) { valueListeners_.push_back(std::move(fn)); }
-  void AddEndEditListener(std::function<void(const std::string&)> fn) { endListeners_.push_back(std::move(fn)); }
+  void AddValueListener(std::function<void(const std::string&)> fn) {
+    valueListeners_.push_back(std::move(fn));
+  }
+  void AddEndEditListener(std::function<void(const std::string&)> fn) {
+    endListeners_.push_back(std::move(fn));
+  }
 
   // The window's on-screen keyboard / IME switch; unset, focusing needs nothing more.
   static void SetTextInputHooks(std::function<void()> start, std::function<void()> stop);

@@ -151,6 +151,8 @@ bool ContainsPoint(const Mat4& toScreen, const Rect2D& r, Vec2 screen) {
 
 Vec2 RectTransform::ScreenToLocal(Vec2 screen) { return ToLocal(ScreenMatrix(), screen); }
 
-bool RectTransform::ContainsScreenPoint(Vec2 screen) { return ContainsPoint(ScreenMatrix(), localRect(), screen); }
+bool RectTransform::ContainsScreenPoint(Vec2 screen) {
+  return ContainsPoint(ScreenMatrix(), localRect(), screen);
+}
 
 }  // namespace wr

@@ -22,7 +22,9 @@ class RectTransform : public Component {
  public:
   // A new object with a RectTransform under `parent` (a canvas or another UI object).
   static RectTransform* Create(std::string name, Transform* parent);
-  static RectTransform* Create(std::string name, RectTransform* parent) { return Create(std::move(name), &parent->transform()); }
+  static RectTransform* Create(std::string name, RectTransform* parent) {
+    return Create(std::move(name), &parent->transform());
+  }
 
   Vec2 anchorMin() const { return anchorMin_; }
   Vec2 anchorMax() const { return anchorMax_; }

@@ -15,8 +15,8 @@ struct Line {
 };
 
 // Breaks at spaces when a word would pass `width`; a word longer than a line breaks anywhere.
-std::vector<Line> BreakLines(const std::vector<std::uint32_t>& cps, const std::vector<float>& adv, float width,
-                             bool wrap) {
+std::vector<Line> BreakLines(const std::vector<std::uint32_t>& cps, const std::vector<float>& adv,
+                             float width, bool wrap) {
   std::vector<Line> lines;
   std::size_t start = 0, lastSpace = std::string::npos;
   float w = 0, wAtSpace = 0;
@@ -58,7 +58,8 @@ Text::Layout Text::LayoutAt(float size, const std::vector<std::uint32_t>& cps, f
   for (std::size_t i = 0; i < cps.size(); ++i) {
     FontFace f = fonts.Resolve(font, cps[i]);
     adv[i] = fonts.Advance(f, cps[i]) * size;
-    if (i + 1 < cps.size() && f == fonts.Resolve(font, cps[i + 1])) adv[i] += fonts.Kerning(f, cps[i], cps[i + 1]) * size;
+    if (i + 1 < cps.size() && f == fonts.Resolve(font, cps[i + 1]))
+      adv[i] += fonts.Kerning(f, cps[i], cps[i + 1]) * size;
   }
   auto lines = BreakLines(cps, adv, width, wrap);
   FontMetrics m = fonts.Metrics(font);
@@ -88,7 +89,8 @@ Text::Layout Text::LayoutAt(float size, const std::vector<std::uint32_t>& cps, f
 
 Text::Layout Text::ComputeLayout() {
   auto cps = DecodeUtf8(text);
-  if (visibleCharacters >= 0 && static_cast<std::size_t>(visibleCharacters) < cps.size()) cps.resize(visibleCharacters);
+  if (visibleCharacters >= 0 && static_cast<std::size_t>(visibleCharacters) < cps.size())
+    cps.resize(visibleCharacters);
   Rect2D r = rect().localRect();
   Layout l = LayoutAt(fontSize, cps, r.w);
   // Shrinking in steps keeps the search short; labels are a line or two.

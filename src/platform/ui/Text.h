@@ -38,8 +38,8 @@ class Text : public Graphic {
   struct Layout {
     std::vector<PlacedGlyph> glyphs;
     float fontSize = 0;
-    Vec2 size{0, 0};       // of the text block
-    Vec2 end{0, 0};        // pen after the last glyph (where a caret goes), on its baseline
+    Vec2 size{0, 0};  // of the text block
+    Vec2 end{0, 0};   // pen after the last glyph (where a caret goes), on its baseline
     float lineHeight = 0;
   };
   // Places the glyphs in the rect (local units, y up, relative to the pivot).

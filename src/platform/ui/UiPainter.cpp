@@ -36,7 +36,9 @@ UiPainter::Outline UiPainter::Shape(ShapeKind kind, const Rect2D& r, float radiu
     return out;
   }
   // Counter-clockwise (y up), one quarter circle per corner.
-  Vec2 centres[4] = {{r.x + r.w - rad, r.y + rad}, {r.x + r.w - rad, r.y + r.h - rad}, {r.x + rad, r.y + r.h - rad},
+  Vec2 centres[4] = {{r.x + r.w - rad, r.y + rad},
+                     {r.x + r.w - rad, r.y + r.h - rad},
+                     {r.x + rad, r.y + r.h - rad},
                      {r.x + rad, r.y + rad}};
   float starts[4] = {-kPi / 2, 0, kPi / 2, kPi};
   for (int k = 0; k < 4; ++k)

@@ -37,15 +37,19 @@ Rect2D Intersect(const Rect2D& a, const Rect2D& b) {
   return {x0, y0, std::max(0.f, x1 - x0), std::max(0.f, y1 - y0)};
 }
 
-bool Inside(const Rect2D& r, Vec2 p) { return p.x >= r.x && p.y >= r.y && p.x <= r.x + r.w && p.y <= r.y + r.h; }
+bool Inside(const Rect2D& r, Vec2 p) {
+  return p.x >= r.x && p.y >= r.y && p.x <= r.x + r.w && p.y <= r.y + r.h;
+}
 
 PointerEvent Event(int id, Vec2 p, Vec2 press, Vec2 delta) { return {id, p, press, delta}; }
 
 }  // namespace
 
 UiSystem::UiSystem() {
-  inputHook_ = Engine::Get().AddStageHook(EngineStage::Input, [this](float dt) { Route(dt); }, kRouteOrder);
-  drawHook_ = Engine::Get().AddStageHook(EngineStage::Overlay, [this](float dt) { Draw(dt); }, 0);
+  inputHook_ = Engine::Get().AddStageHook(
+      EngineStage::Input, [this](float dt) { Route(dt); }, kRouteOrder);
+  drawHook_ = Engine::Get().AddStageHook(
+      EngineStage::Overlay, [this](float dt) { Draw(dt); }, 0);
 }
 
 UiSystem::~UiSystem() {
@@ -65,7 +69,8 @@ void UiSystem::Collect(RectTransform& rt, const Mat4& parent, const Rect2D* clip
   if (!obj.activeInHierarchy()) return;
   if (auto* anchor = obj.GetComponent<UiWorldAnchor>(); anchor && anchor->enabled()) anchor->Place(parent);
   if (!rt.visible) return;
-  if (auto* c = obj.GetComponent<Canvas>(); c && c != layer && c->isLayer()) return;  // drawn as its own layer
+  if (auto* c = obj.GetComponent<Canvas>(); c && c != layer && c->isLayer())
+    return;  // drawn as its own layer
   Mat4 m = parent * rt.LocalMatrix();
   for (Graphic* g : obj.GetComponents<Graphic>())
     if (g->enabled()) out.push_back({g, m, clip != nullptr, clip ? *clip : Rect2D{}});
@@ -87,7 +92,8 @@ std::vector<UiSystem::Entry> UiSystem::CollectDrawList() {
     if (root->isRootCanvas() && root->isActiveAndEnabled())
       for (Canvas* c : root->GetComponentsInChildren<Canvas>())
         if (c->isLayer() && c->enabled()) layers.push_back(c);
-  std::stable_sort(layers.begin(), layers.end(), [](Canvas* a, Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+  std::stable_sort(layers.begin(), layers.end(),
+                   [](Canvas* a, Canvas* b) { return a->sortingOrder < b->sortingOrder; });
   std::vector<Entry> out;
   for (Canvas* layer : layers) {
     RectTransform& rt = layer->rect();
@@ -130,7 +136,8 @@ void UiSystem::Route(float) {
   // One picture of the screen serves every pointer this frame.
   routeList_ = CollectDrawList();
   if (float s = Input::mouseScroll(); s != 0)
-    if (auto* h = AsHandler(Handler(Input::mousePosition(), [](IPointerHandler& x) { return x.wantsScroll(); })))
+    if (auto* h =
+            AsHandler(Handler(Input::mousePosition(), [](IPointerHandler& x) { return x.wantsScroll(); })))
       h->OnScroll(s);
   if (Input::GetMouseButtonDown(0)) Press(kMouse, Input::mousePosition());
   if (pointers_.count(kMouse)) Move(kMouse, Input::mousePosition());
@@ -167,7 +174,8 @@ void UiSystem::Move(int id, Vec2 p) {
       ptr.press.Reset();
       ptr.clickable = false;
     }
-    if (auto* h = AsHandler(ptr.drag.get())) h->OnBeginDrag(Event(id, p, ptr.pressPosition, p - ptr.pressPosition));
+    if (auto* h = AsHandler(ptr.drag.get()))
+      h->OnBeginDrag(Event(id, p, ptr.pressPosition, p - ptr.pressPosition));
     delta = {0, 0};
   }
   if (ptr.dragging && delta != Vec2{0, 0})

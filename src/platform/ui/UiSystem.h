@@ -59,7 +59,8 @@ class UiSystem : public EngineService {
   // The handler for the top-most graphic under `p` this frame that `wants` accepts.
   template <class Want>
   Component* Handler(Vec2 p, Want wants);
-  void Collect(RectTransform& rt, const Mat4& parent, const Rect2D* clip, Canvas* layer, std::vector<Entry>& out);
+  void Collect(RectTransform& rt, const Mat4& parent, const Rect2D* clip, Canvas* layer,
+               std::vector<Entry>& out);
 
   std::vector<Ref<Canvas>> canvases_;
   std::map<int, Pointer> pointers_;

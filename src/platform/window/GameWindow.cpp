@@ -34,10 +34,14 @@ std::string KeyName(SDL_Keycode key) {
 
 int MouseButton(Uint8 sdlButton) {
   switch (sdlButton) {
-    case SDL_BUTTON_LEFT: return 0;
-    case SDL_BUTTON_RIGHT: return 1;
-    case SDL_BUTTON_MIDDLE: return 2;
-    default: return -1;
+    case SDL_BUTTON_LEFT:
+      return 0;
+    case SDL_BUTTON_RIGHT:
+      return 1;
+    case SDL_BUTTON_MIDDLE:
+      return 2;
+    default:
+      return -1;
   }
 }
 
@@ -92,8 +96,10 @@ struct GameWindow::Impl {
     const int wanted = QualitySettings::vSyncCount();
     if (wanted == appliedVSync) return;
     appliedVSync = wanted;
-    if (wanted == 0) SDL_GL_SetSwapInterval(0);
-    else if (SDL_GL_SetSwapInterval(-1) != 0) SDL_GL_SetSwapInterval(1);  // adaptive, else plain
+    if (wanted == 0)
+      SDL_GL_SetSwapInterval(0);
+    else if (SDL_GL_SetSwapInterval(-1) != 0)
+      SDL_GL_SetSwapInterval(1);  // adaptive, else plain
   }
 
   void ApplyFullScreen() {
@@ -105,7 +111,9 @@ struct GameWindow::Impl {
 
   void Handle(const SDL_Event& e) {
     switch (e.type) {
-      case SDL_QUIT: engine->Quit(); break;
+      case SDL_QUIT:
+        engine->Quit();
+        break;
       case SDL_WINDOWEVENT:
         if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) UpdateScreenSize();
         if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) Input::Reset();
@@ -113,10 +121,13 @@ struct GameWindow::Impl {
       case SDL_KEYDOWN:
       case SDL_KEYUP:
         if (e.key.repeat) break;
-        if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_F11) Screen::SetFullScreen(!Screen::fullScreen());
+        if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_F11)
+          Screen::SetFullScreen(!Screen::fullScreen());
         Input::SetKey(KeyName(e.key.keysym.sym), e.type == SDL_KEYDOWN);
         break;
-      case SDL_TEXTINPUT: Input::AddText(e.text.text); break;
+      case SDL_TEXTINPUT:
+        Input::AddText(e.text.text);
+        break;
       case SDL_MOUSEMOTION:
         if (e.motion.which != SDL_TOUCH_MOUSEID)
           Input::SetMousePosition(ToPixels(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)));
@@ -127,15 +138,21 @@ struct GameWindow::Impl {
         Input::SetMousePosition(ToPixels(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
         Input::SetMouseButton(MouseButton(e.button.button), e.type == SDL_MOUSEBUTTONDOWN);
         break;
-      case SDL_MOUSEWHEEL: Input::AddScroll(static_cast<float>(e.wheel.y)); break;
+      case SDL_MOUSEWHEEL:
+        Input::AddScroll(static_cast<float>(e.wheel.y));
+        break;
       case SDL_FINGERDOWN:
       case SDL_FINGERMOTION:
       case SDL_FINGERUP: {
-        const Vec2 p{e.tfinger.x * static_cast<float>(Screen::width()), e.tfinger.y * static_cast<float>(Screen::height())};
+        const Vec2 p{e.tfinger.x * static_cast<float>(Screen::width()),
+                     e.tfinger.y * static_cast<float>(Screen::height())};
         const int id = static_cast<int>(e.tfinger.fingerId);
-        if (e.type == SDL_FINGERDOWN) Input::TouchDown(id, p);
-        else if (e.type == SDL_FINGERMOTION) Input::TouchMove(id, p);
-        else Input::TouchUp(id, p);
+        if (e.type == SDL_FINGERDOWN)
+          Input::TouchDown(id, p);
+        else if (e.type == SDL_FINGERMOTION)
+          Input::TouchMove(id, p);
+        else
+          Input::TouchUp(id, p);
         break;
       }
       case SDL_CONTROLLERDEVICEADDED:
@@ -143,14 +160,17 @@ struct GameWindow::Impl {
         break;
       case SDL_CONTROLLERAXISMOTION:
         if (e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTX) stick.x = StickAxis(e.caxis.value);
-        if (e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTY) stick.y = -StickAxis(e.caxis.value);  // SDL's y points down
+        if (e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTY)
+          stick.y = -StickAxis(e.caxis.value);  // SDL's y points down
         Input::SetGamepadStick(stick);
         break;
       case SDL_CONTROLLERBUTTONDOWN:
       case SDL_CONTROLLERBUTTONUP:
-        if (e.cbutton.button == SDL_CONTROLLER_BUTTON_A) Input::SetGamepadSouth(e.type == SDL_CONTROLLERBUTTONDOWN);
+        if (e.cbutton.button == SDL_CONTROLLER_BUTTON_A)
+          Input::SetGamepadSouth(e.type == SDL_CONTROLLERBUTTONDOWN);
         break;
-      default: break;
+      default:
+        break;
     }
   }
 
@@ -171,19 +191,25 @@ struct GameWindow::Impl {
   }
 
   void InstallHooks() {
-    hooks.push_back(engine->AddStageHook(EngineStage::Input, [this](float) {
-      SDL_Event e;
-      while (SDL_PollEvent(&e)) Handle(e);
-      ApplyFullScreen();
-      ApplyVSync();
-    }, -100));
+    hooks.push_back(engine->AddStageHook(
+        EngineStage::Input,
+        [this](float) {
+          SDL_Event e;
+          while (SDL_PollEvent(&e)) Handle(e);
+          ApplyFullScreen();
+          ApplyVSync();
+        },
+        -100));
     hooks.push_back(engine->AddStageHook(EngineStage::Render, [this](float) {
       if (Drawing()) renderer->Render(Screen::width(), Screen::height());
     }));
-    hooks.push_back(engine->AddStageHook(EngineStage::Overlay, [this](float) {
-      if (Drawing()) renderer->DrawOverlay(Overlay2D::Get(), Screen::width(), Screen::height());
-      Overlay2D::Get().Clear();
-    }, 100));
+    hooks.push_back(engine->AddStageHook(
+        EngineStage::Overlay,
+        [this](float) {
+          if (Drawing()) renderer->DrawOverlay(Overlay2D::Get(), Screen::width(), Screen::height());
+          Overlay2D::Get().Clear();
+        },
+        100));
     hooks.push_back(engine->AddStageHook(EngineStage::Present, [this](float) {
       if (Drawing()) Present();
     }));
@@ -224,7 +250,8 @@ static bool HasDisplay(std::string& error) {
   return true;
 }
 
-std::unique_ptr<GameWindow> GameWindow::Open(Engine& engine, const WindowOptions& options, std::string& error) {
+std::unique_ptr<GameWindow> GameWindow::Open(Engine& engine, const WindowOptions& options,
+                                             std::string& error) {
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");  // touches arrive as touches only
 #if defined(__linux__) && !defined(__ANDROID__)
   // Checked before SDL looks for one, which would print its own complaints.

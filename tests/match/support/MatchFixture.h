@@ -4,16 +4,18 @@
 #include "match/GameManager.h"
 #include "match/LineScoreContent.h"
 #include "match/Player.h"
+#include "match/support/FakeMatchServices.h"
 #include "platform/core/GameObject.h"
 #include "support/EngineFixture.h"
-#include "match/support/FakeMatchServices.h"
 
 namespace wr::test {
 
 // A score-board line with its three labels.
 inline LineScoreContent* MakeScoreLine(Transform* parent) {
   auto* line = GameObject::Create("Line", parent)->AddComponent<LineScoreContent>();
-  auto label = [&](const char* name) { return GameObject::Create(name, &line->transform())->AddComponent<Text>(); };
+  auto label = [&](const char* name) {
+    return GameObject::Create(name, &line->transform())->AddComponent<Text>();
+  };
   line->rankTxt = label("Rank");
   line->nameTxt = label("Name");
   line->scoreTxt = label("Score");

@@ -19,8 +19,8 @@ struct EventLog : Component {
 };
 
 // A clip that holds one rotation of one bone, with optional events.
-inline std::shared_ptr<AnimationClip> HoldClip(std::string name, std::string bone, Vec3 euler, float length = 1.f,
-                                               std::vector<AnimationEvent> events = {}) {
+inline std::shared_ptr<AnimationClip> HoldClip(std::string name, std::string bone, Vec3 euler,
+                                               float length = 1.f, std::vector<AnimationEvent> events = {}) {
   auto c = std::make_shared<AnimationClip>();
   c->name = std::move(name);
   c->length = length;

@@ -1,6 +1,6 @@
-#include "platform/anim/AnimationClip.h"
-
 #include <gtest/gtest.h>
+
+#include "platform/anim/AnimationClip.h"
 
 namespace wr {
 namespace {
@@ -43,11 +43,12 @@ TEST(AnimationClipTest, EventsFirePerPassOverHalfOpenSpans) {
     bool loop;
     int starts, mids;
   };
-  const Row rows[] = {{0, 0.5, false, 1, 0}, {0.5, 3, false, 0, 1}, {0, 3, true, 3, 3},
+  const Row rows[] = {{0, 0.5, false, 1, 0},  {0.5, 3, false, 0, 1},     {0, 3, true, 3, 3},
                       {0.6, 1.0, true, 0, 0}, {0.6, 1.0001, true, 1, 0}, {2.4, 2.5, true, 0, 0}};
   for (const Row& r : rows) {
     int starts = 0, mids = 0;
-    clip.ForEachEventIn(r.from, r.to, r.loop, [&](const AnimationEvent& e) { ++(e.name == "Start" ? starts : mids); });
+    clip.ForEachEventIn(r.from, r.to, r.loop,
+                        [&](const AnimationEvent& e) { ++(e.name == "Start" ? starts : mids); });
     EXPECT_EQ(starts, r.starts) << r.from << ".." << r.to;
     EXPECT_EQ(mids, r.mids) << r.from << ".." << r.to;
   }

@@ -1,11 +1,10 @@
-#include "platform/anim/Animator.h"
-
 #include <stdexcept>
 
+#include "platform/anim/AnimRig.h"
+#include "platform/anim/Animator.h"
 #include "platform/anim/AnimatorController.h"
 #include "platform/core/Engine.h"
 #include "support/EngineFixture.h"
-#include "platform/anim/AnimRig.h"
 
 namespace wr {
 namespace {
@@ -26,12 +25,9 @@ std::shared_ptr<const AnimatorController> Locomotion() {
       {"Fall", HoldClip("fall", "Hips/ArmL", {180, 0, 0})},
   };
   base.transitions = {
-      {"Idle", "Walk", {C::If("Walk")}, 0.f},
-      {"Walk", "Idle", {C::IfNot("Walk")}, 0.f},
-      {"Idle", "Jump", {C::If("Jump")}, 0.f},
-      {"Walk", "Jump", {C::If("Jump")}, 0.f},
-      {"Jump", "Idle", {}, 0.f, 0.95f},
-      {std::string(kAnyState), "Fall", {C::If("Fall")}, 0.f},
+      {"Idle", "Walk", {C::If("Walk")}, 0.f},    {"Walk", "Idle", {C::IfNot("Walk")}, 0.f},
+      {"Idle", "Jump", {C::If("Jump")}, 0.f},    {"Walk", "Jump", {C::If("Jump")}, 0.f},
+      {"Jump", "Idle", {}, 0.f, 0.95f},          {std::string(kAnyState), "Fall", {C::If("Fall")}, 0.f},
       {"Fall", "Idle", {C::IfNot("Fall")}, 0.f},
   };
   return std::make_shared<AnimatorController>(
@@ -114,18 +110,20 @@ TEST_F(AnimatorTest, NumberConditionsCompareAsDeclared) {
     bool moves;
   };
   const Row rows[] = {
-      {C::Equals("Kind", 2), 2, 0, true},       {C::Equals("Kind", 2), 3, 0, false},
-      {C::NotEqual("Kind", 2), 3, 0, true},     {C::NotEqual("Kind", 2), 2, 0, false},
-      {C::Greater("Kind", 2), 3, 0, true},      {C::Greater("Kind", 2), 2, 0, false},
-      {C::Less("Kind", 2), 1, 0, true},         {C::Less("Kind", 2), 2, 0, false},
+      {C::Equals("Kind", 2), 2, 0, true},         {C::Equals("Kind", 2), 3, 0, false},
+      {C::NotEqual("Kind", 2), 3, 0, true},       {C::NotEqual("Kind", 2), 2, 0, false},
+      {C::Greater("Kind", 2), 3, 0, true},        {C::Greater("Kind", 2), 2, 0, false},
+      {C::Less("Kind", 2), 1, 0, true},           {C::Less("Kind", 2), 2, 0, false},
       {C::Greater("Speed", 0.1f), 0, 0.2f, true}, {C::Greater("Speed", 0.1f), 0, 0.1f, false},
       {C::Less("Speed", 0.1f), 0, 0.05f, true},   {C::Less("Speed", 0.1f), 0, 0.1f, false},
   };
   for (const Row& row : rows) {
-    SCOPED_TRACE(row.condition.parameter + " " + std::to_string(row.intValue) + " " + std::to_string(row.floatValue));
+    SCOPED_TRACE(row.condition.parameter + " " + std::to_string(row.intValue) + " " +
+                 std::to_string(row.floatValue));
     AnimatorLayer layer{"Base", 1, {{"A", nullptr}, {"B", nullptr}}, {{"A", "B", {row.condition}, 0.f}}};
     auto controller = std::make_shared<AnimatorController>(
-        std::vector<AnimatorParameter>{{"Kind", AnimatorParameterType::Int}, {"Speed", AnimatorParameterType::Float}},
+        std::vector<AnimatorParameter>{{"Kind", AnimatorParameterType::Int},
+                                       {"Speed", AnimatorParameterType::Float}},
         std::vector<AnimatorLayer>{layer});
     AnimRig rig(controller);
     rig.animator->SetInteger("Kind", row.intValue);
@@ -167,10 +165,12 @@ TEST_F(AnimatorTest, LayerWeightBlendsOnlyTheBonesTheLayerKeys) {
 
 TEST_F(AnimatorTest, CrossFadeMovesFromTheOldPoseToTheNew) {
   AnimatorLayer layer{"Base", 1, {}, {}};
-  layer.states = {{"Down", HoldClip("down", "Hips/ArmL", {0, 0, 0})}, {"Up", HoldClip("up", "Hips/ArmL", {80, 0, 0})}};
+  layer.states = {{"Down", HoldClip("down", "Hips/ArmL", {0, 0, 0})},
+                  {"Up", HoldClip("up", "Hips/ArmL", {80, 0, 0})}};
   layer.transitions = {{"Down", "Up", {C::If("Go")}, 0.5f}};
   AnimRig rig(std::make_shared<AnimatorController>(
-      std::vector<AnimatorParameter>{{"Go", AnimatorParameterType::Trigger}}, std::vector<AnimatorLayer>{layer}));
+      std::vector<AnimatorParameter>{{"Go", AnimatorParameterType::Trigger}},
+      std::vector<AnimatorLayer>{layer}));
   Frames(1);
   rig.animator->SetTrigger("Go");
   Frames(15);  // a quarter of a second into a half-second fade
@@ -180,8 +180,10 @@ TEST_F(AnimatorTest, CrossFadeMovesFromTheOldPoseToTheNew) {
 }
 
 std::shared_ptr<const AnimatorController> LoopWithEvent(float length, float eventTime) {
-  AnimatorLayer layer{"Base", 1, {{"Loop", HoldClip("loop", "Hips", {0, 0, 0}, length, {{"Beat", eventTime}})}}, {}};
-  return std::make_shared<AnimatorController>(std::vector<AnimatorParameter>{}, std::vector<AnimatorLayer>{layer});
+  AnimatorLayer layer{
+      "Base", 1, {{"Loop", HoldClip("loop", "Hips", {0, 0, 0}, length, {{"Beat", eventTime}})}}, {}};
+  return std::make_shared<AnimatorController>(std::vector<AnimatorParameter>{},
+                                              std::vector<AnimatorLayer>{layer});
 }
 
 TEST_F(AnimatorTest, LoopingEventFiresOncePerLoop) {
@@ -193,7 +195,7 @@ TEST_F(AnimatorTest, LoopingEventFiresOncePerLoop) {
 TEST_F(AnimatorTest, LongFramesDoNotSkipEvents) {
   AnimRig rig(LoopWithEvent(0.2f, 0.1f));
   for (int i = 0; i < 10; ++i) engine->Step(0.3f);  // each frame jumps over one or two passes
-  EXPECT_EQ(rig.log->Count("Beat"), 15);  // 3 s: passes at 0.1, 0.3, ..., 2.9
+  EXPECT_EQ(rig.log->Count("Beat"), 15);            // 3 s: passes at 0.1, 0.3, ..., 2.9
 }
 
 TEST_F(AnimatorTest, EventsReachTheReceiverButNotDisabledComponents) {
@@ -221,10 +223,12 @@ TEST_F(AnimatorTest, DisabledAnimatorNeitherPosesNorFires) {
 TEST_F(AnimatorTest, MissingAndDestroyedBonesAreSkipped) {
   auto clip = std::make_shared<AnimationClip>();
   clip->name = "reach";
-  clip->tracks = {{"Hips/Nowhere", {{0, {10, 0, 0}}}, {}}, {"Hips/ArmL", {{0, {20, 0, 0}}}, {}},
+  clip->tracks = {{"Hips/Nowhere", {{0, {10, 0, 0}}}, {}},
+                  {"Hips/ArmL", {{0, {20, 0, 0}}}, {}},
                   {"Hips", {}, {{0, {0, 0.5f, 0}}}}};
   AnimatorLayer layer{"Base", 1, {{"Reach", clip}}, {}};
-  AnimRig rig(std::make_shared<AnimatorController>(std::vector<AnimatorParameter>{}, std::vector<AnimatorLayer>{layer}));
+  AnimRig rig(std::make_shared<AnimatorController>(std::vector<AnimatorParameter>{},
+                                                   std::vector<AnimatorLayer>{layer}));
   rig.hips->SetLocalPosition({0, 1, 0});
   Frames(1);
   EXPECT_LT(DegreesFrom(*rig.arm, {20, 0, 0}), 0.1f);

@@ -1,5 +1,4 @@
 #include "platform/input/Input.h"
-
 #include "support/EngineFixture.h"
 
 namespace wr {
@@ -14,11 +13,11 @@ TEST_F(InputTest, KeysAndStickFeedTheSameAxes) {
     float horizontal, vertical;
   };
   const Case cases[] = {
-      {"d", {0, 0}, 1, 0},       {"a", {0, 0}, -1, 0},     {"right", {0, 0}, 1, 0},
-      {"left", {0, 0}, -1, 0},   {"w", {0, 0}, 0, 1},      {"s", {0, 0}, 0, -1},
-      {"up", {0, 0}, 0, 1},      {"down", {0, 0}, 0, -1},  {nullptr, {0.5f, -0.25f}, 0.5f, -0.25f},
-      {"d", {-0.3f, 0}, 1, 0},   // a key beats a weaker stick
-      {nullptr, {2, -3}, 1, -1}, // the stick is clamped
+      {"d", {0, 0}, 1, 0},       {"a", {0, 0}, -1, 0},    {"right", {0, 0}, 1, 0},
+      {"left", {0, 0}, -1, 0},   {"w", {0, 0}, 0, 1},     {"s", {0, 0}, 0, -1},
+      {"up", {0, 0}, 0, 1},      {"down", {0, 0}, 0, -1}, {nullptr, {0.5f, -0.25f}, 0.5f, -0.25f},
+      {"d", {-0.3f, 0}, 1, 0},    // a key beats a weaker stick
+      {nullptr, {2, -3}, 1, -1},  // the stick is clamped
   };
   for (const auto& c : cases) {
     Input::Reset();

@@ -1,8 +1,7 @@
-#include "platform/nav/BezierPath.h"
-
 #include <gtest/gtest.h>
 
 #include "platform/core/GameObject.h"
+#include "platform/nav/BezierPath.h"
 #include "support/EngineFixture.h"
 
 namespace wr {
@@ -29,7 +28,7 @@ TEST(BezierCurveTest, DistancesFollowTheArcNotTheParameter) {
 
 TEST(BezierCurveTest, BendMatchesTheHandComputedCurve) {
   BezierCurve bend = Bend();
-  EXPECT_GT(bend.length(), std::sqrt(32.f));  // longer than the chord...
+  EXPECT_GT(bend.length(), std::sqrt(32.f));         // longer than the chord...
   EXPECT_LT(bend.length(), 2 + std::sqrt(8.f) + 2);  // ...shorter than the control polygon
   ExpectNear(bend.Evaluate(0, 0.5f), {1.25f, 0, 2.75f});
   float mid = bend.ClosestDistance({1.25f, 0, 2.75f});

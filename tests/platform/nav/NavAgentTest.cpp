@@ -1,7 +1,6 @@
-#include "platform/nav/NavAgent.h"
-
 #include <gtest/gtest.h>
 
+#include "platform/nav/NavAgent.h"
 #include "platform/nav/NavCut.h"
 #include "platform/nav/NavLocalGraph.h"
 #include "platform/nav/NavMesh.h"
@@ -119,12 +118,11 @@ TEST_P(AgentRecoveryTest, FindsTheMeshAgainAndArrives) {
   EXPECT_TRUE(RunUntilArrived(agent, goal, 1200));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Starts, AgentRecoveryTest,
-    ::testing::Values(RecoveryCase{"OffTheMeshInACorner", {9.8f, 0, -9.8f}, false},
-                      RecoveryCase{"DroppedFromAbove", {8, 4, -3}, false},
-                      RecoveryCase{"KnockedAside", {-5, 0, -5}, true}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Starts, AgentRecoveryTest,
+                         ::testing::Values(RecoveryCase{"OffTheMeshInACorner", {9.8f, 0, -9.8f}, false},
+                                           RecoveryCase{"DroppedFromAbove", {8, 4, -3}, false},
+                                           RecoveryCase{"KnockedAside", {-5, 0, -5}, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // Two islands joined by a short bridge at z = 0 and a long way round at z = 9.
 TEST_F(NavAgentTest, CutBridgeMakesTheAgentTakeTheLongWayAtOnce) {

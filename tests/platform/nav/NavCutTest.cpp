@@ -1,8 +1,7 @@
-#include "platform/nav/NavCut.h"
-
 #include <gtest/gtest.h>
 
 #include "platform/core/GameObject.h"
+#include "platform/nav/NavCut.h"
 #include "platform/nav/NavMesh.h"
 #include "platform/nav/NavTriangleSoup.h"
 #include "support/EngineFixture.h"

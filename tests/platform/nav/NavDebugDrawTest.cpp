@@ -1,11 +1,10 @@
-#include "platform/nav/NavDebugDraw.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
 
 #include "platform/input/Input.h"
 #include "platform/nav/NavAgent.h"
+#include "platform/nav/NavDebugDraw.h"
 #include "platform/nav/NavMesh.h"
 #include "platform/nav/NavMeshSurface.h"
 #include "platform/nav/NavTriangleSoup.h"

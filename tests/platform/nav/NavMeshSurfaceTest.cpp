@@ -1,9 +1,8 @@
-#include "platform/nav/NavMeshSurface.h"
-
 #include <gtest/gtest.h>
 
 #include "platform/core/Scenes.h"
 #include "platform/nav/NavMesh.h"
+#include "platform/nav/NavMeshSurface.h"
 #include "platform/physics/PhysicsScene.h"
 
 namespace wr {

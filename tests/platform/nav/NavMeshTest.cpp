@@ -1,7 +1,6 @@
-#include "platform/nav/NavMesh.h"
-
 #include <gtest/gtest.h>
 
+#include "platform/nav/NavMesh.h"
 #include "platform/nav/NavTriangleSoup.h"
 #include "support/EngineFixture.h"
 
@@ -58,10 +57,10 @@ TEST_F(NavMeshTest, SamplePositionFindsTheNearestWalkablePoint) {
     bool found;
     Vec3 expected;
   } cases[] = {
-      {{3, 1, 3}, 2, true, {3, 0, 3}},                // above the floor: dropped onto it
-      {{0, 0, 0.6f}, 1, true, {0, 0, 1.0f}},          // against the wall: pushed out by the radius
-      {{0, 0, 30}, 5, false, {}},                     // far beyond the floor's edge
-      {{3, 0, 9.9f}, 1, true, {3, 0, 10 - 0.5f}},     // at the edge: radius kept from it
+      {{3, 1, 3}, 2, true, {3, 0, 3}},             // above the floor: dropped onto it
+      {{0, 0, 0.6f}, 1, true, {0, 0, 1.0f}},       // against the wall: pushed out by the radius
+      {{0, 0, 30}, 5, false, {}},                  // far beyond the floor's edge
+      {{3, 0, 9.9f}, 1, true, {3, 0, 10 - 0.5f}},  // at the edge: radius kept from it
   };
   for (const Case& c : cases) {
     Vec3 out(0);

@@ -1,9 +1,8 @@
-#include "platform/render/Camera.h"
-
 #include <gtest/gtest.h>
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Screen.h"
+#include "platform/render/Camera.h"
 #include "support/EngineFixture.h"
 
 namespace wr {
@@ -45,7 +44,8 @@ TEST_F(CameraTest, ScreenPointToRayPassesThroughTheProjectedPoint) {
     const Ray ray = camera->ScreenPointToRay(Vec2(s));
     EXPECT_NEAR(glm::length(ray.direction), 1, 1e-4f);
     const float along = glm::dot(world - ray.origin, ray.direction);
-    EXPECT_LT(Distance(ray.GetPoint(along), world), 1e-3f * along) << world.x << "," << world.y << "," << world.z;
+    EXPECT_LT(Distance(ray.GetPoint(along), world), 1e-3f * along)
+        << world.x << "," << world.y << "," << world.z;
   }
 }
 

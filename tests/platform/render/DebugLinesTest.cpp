@@ -1,7 +1,6 @@
-#include "platform/render/DebugLines.h"
-
 #include <gtest/gtest.h>
 
+#include "platform/render/DebugLines.h"
 #include "support/EngineFixture.h"
 
 namespace wr {
@@ -35,11 +34,15 @@ TEST_F(DebugLinesTest, KeepsCornersAndColoursInTheOrderAdded) {
 // What is added during a frame is there when the frame is drawn and gone when the next begins.
 TEST_F(DebugLinesTest, LastsFromItsFrameUntilTheNextFrameStarts) {
   int addedInFrame = 0;
-  engine->AddStageHook(EngineStage::Render, [&](float) {
-    if (addedInFrame++ == 0) DebugLines::Get().AddLine({0, 0, 0}, {0, 1, 0}, kRed);
-  }, -100);
+  engine->AddStageHook(
+      EngineStage::Render,
+      [&](float) {
+        if (addedInFrame++ == 0) DebugLines::Get().AddLine({0, 0, 0}, {0, 1, 0}, kRed);
+      },
+      -100);
   std::size_t seenByRenderer = 0;
-  engine->AddStageHook(EngineStage::Render, [&](float) { seenByRenderer = DebugLines::Get().lineVertices().size(); });
+  engine->AddStageHook(EngineStage::Render,
+                       [&](float) { seenByRenderer = DebugLines::Get().lineVertices().size(); });
   DebugLines::Get().AddTriangle({0, 0, 0}, {1, 0, 0}, {0, 0, 1}, kRed);  // before any frame
 
   Frames(1);

@@ -77,7 +77,7 @@ TEST_F(DemoScreenshot, ShadowedFloorIsDarkerThanLitFloor) {
   const Vec3 light = glm::normalize(DirectionalLight::main()->transform().forward());
   ASSERT_LT(light.y, -0.1f);
   const Vec3 shadow = center + light * ((foot.y - center.y) / light.y);  // where the body's shadow lands
-  const Vec3 lit = foot + (foot - shadow);                                  // same distance, towards the sun
+  const Vec3 lit = foot + (foot - shadow);                               // same distance, towards the sun
   const float dark = Luminance(Around(Pixel(shadow))), bright = Luminance(Around(Pixel(lit)));
   EXPECT_LT(dark, bright * 0.8f) << "shadow " << dark << " lit " << bright;
 }

@@ -1,8 +1,8 @@
-#include "platform/render/Frustum.h"
-
 #include <gtest/gtest.h>
 
 #include <glm/gtc/matrix_transform.hpp>
+
+#include "platform/render/Frustum.h"
 
 namespace wr {
 namespace {
@@ -12,9 +12,9 @@ TEST(Frustum, SeesWhatIsAheadAndNotWhatIsBehindOrBeside) {
   const Frustum f(glm::perspectiveLH_NO(glm::radians(60.f), 16.f / 9.f, 0.1f, 100.f) * view);
   EXPECT_TRUE(f.SeesSphere({0, 0, 10}, 0.5f));
   EXPECT_FALSE(f.SeesSphere({0, 0, -10}, 0.5f));
-  EXPECT_FALSE(f.SeesSphere({0, 0, 150}, 0.5f));   // past the far plane
-  EXPECT_FALSE(f.SeesSphere({40, 0, 10}, 0.5f));   // far to the right
-  EXPECT_TRUE(f.SeesSphere({0, 0, -1}, 1.5f));     // reaches into the view
+  EXPECT_FALSE(f.SeesSphere({0, 0, 150}, 0.5f));  // past the far plane
+  EXPECT_FALSE(f.SeesSphere({40, 0, 10}, 0.5f));  // far to the right
+  EXPECT_TRUE(f.SeesSphere({0, 0, -1}, 1.5f));    // reaches into the view
 }
 
 }  // namespace

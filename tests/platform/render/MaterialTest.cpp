@@ -1,6 +1,6 @@
-#include "platform/render/Material.h"
-
 #include <gtest/gtest.h>
+
+#include "platform/render/Material.h"
 
 namespace wr {
 namespace {

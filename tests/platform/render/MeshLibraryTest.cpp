@@ -1,9 +1,9 @@
-#include "platform/render/MeshLibrary.h"
-
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <string>
+
+#include "platform/render/MeshLibrary.h"
 
 namespace wr {
 namespace {
@@ -47,7 +47,9 @@ TEST_P(MeshShapes, TrianglesWindOutwardAlongTheirNormals) {
   }
 }
 
-TEST_P(MeshShapes, SameParametersShareOneMesh) { EXPECT_EQ(GetParam().make().get(), GetParam().make().get()); }
+TEST_P(MeshShapes, SameParametersShareOneMesh) {
+  EXPECT_EQ(GetParam().make().get(), GetParam().make().get());
+}
 
 const Vec3 kHalf{0.5f, 0.5f, 0.5f};
 
@@ -55,13 +57,25 @@ INSTANTIATE_TEST_SUITE_P(
     Library, MeshShapes,
     ::testing::Values(
         ShapeCase{"Box", [] { return MeshLibrary::Box(); }, -kHalf, kHalf},
-        ShapeCase{"RoundedBox", [] { return MeshLibrary::RoundedBox({2, 1, 3}, 0.2f); }, {-1, -0.5f, -1.5f}, {1, 0.5f, 1.5f}},
+        ShapeCase{"RoundedBox",
+                  [] {
+                    return MeshLibrary::RoundedBox({2, 1, 3}, 0.2f);
+                  },
+                  {-1, -0.5f, -1.5f},
+                  {1, 0.5f, 1.5f}},
         ShapeCase{"Sphere", [] { return MeshLibrary::Sphere(); }, -kHalf, kHalf},
-        ShapeCase{"Capsule", [] { return MeshLibrary::Capsule(0.5f, 2); }, {-0.5f, -1, -0.5f}, {0.5f, 1, 0.5f}},
+        ShapeCase{
+            "Capsule", [] { return MeshLibrary::Capsule(0.5f, 2); }, {-0.5f, -1, -0.5f}, {0.5f, 1, 0.5f}},
         ShapeCase{"Cylinder", [] { return MeshLibrary::Cylinder(); }, -kHalf, kHalf},
         ShapeCase{"Cone", [] { return MeshLibrary::Cone(); }, -kHalf, kHalf},
-        ShapeCase{"HexPrism", [] { return MeshLibrary::HexPrism(); }, {-0.5f, -0.5f, -0.4330f}, {0.5f, 0.5f, 0.4330f}},
-        ShapeCase{"Torus", [] { return MeshLibrary::Torus(1, 0.25f); }, {-1.25f, -0.25f, -1.25f}, {1.25f, 0.25f, 1.25f}},
+        ShapeCase{"HexPrism",
+                  [] { return MeshLibrary::HexPrism(); },
+                  {-0.5f, -0.5f, -0.4330f},
+                  {0.5f, 0.5f, 0.4330f}},
+        ShapeCase{"Torus",
+                  [] { return MeshLibrary::Torus(1, 0.25f); },
+                  {-1.25f, -0.25f, -1.25f},
+                  {1.25f, 0.25f, 1.25f}},
         ShapeCase{"Plane", [] { return MeshLibrary::Plane(); }, {-0.5f, 0, -0.5f}, {0.5f, 0, 0.5f}}),
     [](const auto& info) { return info.param.name; });
 

@@ -1,8 +1,7 @@
-#include "platform/render/ParticleSystem.h"
-
 #include <gtest/gtest.h>
 
 #include "platform/core/GameObject.h"
+#include "platform/render/ParticleSystem.h"
 #include "support/EngineFixture.h"
 
 namespace wr {

@@ -1,5 +1,3 @@
-#include "platform/storage/Storage.h"
-
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -7,6 +5,7 @@
 
 #include "data/TempDataDir.h"
 #include "platform/storage/Prefs.h"
+#include "platform/storage/Storage.h"
 
 namespace wr {
 namespace {
@@ -28,7 +27,8 @@ TEST(Storage, FailedRenameKeepsWhatIsThere) {
   std::filesystem::create_directories(path + "/inside");
   EXPECT_NE(Storage::WriteFileAtomic(path, "new"), "");
   EXPECT_TRUE(std::filesystem::is_directory(path + "/inside"));
-  auto entries = std::distance(std::filesystem::directory_iterator(dir.dir()), std::filesystem::directory_iterator());
+  auto entries =
+      std::distance(std::filesystem::directory_iterator(dir.dir()), std::filesystem::directory_iterator());
   EXPECT_EQ(entries, 1) << "the temporary file is removed";
 }
 

@@ -45,8 +45,9 @@ TEST_P(TweenEaseMidway, ReachesTheEndAtItsDurationAndFollowsTheEaseOnTheWay) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Eases, TweenEaseMidway,
-                         ::testing::Values(Ease::Linear, Ease::OutQuad, Ease::InCubic, Ease::OutBack, Ease::OutBounce,
-                                           Ease::InOutSine, Ease::OutElastic, Ease::InFlash));
+                         ::testing::Values(Ease::Linear, Ease::OutQuad, Ease::InCubic, Ease::OutBack,
+                                           Ease::OutBounce, Ease::InOutSine, Ease::OutElastic,
+                                           Ease::InFlash));
 
 TEST_F(TweenTest, WaitsForItsDelayAndReadsTheStartThen) {
   Tween t = Tweens::Scale(tr(), 3.f, 0.5f).SetDelay(0.5f).SetEase(Ease::Linear);
@@ -98,7 +99,8 @@ TEST_F(TweenTest, EndlessLoopsRunUntilKilled) {
 TEST_F(TweenTest, SequenceRunsItsItemsInOrder) {
   std::vector<std::string> log;
   Sequence s = Sequence::Create();
-  s.Append(Tweens::LocalMoveX(tr(), 10, 0.5f).SetEase(Ease::Linear).OnComplete([&] { log.push_back("move"); }))
+  s.Append(
+       Tweens::LocalMoveX(tr(), 10, 0.5f).SetEase(Ease::Linear).OnComplete([&] { log.push_back("move"); }))
       .Join(Tweens::Scale(tr(), 2.f, 0.25f).SetEase(Ease::Linear).OnComplete([&] { log.push_back("scale"); }))
       .AppendInterval(0.5f)
       .AppendCallback([&] { log.push_back("callback"); })

@@ -2,9 +2,9 @@
 
 #include "platform/input/Input.h"
 #include "platform/ui/Mask.h"
+#include "platform/ui/UiFixture.h"
 #include "platform/ui/UiSystem.h"
 #include "platform/ui/UiTestInput.h"
-#include "platform/ui/UiFixture.h"
 
 namespace wr {
 namespace {

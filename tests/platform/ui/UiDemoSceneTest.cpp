@@ -24,8 +24,9 @@ TEST_F(UiDemoScene, PlayOpensThePopupWithThePopAndCloseHidesIt) {
   popup = GameObject::Find("/PopupCanvas/RewardPopup");
   ASSERT_NE(popup, nullptr);
   Frames(20);
-  EXPECT_NEAR(glm::length(GameObject::Find("/PopupCanvas/RewardPopup/Panel")->transform().localScale() - Vec3(1)), 0,
-              1e-4);
+  EXPECT_NEAR(
+      glm::length(GameObject::Find("/PopupCanvas/RewardPopup/Panel")->transform().localScale() - Vec3(1)), 0,
+      1e-4);
   UiTest::Click(GameObject::Find("/PopupCanvas/RewardPopup/Panel/Close"));
   EXPECT_FALSE(popup->activeSelf());
 }

@@ -8,10 +8,10 @@
 #include "platform/ui/SnapList.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
+#include "platform/ui/UiFixture.h"
 #include "platform/ui/UiMotion.h"
 #include "platform/ui/UiTestInput.h"
 #include "platform/ui/UiWorldAnchor.h"
-#include "platform/ui/UiFixture.h"
 
 namespace wr {
 namespace {
@@ -28,7 +28,8 @@ class SnapListTest : public test::UiFixture {
     list->cardWidth = 500;
     list->spacing = 100;  // cards 600 apart
     list->content = RectTransform::Create("Content", view);
-    for (int i = 0; i < 5; ++i) Box("Card" + std::to_string(i), &list->content->transform(), {0, 0}, {500, 500});
+    for (int i = 0; i < 5; ++i)
+      Box("Card" + std::to_string(i), &list->content->transform(), {0, 0}, {500, 500});
     list->AddSelectionListener([this](int i) { reported.push_back(i); });
     Frames(1);
   }
