@@ -109,7 +109,9 @@ TEST_F(BotControllerTest, FollowingStartsOnlyOnMapsThatAllowIt) {
     bot->timeBetweenFollowPlayer = -1;
     Frames(2);
     EXPECT_EQ(bot->isFollowPlayer, allowed);
-    if (allowed) EXPECT_EQ(Destination(), far->transform().position());
+    if (allowed) {
+      EXPECT_EQ(Destination(), far->transform().position());
+    }
   }
 }
 

@@ -87,7 +87,9 @@ TEST_F(MapRoundTest, Map02EndsWithTheLastOneStandingOrThePlayersFall) {
     EXPECT_TRUE(result->playerWin);
   }
   for (const Ref<Player>& p : GameManager::Instance->playerList)
-    if (p && p->playerInfo.botName == result->winnerName) EXPECT_FALSE(p->playerInfo.isEliminated);
+    if (p && p->playerInfo.botName == result->winnerName) {
+      EXPECT_FALSE(p->playerInfo.isEliminated);
+    }
 }
 
 TEST_F(MapRoundTest, Map02BotsBlastEachOtherDownUntilTheLastOneStands) {

@@ -84,7 +84,9 @@ TEST_P(FallRuleTest, FallingOffFollowsTheMapsMode) {
   plane->OnTriggerEnter(ColliderOf(faller));
   EXPECT_EQ(gm->isEndGame, c.roundEnds);
   EXPECT_EQ(faller->playerInfo.isEliminated, c.eliminated);
-  if (c.map == MapID::MAP_12) EXPECT_EQ(faller->transform().position(), Vec3(5, 4, 5));
+  if (c.map == MapID::MAP_12) {
+    EXPECT_EQ(faller->transform().position(), Vec3(5, 4, 5));
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, FallRuleTest,

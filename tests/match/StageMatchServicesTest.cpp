@@ -117,7 +117,9 @@ TEST_F(StageRoundTest, AFinishedRoundSavesTheMatchAndTheWinnersCrown) {
             before.playerInfo.questDataInfo.dailyNumberOfMatchesWon);
   EXPECT_EQ(after.leaderboard[6].score, before.leaderboard[6].score + 1);
   for (int row = 0; row < 250; ++row)
-    if (row != 6) ASSERT_EQ(after.leaderboard[row].score, before.leaderboard[row].score) << row;
+    if (row != 6) {
+      ASSERT_EQ(after.leaderboard[row].score, before.leaderboard[row].score) << row;
+    }
   // One write for the crown, one for the quest counters.
   EXPECT_EQ(log.Count(JsonConverter::DatabasePath()), 2);
   EXPECT_EQ(StageManager::Instance->dailyNumberOfMatches, 0);

@@ -98,7 +98,8 @@ GameObject* GameObject::Find(std::string_view path) {
     return nullptr;
   }
   // A relative path matches the end of an object's path.
-  std::string suffix = "/" + std::string(path);
+  std::string suffix(1, '/');
+  suffix += path;
   std::function<GameObject*(GameObject&)> search = [&](GameObject& o) -> GameObject* {
     if (!o.activeSelf_ || o.destroying_) return nullptr;
     std::string p = o.path();

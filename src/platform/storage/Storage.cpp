@@ -82,7 +82,10 @@ std::string Storage::WriteFileAtomic(const std::string& path, const std::string&
   fs::create_directories(dir, ec);
   if (ec) return "cannot create " + dir.string() + ": " + ec.message();
 
-  std::string temp = (dir / ("." + target.filename().string() + ".XXXXXX")).string();
+  std::string hidden(1, '.');
+  hidden += target.filename().string();
+  hidden += ".XXXXXX";
+  std::string temp = (dir / hidden).string();
   int fd = ::mkstemp(temp.data());
   if (fd < 0) return Errno("cannot create a temporary file in " + dir.string());
   std::string error = WriteAndSync(fd, text);
