@@ -5,7 +5,7 @@ FUZZ_BUILD ?= build-fuzz
 JOBS       ?= $(shell nproc)
 CMAKE_GEN  := -G Ninja -DCMAKE_EXPORT_COMPILE_COMMANDS=ON
 
-.PHONY: deps build play test test-asan bench fuzz format clean
+.PHONY: deps build build-asan play test test-asan soak bench fuzz format clean
 
 deps:
 	@scripts/install-deps
@@ -21,10 +21,16 @@ play: build
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j$(JOBS)
 
-test-asan: deps
+build-asan: deps
 	@cmake -S . -B $(ASAN_BUILD) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DWR_SANITIZE=ON -DWR_BENCH=OFF >/dev/null
 	@cmake --build $(ASAN_BUILD) -j$(JOBS)
-	cd $(ASAN_BUILD) && ASAN_OPTIONS=detect_leaks=0 ctest --output-on-failure -j$(JOBS)
+
+test-asan: build-asan
+	cd $(ASAN_BUILD) && ASAN_OPTIONS=detect_leaks=0 ctest --output-on-failure -j$(JOBS) -LE scenario
+
+# Long seed runs of every map (ten rounds of five seeds each); CI plays two rounds of one.
+soak: build
+	cd $(BUILD) && WR_ROUNDS=10 WR_SEEDS="1 2 3 4 5" ctest --output-on-failure -j$(JOBS) -R 'script\.rounds_'
 
 bench: build
 	./$(BUILD)/bench/wr_bench

@@ -39,10 +39,10 @@ class Authored {
 
 #define WR_AUTHORED_CONCAT_INNER(a, b) a##b
 #define WR_AUTHORED_CONCAT(a, b) WR_AUTHORED_CONCAT_INNER(a, b)
-#define WR_REGISTER_AUTHORED(Type, fn)                                         \
-  static const bool WR_AUTHORED_CONCAT(wrAuthoredRegistered_, __LINE__) = [] { \
-    Type::Register(fn);                                                        \
-    return true;                                                               \
+#define WR_REGISTER_AUTHORED(Type, fn)                                            \
+  static const bool WR_AUTHORED_CONCAT(wrAuthoredRegistered_, __COUNTER__) = [] { \
+    Type::Register(fn);                                                           \
+    return true;                                                                  \
   }()
 
 }  // namespace wr

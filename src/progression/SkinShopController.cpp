@@ -18,7 +18,7 @@ namespace wr {
 namespace {
 constexpr int kTutorialPressSkinButton = 2;
 constexpr int kTutorialSkinRevealed = 3;
-constexpr float kSlide = 0.5f;
+constexpr float kShopSlide = 0.5f;
 constexpr float kShopOpenX = 369;
 constexpr float kShopParkedX = 1218;
 constexpr float kLeftShift = -1284;     // the left column leaves the screen
@@ -80,12 +80,12 @@ SkinShopContent* SkinShopController::Entry(int skinId) const {
 }
 
 void SkinShopController::SlidePanel(const Ref<GameObject>& panel, float x) {
-  if (panel) Tweens::LocalMoveX(panel->transform(), x, kSlide);
+  if (panel) Tweens::LocalMoveX(panel->transform(), x, kShopSlide);
 }
 
 void SkinShopController::MoveHome(bool open) {
-  if (homeCamera) Tweens::LocalRotate(homeCamera->transform(), {0, open ? 18.f : 0.f, 0}, kSlide);
-  Tweens::LocalMoveX(transform(), open ? kShopOpenX : kShopParkedX, kSlide)
+  if (homeCamera) Tweens::LocalRotate(homeCamera->transform(), {0, open ? 18.f : 0.f, 0}, kShopSlide);
+  Tweens::LocalMoveX(transform(), open ? kShopOpenX : kShopParkedX, kShopSlide)
       .SetEase(open ? Ease::OutBounce : Ease::InFlash);
   SlidePanel(leftPanel, open ? restLeft_ + kLeftShift : restLeft_);
   SlidePanel(customPanel, restCustom_ + (open ? kTabsOpenShift : kTabsShift));
@@ -179,7 +179,7 @@ void SkinShopController::OnReward() {
   OnClose();
   if (!unlockSkinManager) return;
   unlockSkinManager->Active();
-  Tweens::LocalMoveY(unlockSkinManager->transform(), 0, kSlide).SetEase(Ease::OutBounce);
+  Tweens::LocalMoveY(unlockSkinManager->transform(), 0, kShopSlide).SetEase(Ease::OutBounce);
 }
 
 void SkinShopController::OnShowHand() { TutorialHint::Show(canvasBtn.get(), tutorialHand.get(), -174); }

@@ -14,7 +14,7 @@ namespace wr {
 namespace {
 constexpr float kSpinMusic = 0.2f;
 constexpr float kHomeMusic = 0.5f;
-constexpr float kSlide = 0.5f;
+constexpr float kWheelSlide = 0.5f;
 }  // namespace
 
 bool UnlockSkinManager::Active() {
@@ -39,7 +39,7 @@ bool UnlockSkinManager::Active() {
 
 void UnlockSkinManager::OnStopped() {
   isSpinning_ = false;
-  Tweens::LocalMoveY(transform(), kParkedY, kSlide);
+  Tweens::LocalMoveY(transform(), kParkedY, kWheelSlide);
   int won = pieceSkinContents.front()->skinId;
   if (newSkinManager) newSkinManager->ShowNewSkin(won);
   if (shop)

@@ -16,7 +16,7 @@ namespace {
 
 using namespace mapkit;
 
-const Palette kPalette{
+const Palette kCritterPalette{
     ColorHex(0xFFD9B8),  // peach meadow
     ColorHex(0xE0CCFF),  // lavender squares
     ColorHex(0x8CD9FF),  // sky-blue fence
@@ -25,15 +25,15 @@ const Palette kPalette{
 };
 
 constexpr float kHalf = 18;  // the meadow is 36 x 36
-constexpr float kTile = 6;
+constexpr float kCritterTile = 6;
 constexpr int kCreatures = 30;
 
 void BuildMeadow(Transform& map) {
-  Floor(map, Vec3(0, -0.5f, 0), Vec3(2 * kHalf, 1, 2 * kHalf), Vec2(kTile, kTile), kPalette.path,
-        kPalette.pathAlt);
+  Floor(map, Vec3(0, -0.5f, 0), Vec3(2 * kHalf, 1, 2 * kHalf), Vec2(kCritterTile, kCritterTile),
+        kCritterPalette.path, kCritterPalette.pathAlt);
   for (float side : {-1.f, 1.f}) {
-    Tile(map, Vec3(side * (kHalf + 0.3f), 0.5f, 0), Vec3(0.6f, 1, 2 * kHalf + 1.2f), kPalette.rim);
-    Tile(map, Vec3(0, 0.5f, side * (kHalf + 0.3f)), Vec3(2 * kHalf, 1, 0.6f), kPalette.rim);
+    Tile(map, Vec3(side * (kHalf + 0.3f), 0.5f, 0), Vec3(0.6f, 1, 2 * kHalf + 1.2f), kCritterPalette.rim);
+    Tile(map, Vec3(0, 0.5f, side * (kHalf + 0.3f)), Vec3(2 * kHalf, 1, 0.6f), kCritterPalette.rim);
   }
   for (Vec3 p : {Vec3(-9, 0, -9), Vec3(9, 0, -9), Vec3(-9, 0, 9), Vec3(9, 0, 9)}) Bumper(map, p, 0.6f, 1.4f);
 }
@@ -60,7 +60,7 @@ void BuildCreatures(MapFrame& frame) {
 }
 
 void BuildMap01() {
-  MapFrame frame = Frame(MapID::MAP_01, 10, 300, kPalette);
+  MapFrame frame = Frame(MapID::MAP_01, 10, 300, kCritterPalette);
   BuildMeadow(*frame.map);
   BuildCage(frame);
   BuildCreatures(frame);
@@ -71,7 +71,7 @@ void BuildMap01() {
     notes.push_back(Vec3(14 * std::cos(a), 0, 14 * std::sin(a)));
   }
   WayPoints(frame, notes);
-  ResultStage(frame, Vec3(60, 0, 0), kPalette);
+  ResultStage(frame, Vec3(60, 0, 0), kCritterPalette);
 }
 
 }  // namespace

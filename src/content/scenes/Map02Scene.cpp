@@ -21,7 +21,7 @@ namespace {
 
 using namespace mapkit;
 
-const Palette kPalette{
+const Palette kBombPalette{
     ColorHex(0xFFF1A8),  // butter tiles
     ColorHex(0xA8E6FF),  // sky-blue tiles
     ColorHex(0xFF9ECD),  // bubblegum edge ring
@@ -30,7 +30,7 @@ const Palette kPalette{
 };
 
 constexpr int kTilesPerSide = 12;
-constexpr float kTile = 2;  // a bomb at a tile's middle breaks that tile alone
+constexpr float kBombTile = 2;  // a bomb at a tile's middle breaks that tile alone
 constexpr float kThickness = 0.8f;
 // Neighbouring colliders overlap a hair, so a ground probe down a joint still finds floor.
 constexpr float kOverlap = 0.02f;
@@ -43,8 +43,8 @@ FlatformDestruct* Piece(Transform& floor, Transform& holes, Vec3 middle,
                         const std::shared_ptr<Material>& look) {
   GameObject* g = Point(floor, "Flatform", middle - Vec3(0, kThickness / 2, 0));
   g->SetTag("Ground");
-  g->AddComponent<BoxCollider>(Vec3(kTile + kOverlap, kThickness, kTile + kOverlap));
-  const Vec3 drawn(kTile - kSeam, kThickness, kTile - kSeam);
+  g->AddComponent<BoxCollider>(Vec3(kBombTile + kOverlap, kThickness, kBombTile + kOverlap));
+  const Vec3 drawn(kBombTile - kSeam, kThickness, kBombTile - kSeam);
   Look(*g, MeshLibrary::RoundedBox(drawn, 0.14f), look, vec3::zero, vec3::one);
   auto* body = g->AddComponent<Rigidbody>();
   body->SetMass(kPieceMass);
@@ -53,7 +53,7 @@ FlatformDestruct* Piece(Transform& floor, Transform& holes, Vec3 middle,
   auto* piece = g->AddComponent<FlatformDestruct>();
   piece->flatform = body;
   GameObject* hole = Point(holes, "Hole", middle);
-  hole->AddComponent<NavCut>(Vec3(kTile, 2, kTile));
+  hole->AddComponent<NavCut>(Vec3(kBombTile, 2, kBombTile));
   hole->SetActive(false);
   piece->namvCut = hole;
   return piece;
@@ -68,15 +68,15 @@ void BuildFloor(MapFrame& frame) {
   auto* manager = frame.gameManager->gameObject().AddComponent<MapManager_2>();
   GameObject* floor = Group("Floor", *frame.map);
   GameObject* holes = Group("Holes", *frame.map);
-  const auto a = Material::Make(kPalette.path), b = Material::Make(kPalette.pathAlt),
-             rim = Material::Make(kPalette.rim);
-  const float origin = -(kTilesPerSide - 1) * kTile / 2;
+  const auto a = Material::Make(kBombPalette.path), b = Material::Make(kBombPalette.pathAlt),
+             rim = Material::Make(kBombPalette.rim);
+  const float origin = -(kTilesPerSide - 1) * kBombTile / 2;
   for (int ring = 0; ring < (kTilesPerSide + 1) / 2; ++ring) {
     for (int i = 0; i < kTilesPerSide; ++i) {
       for (int j = 0; j < kTilesPerSide; ++j) {
         if (Ring(i, j) != ring) continue;
         const auto& look = ring == 0 ? rim : (i + j) % 2 ? b : a;
-        const Vec3 middle(origin + i * kTile, 0, origin + j * kTile);
+        const Vec3 middle(origin + i * kBombTile, 0, origin + j * kBombTile);
         manager->flatformList.emplace_back(Piece(floor->transform(), holes->transform(), middle, look));
       }
     }
@@ -85,9 +85,9 @@ void BuildFloor(MapFrame& frame) {
 
 // Candy towers rising out of the void around the arena: scenery only, out of reach.
 void BuildTowers(Transform& map) {
-  const auto stripes = Material::Make(kPalette.accent, Pattern::Stripes, ColorHex(0xFFFFFF), 1.5f);
-  const auto top = Material::Make(kPalette.rim);
-  const float at = kTilesPerSide * kTile / 2 + 4;
+  const auto stripes = Material::Make(kBombPalette.accent, Pattern::Stripes, ColorHex(0xFFFFFF), 1.5f);
+  const auto top = Material::Make(kBombPalette.rim);
+  const float at = kTilesPerSide * kBombTile / 2 + 4;
   for (Vec3 p : {Vec3(-at, 0, -at), Vec3(at, 0, -at), Vec3(-at, 0, at), Vec3(at, 0, at)}) {
     GameObject* tower = Point(map, "Tower", p);
     Look(*tower, MeshLibrary::Cylinder(), stripes, Vec3(0, -6, 0), Vec3(2.4f, 16, 2.4f));
@@ -111,7 +111,7 @@ std::vector<Vec3> BotSeats() {
 }
 
 void BuildMap02() {
-  MapFrame frame = Frame(MapID::MAP_02, 10, 300, kPalette);
+  MapFrame frame = Frame(MapID::MAP_02, 10, 300, kBombPalette);
   BuildFloor(frame);
   BuildTowers(*frame.map);
   Spawns(frame, BotSeats(), kPlayerSeat, 0);
@@ -123,7 +123,7 @@ void BuildMap02() {
   WayPoints(frame, notes);
   matchhud::AddHelpPage("Bomb", matchhud::kBombGlyph,
                         "Drop a bomb (F) next to a rival. It goes off after 5 s and blasts the floor away!");
-  ResultStage(frame, Vec3(60, 0, 0), kPalette);
+  ResultStage(frame, Vec3(60, 0, 0), kBombPalette);
 }
 
 }  // namespace

@@ -16,7 +16,7 @@ namespace {
 
 using namespace mapkit;
 
-const Palette kPalette{
+const Palette kSkyPalette{
     ColorHex(0x9FF2D6),  // mint lane
     ColorHex(0xFFEE9E),  // lemon stripes
     ColorHex(0xFF9ECD),  // bubblegum rims and ramps
@@ -30,14 +30,14 @@ constexpr float kFinishZ = 120;
 
 // A walkable stretch centred on `x` from `z0` to `z1`, striped every `stripe` units, top at `top`.
 void Lane(Transform& map, float z0, float z1, float width, float top, float stripe, float x = 0) {
-  Floor(map, Vec3(x, top - 0.5f, (z0 + z1) / 2), Vec3(width, 1, z1 - z0), Vec2(width, stripe), kPalette.path,
-        kPalette.pathAlt);
+  Floor(map, Vec3(x, top - 0.5f, (z0 + z1) / 2), Vec3(width, 1, z1 - z0), Vec2(width, stripe),
+        kSkyPalette.path, kSkyPalette.pathAlt);
 }
 
 void Rims(Transform& map, float z0, float z1, float halfWidth, float top) {
   for (float side : {-1.f, 1.f})
     Tile(map, Vec3(side * (halfWidth + 0.25f), top + 0.3f, (z0 + z1) / 2), Vec3(0.5f, 0.6f, z1 - z0),
-         kPalette.rim);
+         kSkyPalette.rim);
 }
 
 // A gap in the course from `edgeZ`: warning stripes on both lips, and on the near side the
@@ -66,9 +66,9 @@ void FinishLine(Transform& map, float z, float halfWidth) {
        vec3::zero, Vec3(2 * halfWidth, 0.02f, 1.2f))
       ->castShadows = false;
   for (float x : {-halfWidth - 0.5f, halfWidth + 0.5f})
-    Tile(map, Vec3(x, 2, z), Vec3(1, 4, 1), kPalette.accent);
+    Tile(map, Vec3(x, 2, z), Vec3(1, 4, 1), kSkyPalette.accent);
   Tile(map, Vec3(0, 4.4f, z), Vec3(2 * halfWidth + 2, 0.8f, 1),
-       Material::Make(kPalette.accent, Pattern::Checks, ColorHex(0xFFFFFF), 1.25f));
+       Material::Make(kSkyPalette.accent, Pattern::Checks, ColorHex(0xFFFFFF), 1.25f));
 }
 
 void BuildCourse(Transform& map) {
@@ -79,7 +79,7 @@ void BuildCourse(Transform& map) {
     Bumper(map, p, 0.45f, 1.6f);
   Gap(map, 30, 10, 0);
   Lane(map, 30 + kGap, 44, 10, 0, 3);
-  Ramp(map, Vec3(0, 0, 44), Vec3(0, kDeck, 50), 10, 0.6f, kPalette.rim);
+  Ramp(map, Vec3(0, 0, 44), Vec3(0, kDeck, 50), 10, 0.6f, kSkyPalette.rim);
   Lane(map, 50, 58, 10, kDeck, 2);
   Gap(map, 58, 10, kDeck);
   Lane(map, 58 + kGap, 78, 12, kDeck, 3);
@@ -88,7 +88,7 @@ void BuildCourse(Transform& map) {
        {Vec3(-3, kDeck, 64), Vec3(1, kDeck, 64), Vec3(5, kDeck, 64), Vec3(-5, kDeck, 69), Vec3(-1, kDeck, 69),
         Vec3(3, kDeck, 69), Vec3(-3, kDeck, 74), Vec3(1, kDeck, 74), Vec3(5, kDeck, 74)})
     Bumper(map, p, 0.45f, 1.6f);
-  Ramp(map, Vec3(0, kDeck, 78), Vec3(0, 0, 84), 12, 0.6f, kPalette.rim);
+  Ramp(map, Vec3(0, kDeck, 78), Vec3(0, 0, 84), 12, 0.6f, kSkyPalette.rim);
   Lane(map, 84, 90, 14, 0, 3);
   // Three narrow bridges over the void, each with a bumper to squeeze past.
   for (float x : {-4.5f, 0.f, 4.5f}) {
@@ -138,7 +138,7 @@ void BuildStages(MapFrame& frame) {
 }
 
 void BuildMap12() {
-  MapFrame frame = Frame(MapID::MAP_12, 12, 400, kPalette);
+  MapFrame frame = Frame(MapID::MAP_12, 12, 400, kSkyPalette);
   BuildCourse(*frame.map);
   BuildStages(frame);
   GameObject* finish = Zone(*frame.map, "Finish", "Untagged", Vec3(0, 1.5f, kFinishZ), Vec3(14, 3, 1));
@@ -147,7 +147,7 @@ void BuildMap12() {
   std::vector<Vec3> notes;
   for (float z = -8; z <= 124; z += 8) notes.push_back(Vec3(0, z > 50 && z < 78 ? kDeck : 0, z));
   WayPoints(frame, notes);
-  ResultStage(frame, Vec3(60, 0, 0), kPalette);
+  ResultStage(frame, Vec3(60, 0, 0), kSkyPalette);
 }
 
 }  // namespace

@@ -15,7 +15,7 @@
 namespace wr {
 namespace {
 
-constexpr float kRadius = 0.45f;
+constexpr float kCritterRadius = 0.45f;
 // Slower than any participant, so a determined chaser always catches up.
 constexpr float kFleeSpeed = 2.3f;
 constexpr float kSenseRadius = 5.f;
@@ -31,14 +31,14 @@ MeshRenderer* Part(GameObject& parent, const char* name, std::shared_ptr<const M
 void BuildLook(GameObject& root) {
   GameObject* model = GameObject::Create("Model", &root.transform());
   auto body = Material::Make(CreatureColors()[0]);
-  Part(*model, "Body", MeshLibrary::Sphere(), body, Vec3(0, kRadius, 0), Vec3(2 * kRadius));
+  Part(*model, "Body", MeshLibrary::Sphere(), body, Vec3(0, kCritterRadius, 0), Vec3(2 * kCritterRadius));
   for (float side : {-1.f, 1.f}) {
-    Part(*model, "Ear", MeshLibrary::Cone(), body, Vec3(side * 0.2f, 2 * kRadius + 0.05f, 0),
+    Part(*model, "Ear", MeshLibrary::Cone(), body, Vec3(side * 0.2f, 2 * kCritterRadius + 0.05f, 0),
          Vec3(0.22f, 0.3f, 0.22f));
     Part(*model, "Eye", MeshLibrary::Sphere(), Material::Make(ColorHex(0xFFFFFF)),
-         Vec3(side * 0.16f, kRadius + 0.12f, kRadius * 0.82f), Vec3(0.24f));
+         Vec3(side * 0.16f, kCritterRadius + 0.12f, kCritterRadius * 0.82f), Vec3(0.24f));
     Part(*model, "Pupil", MeshLibrary::Sphere(), Material::Make(ColorHex(0x1B1B2F)),
-         Vec3(side * 0.16f, kRadius + 0.12f, kRadius * 0.82f + 0.1f), Vec3(0.11f));
+         Vec3(side * 0.16f, kCritterRadius + 0.12f, kCritterRadius * 0.82f + 0.1f), Vec3(0.11f));
   }
 }
 
@@ -46,7 +46,7 @@ void BuildEnemy(GameObject& root) {
   root.SetTag("Enemy");
   auto* body = root.AddComponent<Rigidbody>();
   body->SetFreezeRotation(true);
-  root.AddComponent<SphereCollider>(kRadius)->SetCenter(Vec3(0, kRadius, 0));
+  root.AddComponent<SphereCollider>(kCritterRadius)->SetCenter(Vec3(0, kCritterRadius, 0));
   auto* agent = root.AddComponent<NavAgent>();
   agent->speed = kFleeSpeed;
 

@@ -34,7 +34,7 @@ using UiFactory::Rect;
 constexpr int kScoreLines = 15;
 constexpr int kQuestLines = 5;
 
-namespace Glyph {
+namespace HudGlyph {
 constexpr std::uint32_t kJump = 0xf062;   // arrow-up
 constexpr std::uint32_t kPunch = 0xf255;  // hand-rock-o
 constexpr std::uint32_t kShoot = 0xf05b;  // crosshairs
@@ -44,10 +44,11 @@ constexpr std::uint32_t kPause = 0xf04c;
 constexpr std::uint32_t kClock = 0xf017;
 constexpr std::uint32_t kLeft = 0xf053;
 constexpr std::uint32_t kRight = 0xf054;
-}  // namespace Glyph
+}  // namespace HudGlyph
 
 // A rect tied to a corner or edge of its parent: `anchor` 0..1 of the parent, `pos` from it.
-RectTransform* Pinned(const std::string& name, RectTransform* parent, Vec2 anchor, Vec2 pos, Vec2 size) {
+RectTransform* AnchoredRect(const std::string& name, RectTransform* parent, Vec2 anchor, Vec2 pos,
+                            Vec2 size) {
   RectTransform* r = RectTransform::Create(name, parent);
   r->SetAnchor(anchor);
   r->SetSizeDelta(size);
@@ -114,18 +115,18 @@ void BuildControls(UIManager& ui, RectTransform* canvas) {
   ui.fixedTouchField = TouchField(controls);
   ui.fixedJoystick = UiFactory::Stick(controls, {110, 90}, 340);
 
-  Button* jump = PlainRoundButton("Jump", controls, Glyph::kJump, {1, 0}, {-200, 200}, 240, kGreen);
+  Button* jump = PlainRoundButton("Jump", controls, HudGlyph::kJump, {1, 0}, {-200, 200}, 240, kGreen);
   ui.jumpBtn = jump;
-  ui.hitButton =
-      ActionButton("Punch", controls, Glyph::kPunch, {-470, 150}, 190, kOrange, AbilityButton::Kind::Punch);
+  ui.hitButton = ActionButton("Punch", controls, HudGlyph::kPunch, {-470, 150}, 190, kOrange,
+                              AbilityButton::Kind::Punch);
   ui.shootButton =
-      ActionButton("Shoot", controls, Glyph::kShoot, {-200, 470}, 180, kBlue, AbilityButton::Kind::Shoot);
+      ActionButton("Shoot", controls, HudGlyph::kShoot, {-200, 470}, 180, kBlue, AbilityButton::Kind::Shoot);
   ui.bombButton =
-      ActionButton("Bomb", controls, Glyph::kBomb, {-470, 390}, 180, kPink, AbilityButton::Kind::Bomb);
+      ActionButton("Bomb", controls, HudGlyph::kBomb, {-470, 390}, 180, kPink, AbilityButton::Kind::Bomb);
   ui.mineButton =
-      &PlainRoundButton("Mine", controls, Glyph::kMine, {1, 0}, {-470, 390}, 180, kPurple)->gameObject();
+      &PlainRoundButton("Mine", controls, HudGlyph::kMine, {1, 0}, {-470, 390}, 180, kPurple)->gameObject();
 
-  RectTransform* gemBar = Pinned("GemBar", controls, {0.5f, 1}, {0, -200}, {520, 56});
+  RectTransform* gemBar = AnchoredRect("GemBar", controls, {0.5f, 1}, {0, -200}, {520, 56});
   Fill(gemBar, Vec4{0.12f, 0.08f, 0.22f, 0.75f}, 28);
   Image* gems = Fill(Rect("Fill", gemBar, {0, 0}, {500, 38}), kPurple, 19);
   gems->fillMethod = FillMethod::Horizontal;
@@ -141,7 +142,7 @@ struct TopPill {
 };
 TopPill MakeTopPill(const std::string& name, RectTransform* canvas, std::uint32_t icon, Vec4 iconColor,
                     const std::string& value) {
-  RectTransform* panel = Pinned(name, canvas, {0.5f, 1}, {1300, -90}, {330, 120});
+  RectTransform* panel = AnchoredRect(name, canvas, {0.5f, 1}, {1300, -90}, {330, 120});
   Image* back = Fill(panel, Vec4{0.12f, 0.08f, 0.22f, 0.8f}, 60);
   back->outlineWidth = 5;
   back->outlineColor = Vec4{1, 1, 1, 0.5f};
@@ -150,7 +151,7 @@ TopPill MakeTopPill(const std::string& name, RectTransform* canvas, std::uint32_
 }
 
 void BuildClock(UIManager& ui, RectTransform* canvas) {
-  TopPill pill = MakeTopPill("Clock", canvas, Glyph::kClock, kGold, "00:00");
+  TopPill pill = MakeTopPill("Clock", canvas, HudGlyph::kClock, kGold, "00:00");
   auto* clock = pill.panel->gameObject().AddComponent<TimeRoundManager>();
   clock->timeTxt = pill.value;
   ui.timeRoundManager = clock;
@@ -200,7 +201,7 @@ void BuildScoreBoard(UIManager& ui, RectTransform* canvas) {
 }
 
 void BuildTeamScore(UIManager& ui, RectTransform* canvas) {
-  RectTransform* panel = Pinned("TeamScore", canvas, {0.5f, 1}, {0, -90}, {420, 110});
+  RectTransform* panel = AnchoredRect("TeamScore", canvas, {0.5f, 1}, {0, -90}, {420, 110});
   auto* team = panel->gameObject().AddComponent<TeamScoreUI>();
   const Vec4 colors[2] = {kBlue, Rgb255(255, 80, 80)};
   for (int i = 0; i < 2; ++i) {
@@ -255,7 +256,7 @@ Text* Headline(RectTransform* parent, const std::string& name, const std::string
 }
 
 void BuildWinLoseBanner(UIManager& ui, RectTransform* canvas) {
-  RectTransform* r = Pinned("WinLose", canvas, {0.5f, 1}, {0, -150}, {1600, 240});
+  RectTransform* r = AnchoredRect("WinLose", canvas, {0.5f, 1}, {0, -150}, {1600, 240});
   auto* banner = r->gameObject().AddComponent<WinLoseBanner>();
   banner->winner = &Headline(r, "Winner", "VICTORY!", kGold)->gameObject();
   banner->loser = &Headline(r, "Loser", "DEFEAT", Rgb255(255, 96, 120))->gameObject();
@@ -283,7 +284,7 @@ QuestEndGameLine* QuestLine(RectTransform* list, int index) {
 
 // The open daily quests at the end of a round, on the right of the result stage.
 void BuildQuestList(UIManager& ui, RectTransform* canvas) {
-  RectTransform* list = Pinned("Quests", canvas, {1, 0.5f}, {-340, -60}, {600, 420});
+  RectTransform* list = AnchoredRect("Quests", canvas, {1, 0.5f}, {-340, -60}, {600, 420});
   Caption(Rect("Title", list, {0, 190}, {560, 56}), "DAILY QUESTS", 40, kGold);
   auto* quests = list->gameObject().AddComponent<QuestShowEndGame>();
   for (int i = 0; i < kQuestLines; ++i) quests->lines.emplace_back(QuestLine(list, i));
@@ -296,7 +297,7 @@ Button* PopupChoice(RectTransform* panel, const std::string& label, Vec2 pos, Ve
 }
 
 void BuildQuit(UIManager& ui, RectTransform* canvas) {
-  Button* quit = PlainRoundButton("Quit", ui.displayButton->GetComponent<RectTransform>(), Glyph::kPause,
+  Button* quit = PlainRoundButton("Quit", ui.displayButton->GetComponent<RectTransform>(), HudGlyph::kPause,
                                   {0, 1}, {90, -90}, 120, kPink);
   UiFactory::Popup popup = UiFactory::MakePopup("QuitPopup", canvas, "LEAVE?", {900, 560});
   Caption(Rect("Question", &popup.panel->rect(), {0, 40}, {760, 120}),
@@ -389,8 +390,8 @@ void BuildTutorial(UIManager& ui, RectTransform* canvas) {
   UiFactory::Popup help = UiFactory::MakePopup("HelpPages", holder, "HOW TO PLAY", {1100, 680});
   RectTransform* panel = &help.panel->rect();
   HelpPage(*tutorial, panel, "Move", Icon::kPlay, "Move with the stick, or WASD and the arrow keys.");
-  HelpPage(*tutorial, panel, "Jump", Glyph::kJump, "Tap the green button (SPACE) to jump.");
-  HelpPage(*tutorial, panel, "Punch", Glyph::kPunch, "Punch rivals out of your way (E).");
+  HelpPage(*tutorial, panel, "Jump", HudGlyph::kJump, "Tap the green button (SPACE) to jump.");
+  HelpPage(*tutorial, panel, "Punch", HudGlyph::kPunch, "Punch rivals out of your way (E).");
   Text* goalText = HelpPage(*tutorial, panel, "Goal", Icon::kTrophy, "");
   goalText->gameObject().AddComponent<MapGoalText>()->label = goalText;
   Ref<TutorialManager> ref = tutorial;
@@ -400,8 +401,8 @@ void BuildTutorial(UIManager& ui, RectTransform* canvas) {
       if (ref) ref->OnArrow(right);
     });
   };
-  arrow("Left", Glyph::kLeft, -500, false);
-  arrow("Right", Glyph::kRight, 500, true);
+  arrow("Left", HudGlyph::kLeft, -500, false);
+  arrow("Right", HudGlyph::kRight, 500, true);
   help.close->RemoveAllListeners();
   auto gotIt = [ref] {
     if (ref) ref->OnGotIt();

@@ -27,7 +27,7 @@ constexpr Vec2 kPanelSize{1060, 880};
 // Parked at x -1430 and open at -300: this pivot keeps it off screen, then inside it.
 constexpr float kPanelPivotX = 0.61f;
 constexpr Vec2 kLineSize{980, 124};
-constexpr std::uint32_t kClock = 0xf017;
+constexpr std::uint32_t kQuestClockGlyph = 0xf017;
 constexpr std::uint32_t kTasks = 0xf0ae;
 
 Image* Pill(RectTransform* parent, const std::string& name, Vec2 pos, Vec2 size, Vec4 color) {
@@ -147,7 +147,7 @@ void WeeklyPart(QuestManager* quests, RectTransform* p) {
   box->shadow = false;
   RectTransform* b = &box->rect();
   Caption(b, {-330, 140}, {320, 64}, "WEEKLY", 50, kWhite, TextAlign::Left);
-  IconImage(b, kClock, {190, 140}, 44, kInk);
+  IconImage(b, kQuestClockGlyph, {190, 140}, 44, kInk);
   quests->weeklyQuest.timeToReset = Caption(b, {360, 140}, {300, 56}, "", 36, kWhite, TextAlign::Left);
   Image* stars = Pill(b, "Stars", {-410, -100}, {160, 84}, Rgb255(255, 244, 200));
   stars->outlineWidth = 4;
@@ -163,7 +163,7 @@ void WeeklyPart(QuestManager* quests, RectTransform* p) {
 
 void DailyPart(QuestManager* quests, RectTransform* p) {
   Caption(p, {-340, -80}, {320, 64}, "DAILY", 50, kWhite, TextAlign::Left);
-  IconImage(p, kClock, {190, -80}, 44, kInk);
+  IconImage(p, kQuestClockGlyph, {190, -80}, 44, kInk);
   quests->dailyQuest.timeToReset = Caption(p, {360, -80}, {300, 56}, "", 36, kWhite, TextAlign::Left);
   RectTransform* view = Rect("DailyList", p, {0, -280}, {1010, 300});
   view->gameObject().AddComponent<Image>()->color = Vec4{0, 0, 0, 0};

@@ -2,7 +2,7 @@
 
 namespace wr {
 namespace {
-struct State {
+struct QualityState {
   ShadowQuality shadows = ShadowQuality::HardOnly;
   int textureLimit = 0;
   int pixelLights = 1;
@@ -10,30 +10,30 @@ struct State {
   int vSync = 1;
   int width = 0, height = 0;
 };
-State& S() {
-  static State s;
+QualityState& Quality() {
+  static QualityState s;
   return s;
 }
 }  // namespace
 
-ShadowQuality QualitySettings::shadows() { return S().shadows; }
-void QualitySettings::SetShadows(ShadowQuality q) { S().shadows = q; }
-int QualitySettings::masterTextureLimit() { return S().textureLimit; }
-void QualitySettings::SetMasterTextureLimit(int levels) { S().textureLimit = levels; }
-int QualitySettings::pixelLightCount() { return S().pixelLights; }
-void QualitySettings::SetPixelLightCount(int n) { S().pixelLights = n; }
-int QualitySettings::particleRaycastBudget() { return S().particleBudget; }
-void QualitySettings::SetParticleRaycastBudget(int n) { S().particleBudget = n; }
-int QualitySettings::vSyncCount() { return S().vSync; }
-void QualitySettings::SetVSyncCount(int n) { S().vSync = n; }
-int QualitySettings::resolutionWidth() { return S().width; }
-int QualitySettings::resolutionHeight() { return S().height; }
+ShadowQuality QualitySettings::shadows() { return Quality().shadows; }
+void QualitySettings::SetShadows(ShadowQuality q) { Quality().shadows = q; }
+int QualitySettings::masterTextureLimit() { return Quality().textureLimit; }
+void QualitySettings::SetMasterTextureLimit(int levels) { Quality().textureLimit = levels; }
+int QualitySettings::pixelLightCount() { return Quality().pixelLights; }
+void QualitySettings::SetPixelLightCount(int n) { Quality().pixelLights = n; }
+int QualitySettings::particleRaycastBudget() { return Quality().particleBudget; }
+void QualitySettings::SetParticleRaycastBudget(int n) { Quality().particleBudget = n; }
+int QualitySettings::vSyncCount() { return Quality().vSync; }
+void QualitySettings::SetVSyncCount(int n) { Quality().vSync = n; }
+int QualitySettings::resolutionWidth() { return Quality().width; }
+int QualitySettings::resolutionHeight() { return Quality().height; }
 
 void QualitySettings::SetResolution(int width, int height) {
-  S().width = width;
-  S().height = height;
+  Quality().width = width;
+  Quality().height = height;
 }
 
-void QualitySettings::ResetForTests() { S() = State{}; }
+void QualitySettings::ResetForTests() { Quality() = QualityState{}; }
 
 }  // namespace wr

@@ -11,7 +11,7 @@ struct SceneEntry {
   std::string name;
   SceneManager::Builder builder;
 };
-std::map<int, SceneEntry>& Registry() {
+std::map<int, SceneEntry>& SceneRegistry() {
   static std::map<int, SceneEntry> r;
   return r;
 }
@@ -29,7 +29,7 @@ ActiveState& Active() {
 void Build(int number) {
   Engine& e = Engine::Get();
   e.DestroyAllExceptPersistent();
-  auto& entry = Registry().at(number);
+  auto& entry = SceneRegistry().at(number);
   Active().index = number;
   Active().name = entry.name;
   e.BeginBatch();
@@ -41,18 +41,18 @@ void Build(int number) {
 }  // namespace
 
 void SceneManager::Register(int number, std::string name, Builder builder) {
-  Registry()[number] = {std::move(name), std::move(builder)};
+  SceneRegistry()[number] = {std::move(name), std::move(builder)};
 }
 
-bool SceneManager::HasScene(int number) { return Registry().count(number) > 0; }
+bool SceneManager::HasScene(int number) { return SceneRegistry().count(number) > 0; }
 
 std::string SceneManager::SceneName(int number) {
-  auto it = Registry().find(number);
-  return it == Registry().end() ? std::string() : it->second.name;
+  auto it = SceneRegistry().find(number);
+  return it == SceneRegistry().end() ? std::string() : it->second.name;
 }
 
 int SceneManager::SceneNumber(std::string_view name) {
-  for (auto& [n, e] : Registry())
+  for (auto& [n, e] : SceneRegistry())
     if (e.name == name) return n;
   return -1;
 }

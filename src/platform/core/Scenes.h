@@ -34,10 +34,10 @@ class SceneManager {
 #define WR_CONCAT_INNER(a, b) a##b
 #define WR_CONCAT(a, b) WR_CONCAT_INNER(a, b)
 // Registers a scene builder at static-initialization time (content is an object library).
-#define WR_REGISTER_SCENE(number, name, fn)                        \
-  static const bool WR_CONCAT(wrSceneRegistered_, __LINE__) = [] { \
-    ::wr::SceneManager::Register(number, name, fn);                \
-    return true;                                                   \
+#define WR_REGISTER_SCENE(number, name, fn)                           \
+  static const bool WR_CONCAT(wrSceneRegistered_, __COUNTER__) = [] { \
+    ::wr::SceneManager::Register(number, name, fn);                   \
+    return true;                                                      \
   }()
 
 }  // namespace wr

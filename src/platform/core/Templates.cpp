@@ -8,27 +8,29 @@
 
 namespace wr {
 namespace {
-std::map<std::string, Templates::Builder, std::less<>>& Registry() {
+std::map<std::string, Templates::Builder, std::less<>>& TemplateRegistry() {
   static std::map<std::string, Templates::Builder, std::less<>> r;
   return r;
 }
 }  // namespace
 
 void Templates::Register(std::string name, Builder builder) {
-  Registry()[std::move(name)] = std::move(builder);
+  TemplateRegistry()[std::move(name)] = std::move(builder);
 }
 
-bool Templates::Has(std::string_view name) { return Registry().find(name) != Registry().end(); }
+bool Templates::Has(std::string_view name) {
+  return TemplateRegistry().find(name) != TemplateRegistry().end();
+}
 
 std::vector<std::string> Templates::Names() {
   std::vector<std::string> out;
-  for (auto& [n, b] : Registry()) out.push_back(n);
+  for (auto& [n, b] : TemplateRegistry()) out.push_back(n);
   return out;
 }
 
 GameObject* Instantiate(std::string_view name, Vec3 position, Quat rotation, Transform* parent) {
-  auto it = Registry().find(name);
-  if (it == Registry().end()) {
+  auto it = TemplateRegistry().find(name);
+  if (it == TemplateRegistry().end()) {
     Log::Error("unknown template " + std::string(name));
     return nullptr;
   }

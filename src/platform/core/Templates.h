@@ -26,10 +26,10 @@ class Templates {
 GameObject* Instantiate(std::string_view templateName, Vec3 position = vec3::zero,
                         Quat rotation = kIdentityRotation, Transform* parent = nullptr);
 
-#define WR_REGISTER_TEMPLATE(name, fn)                                \
-  static const bool WR_CONCAT(wrTemplateRegistered_, __LINE__) = [] { \
-    ::wr::Templates::Register(name, fn);                              \
-    return true;                                                      \
+#define WR_REGISTER_TEMPLATE(name, fn)                                   \
+  static const bool WR_CONCAT(wrTemplateRegistered_, __COUNTER__) = [] { \
+    ::wr::Templates::Register(name, fn);                                 \
+    return true;                                                         \
   }()
 
 }  // namespace wr

@@ -9,25 +9,25 @@
 
 namespace wr {
 namespace {
-std::vector<Camera*>& Enabled() {
+std::vector<Camera*>& EnabledCameras() {
   static std::vector<Camera*> cameras;
   return cameras;
 }
 }  // namespace
 
-void Camera::OnEnable() { Enabled().push_back(this); }
+void Camera::OnEnable() { EnabledCameras().push_back(this); }
 
-void Camera::OnDisable() { std::erase(Enabled(), this); }
+void Camera::OnDisable() { std::erase(EnabledCameras(), this); }
 
 Camera* Camera::main() {
-  for (Camera* c : Enabled())
+  for (Camera* c : EnabledCameras())
     if (c->CompareTag("MainCamera")) return c;
-  return Enabled().empty() ? nullptr : Enabled().front();
+  return EnabledCameras().empty() ? nullptr : EnabledCameras().front();
 }
 
 const std::vector<Camera*>& Camera::allCameras() {
   // Depth may change while enabled, so order on every query (there are only a few cameras).
-  auto& list = Enabled();
+  auto& list = EnabledCameras();
   std::stable_sort(list.begin(), list.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
   return list;
 }

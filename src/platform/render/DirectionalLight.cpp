@@ -5,14 +5,16 @@
 
 namespace wr {
 namespace {
-std::vector<DirectionalLight*>& Enabled() {
+std::vector<DirectionalLight*>& EnabledLights() {
   static std::vector<DirectionalLight*> lights;
   return lights;
 }
 }  // namespace
 
-void DirectionalLight::OnEnable() { Enabled().push_back(this); }
-void DirectionalLight::OnDisable() { std::erase(Enabled(), this); }
-DirectionalLight* DirectionalLight::main() { return Enabled().empty() ? nullptr : Enabled().front(); }
+void DirectionalLight::OnEnable() { EnabledLights().push_back(this); }
+void DirectionalLight::OnDisable() { std::erase(EnabledLights(), this); }
+DirectionalLight* DirectionalLight::main() {
+  return EnabledLights().empty() ? nullptr : EnabledLights().front();
+}
 
 }  // namespace wr

@@ -8,14 +8,14 @@
 
 namespace wr {
 namespace {
-struct State {
+struct NotificationState {
   std::string file;
   std::vector<NotificationChannelGroup> groups;
   std::vector<NotificationChannel> channels;
   std::vector<ScheduledNotification> scheduled;
 };
-State& S() {
-  static State s;
+NotificationState& Scheduled() {
+  static NotificationState s;
   return s;
 }
 
@@ -30,50 +30,50 @@ void Upsert(std::vector<T>& list, const T& item, Key key) {
 }
 
 void Save() {
-  if (S().file.empty()) return;
+  if (Scheduled().file.empty()) return;
   nlohmann::json j = nlohmann::json::array();
-  for (auto& n : S().scheduled)
+  for (auto& n : Scheduled().scheduled)
     j.push_back({{"channel", n.channel},
                  {"title", n.title},
                  {"text", n.text},
                  {"smallIcon", n.smallIcon},
                  {"fireTime", static_cast<long long>(n.fireTime)}});
   std::error_code ec;  // a first start may come before anything made the data directory
-  std::filesystem::create_directories(std::filesystem::path(S().file).parent_path(), ec);
-  std::ofstream out(S().file, std::ios::trunc);
+  std::filesystem::create_directories(std::filesystem::path(Scheduled().file).parent_path(), ec);
+  std::ofstream out(Scheduled().file, std::ios::trunc);
   out << j.dump(2) << "\n";
-  if (!out) Log::Error("could not write the notification schedule to " + S().file);
+  if (!out) Log::Error("could not write the notification schedule to " + Scheduled().file);
 }
 }  // namespace
 
 void Notifications::SetScheduleFile(std::string path) {
-  S().file = std::move(path);
+  Scheduled().file = std::move(path);
   Save();
 }
 
 void Notifications::CancelAllDisplayed() {}  // the desktop shows none
 
 void Notifications::CancelAllScheduled() {
-  S().scheduled.clear();
+  Scheduled().scheduled.clear();
   Save();
 }
 
 void Notifications::RegisterGroup(const NotificationChannelGroup& g) {
-  Upsert(S().groups, g, [](auto& x) { return x.id; });
+  Upsert(Scheduled().groups, g, [](auto& x) { return x.id; });
 }
 
 void Notifications::RegisterChannel(const NotificationChannel& c) {
-  Upsert(S().channels, c, [](auto& x) { return x.id; });
+  Upsert(Scheduled().channels, c, [](auto& x) { return x.id; });
 }
 
 void Notifications::Schedule(const ScheduledNotification& n) {
-  S().scheduled.push_back(n);
+  Scheduled().scheduled.push_back(n);
   Save();
 }
 
-const std::vector<ScheduledNotification>& Notifications::scheduled() { return S().scheduled; }
-const std::vector<NotificationChannel>& Notifications::channels() { return S().channels; }
+const std::vector<ScheduledNotification>& Notifications::scheduled() { return Scheduled().scheduled; }
+const std::vector<NotificationChannel>& Notifications::channels() { return Scheduled().channels; }
 
-void Notifications::ResetForTests() { S() = State{}; }
+void Notifications::ResetForTests() { Scheduled() = NotificationState{}; }
 
 }  // namespace wr

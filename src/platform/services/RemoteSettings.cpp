@@ -8,19 +8,19 @@
 
 namespace wr {
 namespace {
-struct State {
+struct RemoteState {
   std::string source;
   bool completed = false;
   FetchStatus status = FetchStatus::NotFetched;
   std::map<std::string, std::int64_t> fetched, active;
 };
-State& S() {
-  static State s;
+RemoteState& Remote() {
+  static RemoteState s;
   return s;
 }
 
 bool ReadSource(std::map<std::string, std::int64_t>& out) {
-  std::ifstream in(S().source);
+  std::ifstream in(Remote().source);
   if (!in) return false;
   std::stringstream text;
   text << in.rdbuf();
@@ -32,22 +32,22 @@ bool ReadSource(std::map<std::string, std::int64_t>& out) {
 }
 }  // namespace
 
-void RemoteSettings::SetSource(std::string path) { S().source = std::move(path); }
+void RemoteSettings::SetSource(std::string path) { Remote().source = std::move(path); }
 
 void RemoteSettings::FetchAsync(std::function<void()> onComplete) {
-  S().completed = false;
+  Remote().completed = false;
   RunOnMainLoop([onComplete = std::move(onComplete)] {
     std::map<std::string, std::int64_t> values;
-    bool ok = !S().source.empty() && ReadSource(values);
-    S().status = ok ? FetchStatus::Success : FetchStatus::Failure;
-    if (ok) S().fetched = std::move(values);
-    S().completed = true;
+    bool ok = !Remote().source.empty() && ReadSource(values);
+    Remote().status = ok ? FetchStatus::Success : FetchStatus::Failure;
+    if (ok) Remote().fetched = std::move(values);
+    Remote().completed = true;
     if (onComplete) onComplete();
   });
 }
 
-bool RemoteSettings::fetchCompleted() { return S().completed; }
-FetchStatus RemoteSettings::lastFetchStatus() { return S().status; }
+bool RemoteSettings::fetchCompleted() { return Remote().completed; }
+FetchStatus RemoteSettings::lastFetchStatus() { return Remote().status; }
 
 std::string RemoteSettings::StatusName(FetchStatus s) {
   switch (s) {
@@ -63,17 +63,17 @@ std::string RemoteSettings::StatusName(FetchStatus s) {
 
 void RemoteSettings::ActivateAsync(std::function<void()> onDone) {
   RunOnMainLoop([onDone = std::move(onDone)] {
-    S().active = S().fetched;
+    Remote().active = Remote().fetched;
     if (onDone) onDone();
   });
 }
 
 std::optional<std::int64_t> RemoteSettings::GetLong(const std::string& key) {
-  auto it = S().active.find(key);
-  if (it == S().active.end()) return std::nullopt;
+  auto it = Remote().active.find(key);
+  if (it == Remote().active.end()) return std::nullopt;
   return it->second;
 }
 
-void RemoteSettings::ResetForTests() { S() = State{}; }
+void RemoteSettings::ResetForTests() { Remote() = RemoteState{}; }
 
 }  // namespace wr

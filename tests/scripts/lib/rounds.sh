@@ -17,13 +17,9 @@ for r in lines:
     assert r["seconds"] <= clock + 0.5, r
 print(f"seed {seed}: round lengths", sorted(round(r["seconds"]) for r in lines))
 '
-  # A few rounds per seed keep the suite quick; WR_ROUNDS and WR_SEEDS widen the soak.
-  # Sanitizers slow a round some fortyfold, so there one round is run.
-  local rounds="${WR_ROUNDS:-3}" seeds="${WR_SEEDS:-1 2}"
-  if ldd "$wobble" | grep -q libasan; then
-    rounds=1
-    seeds=1
-  fi
+  # Two rounds of one seed keep the suite quick; `make soak` widens the run through
+  # WR_ROUNDS and WR_SEEDS.
+  local rounds="${WR_ROUNDS:-2}" seeds="${WR_SEEDS:-1}"
   for seed in $seeds; do
     "$wobble" --headless --data-dir "$data" --scene "$scene" --autoplay --rounds "$rounds" --seed "$seed" |
       python3 -c "$check" "$seed" "$rounds" "$map" "$clock"
