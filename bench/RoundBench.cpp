@@ -10,10 +10,10 @@
 #include <optional>
 
 #include "frontend/StageManager.h"
+#include "frontend/StageMatchServices.h"
 #include "match/AutoPilot.h"
 #include "match/GameManager.h"
 #include "match/RoundResult.h"
-#include "match/StageMatchServices.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scenes.h"

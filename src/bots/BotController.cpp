@@ -1,14 +1,12 @@
 #include "bots/BotController.h"
 
-#include <glm/geometric.hpp>
-
 #include "bots/IBotMovement.h"
 #include "bots/JumpPosConnectController.h"
-#include "frontend/NameManager.h"
 #include "match/CharacterAudio.h"
 #include "match/GameManager.h"
 #include "match/HitBehavior.h"
 #include "match/MatchServices.h"
+#include "match/NameManager.h"
 #include "match/ScoreShowManager.h"
 #include "match/TargetManager.h"
 #include "match/UIManager.h"
@@ -18,7 +16,6 @@
 #include "platform/core/Random.h"
 #include "platform/nav/NavAgent.h"
 #include "platform/physics/Rigidbody.h"
-#include "progression/PetSpawner.h"
 
 namespace wr {
 namespace {
@@ -60,7 +57,7 @@ void BotController::Init(int idInMatch) {
   if (nameManager) nameManager->Init(playerInfo.botName);
   FillScoreLine(idInMatch);
   InitMovement();
-  PetSpawner::SpawnForBot(gameObject(), MatchServices::Get().TutorialStep());
+  MatchServices::Get().SpawnBotPet(gameObject());
   isInitComplete = true;
 }
 

@@ -1,7 +1,5 @@
 #include "bots/MovementMap_2.h"
 
-#include <glm/geometric.hpp>
-
 #include "bots/BotController.h"
 #include "maps/BombController.h"
 #include "maps/MapManager_2.h"

@@ -1,9 +1,9 @@
 #include "frontend/CharacterDemoView.h"
 
 #include "frontend/PetView.h"
-#include "frontend/StageServices.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/UiMotion.h"
+#include "services/StageServices.h"
 
 namespace wr {
 void CharacterDemoView::Init(int skinSellectedId) {

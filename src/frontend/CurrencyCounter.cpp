@@ -1,7 +1,7 @@
 #include "frontend/CurrencyCounter.h"
 
-#include "frontend/StageServices.h"
 #include "platform/ui/Text.h"
+#include "services/StageServices.h"
 
 namespace wr {
 

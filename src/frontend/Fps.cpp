@@ -6,10 +6,10 @@
 #include "frontend/GraphicsMode.h"
 #include "frontend/LowGraphicWarning.h"
 #include "frontend/SettingPanel.h"
-#include "frontend/StageServices.h"
 #include "platform/core/QualitySettings.h"
 #include "platform/core/Time.h"
 #include "platform/ui/Text.h"
+#include "services/StageServices.h"
 
 namespace wr {
 namespace {

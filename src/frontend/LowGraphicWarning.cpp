@@ -2,10 +2,10 @@
 
 #include "frontend/GraphicsMode.h"
 #include "frontend/SettingPanel.h"
-#include "frontend/StageServices.h"
 #include "platform/core/Time.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/UiMotion.h"
+#include "services/StageServices.h"
 
 namespace wr {
 

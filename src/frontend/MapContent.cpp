@@ -2,11 +2,11 @@
 
 #include <cstdio>
 
-#include "frontend/StageServices.h"
 #include "frontend/StageTutorial.h"
 #include "frontend/StageUIManager.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
+#include "services/StageServices.h"
 
 namespace wr {
 namespace {

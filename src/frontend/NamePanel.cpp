@@ -1,7 +1,6 @@
 #include "frontend/NamePanel.h"
 
 #include "frontend/PlayerUIInfo.h"
-#include "frontend/StageServices.h"
 #include "frontend/StageUIManager.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/FontLibrary.h"
@@ -9,6 +8,7 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UiMotion.h"
 #include "progression/RankManager.h"
+#include "services/StageServices.h"
 
 namespace wr {
 namespace {

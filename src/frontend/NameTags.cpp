@@ -1,7 +1,7 @@
 #include "frontend/NameTags.h"
 
-#include "frontend/NameManager.h"
 #include "match/GameManager.h"
+#include "match/NameManager.h"
 #include "match/Player.h"
 
 namespace wr::NameTags {

@@ -1,10 +1,10 @@
 #include "frontend/PlayGameButton.h"
 
 #include "frontend/LoadingManager.h"
-#include "frontend/StageServices.h"
 #include "frontend/StageUIManager.h"
 #include "frontend/TutorialHand.h"
 #include "platform/ui/Button.h"
+#include "services/StageServices.h"
 
 namespace wr {
 

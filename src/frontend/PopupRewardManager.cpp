@@ -1,10 +1,10 @@
 #include "frontend/PopupRewardManager.h"
 
-#include "frontend/StageServices.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiMotion.h"
+#include "services/StageServices.h"
 
 namespace wr {
 

@@ -4,7 +4,7 @@
 
 #include "frontend/LoadingManager.h"
 #include "frontend/MapContent.h"
-#include "frontend/StageServices.h"
+#include "frontend/StageManager.h"
 #include "frontend/StageTutorial.h"
 #include "frontend/StageUIManager.h"
 #include "frontend/TutorialHand.h"
@@ -14,6 +14,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/SnapList.h"
+#include "services/StageServices.h"
 
 namespace wr {
 namespace {

@@ -4,11 +4,12 @@
 #include "frontend/GraphicsMode.h"
 #include "frontend/NameTags.h"
 #include "frontend/SettingFeature.h"
-#include "frontend/StageServices.h"
+#include "frontend/StageManager.h"
 #include "frontend/StageUIManager.h"
 #include "platform/core/Application.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/UiMotion.h"
+#include "services/StageServices.h"
 
 namespace wr {
 namespace {

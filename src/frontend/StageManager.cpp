@@ -3,6 +3,7 @@
 #include "data/JsonConverter.h"
 #include "data/SkinData.h"
 #include "frontend/DebugManager.h"
+#include "frontend/StageMatchServices.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
@@ -31,6 +32,8 @@ void StageManager::Awake() {
     return;
   }
   Instance = this;
+  SharedManagers::Instance = this;
+  MatchServices::ProvideDefault(&StageMatchServices::Shared());
   GameObject::DontDestroyOnLoad(&gameObject());
   Time::SetTargetFrameRate(kTargetFrameRate);
   UseDataDirectory();
@@ -45,7 +48,10 @@ void StageManager::Start() {
 }
 
 void StageManager::OnDestroy() {
-  if (Instance == this) Instance = nullptr;
+  if (Instance != this) return;
+  Instance = nullptr;
+  SharedManagers::Instance = nullptr;
+  MatchServices::ProvideDefault(nullptr);
 }
 
 void StageManager::UseDataDirectory() {
@@ -136,11 +142,6 @@ void StageManager::ResetCacheQuest() {
   dailyNumberOfPunch = 0;
   dailyNumberOfMatches = 0;
   dailyNumberOfPvp = 0;
-}
-
-bool StageManager::IsSoundEffectOn() {
-  return Instance && Instance->skinData &&
-         Instance->skinData->database.playerInfo.settingDatabase.isSoundEffect;
 }
 
 }  // namespace wr

@@ -3,33 +3,19 @@
 #include <functional>
 
 #include "frontend/WaitingRoom.h"
-#include "platform/core/Component.h"
+#include "services/SharedManagers.h"
 
 namespace wr {
 
-class SkinData;
-class JsonConverter;
-class AudioManager;
-class AdsManager;
-class AnalyticsEventManager;
-class PoolerManager;
-class AttPermissionRequest;
 class DebugManager;
 
 // The one object that lives for the whole process: it holds the shared managers (components
 // on its own object) and the values that must survive scene loads. A second copy, made when
 // the home scene loads again, removes itself.
-class StageManager : public Component {
+class StageManager : public SharedManagers {
  public:
   static inline StageManager* Instance = nullptr;
 
-  Ref<SkinData> skinData;
-  Ref<JsonConverter> jsonConverter;
-  Ref<AudioManager> audioManager;
-  Ref<AdsManager> adsManager;
-  Ref<AnalyticsEventManager> analyticsEventManager;
-  Ref<PoolerManager> poolerManager;
-  Ref<AttPermissionRequest> attPermissionRequest;
   Ref<DebugManager> debugManager;
   bool isInitAds = false;
   std::int32_t oldMapSellected = 0;  // map selection opens on the map joined last
@@ -38,7 +24,6 @@ class StageManager : public Component {
   std::int32_t dailyNumberOfPunch = 0;
   std::int32_t dailyNumberOfMatches = 0;
   std::int32_t dailyNumberOfPvp = 0;
-  std::int32_t rewardMultiplier = 1;
   bool isPlayAGame = false;
   bool isPCGame = true;
   std::int32_t sceneStart = 1;  // scene of a new player's first round; remote "StartScene"
@@ -65,9 +50,6 @@ class StageManager : public Component {
   void AddQuestPunch(std::int32_t value) { dailyNumberOfPunch += value; }
   void AddQuestPvp(std::int32_t value) { dailyNumberOfPvp += value; }
   void ResetCacheQuest();
-
-  // Whether the live save has sound effects on (scene objects ask before playing).
-  static bool IsSoundEffectOn();
 
  protected:
   void Awake() override;

@@ -2,9 +2,9 @@
 
 #include "frontend/PlayGameButton.h"
 #include "frontend/SelectMapManager.h"
-#include "frontend/StageServices.h"
 #include "frontend/StageUIManager.h"
 #include "platform/ui/Button.h"
+#include "services/StageServices.h"
 
 namespace wr {
 namespace {

@@ -11,7 +11,7 @@
 #include "frontend/PopupVersion.h"
 #include "frontend/SelectMapManager.h"
 #include "frontend/SettingPanel.h"
-#include "frontend/StageServices.h"
+#include "frontend/StageManager.h"
 #include "frontend/StageTutorial.h"
 #include "frontend/TicketUiInfo.h"
 #include "frontend/ViewManager.h"
@@ -22,6 +22,7 @@
 #include "platform/storage/Prefs.h"
 #include "platform/ui/Button.h"
 #include "progression/RankManager.h"
+#include "services/StageServices.h"
 
 namespace wr {
 namespace {

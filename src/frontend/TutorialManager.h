@@ -1,7 +1,7 @@
 #pragma once
 #include <vector>
 
-#include "platform/core/Component.h"
+#include "match/RoundOpening.h"
 
 namespace wr {
 
@@ -17,7 +17,7 @@ struct TutorialInfo {
 
 // Opens every round: the camera shot, the map's help pages the first time it is played
 // (remembered under the scene's name), then the count-down, once.
-class TutorialManager : public Component {
+class TutorialManager : public RoundOpening {
  public:
   std::vector<TutorialInfo> tutorialInfo;
   Ref<GameObject> tutorialCamera;
@@ -26,6 +26,7 @@ class TutorialManager : public Component {
   bool isActived = true;
 
   Routine ShowTutorial();
+  void OpenRound() override { StartRoutine(ShowTutorial()); }
   void InitTutorial();
   void OnArrow(bool isTurnRight);
   void OnGotIt();

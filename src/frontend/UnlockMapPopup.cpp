@@ -2,10 +2,10 @@
 
 #include "frontend/MapContent.h"
 #include "frontend/SelectMapManager.h"
-#include "frontend/StageServices.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/UiMotion.h"
+#include "services/StageServices.h"
 
 namespace wr {
 namespace {

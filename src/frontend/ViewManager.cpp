@@ -1,8 +1,8 @@
 #include "frontend/ViewManager.h"
 
 #include "frontend/CharacterDemoView.h"
-#include "frontend/StageServices.h"
 #include "platform/core/Log.h"
+#include "services/StageServices.h"
 
 namespace wr {
 

@@ -4,7 +4,6 @@
 #include <cmath>
 #include <vector>
 
-#include "frontend/StageManager.h"
 #include "maps/FlatformDestruct.h"
 #include "match/CheckCollision.h"
 #include "match/Participants.h"
@@ -15,6 +14,7 @@
 #include "platform/physics/Physics.h"
 #include "platform/render/Material.h"
 #include "services/PoolerManager.h"
+#include "services/SharedManagers.h"
 
 namespace wr {
 namespace {
@@ -28,7 +28,7 @@ void AddOnce(std::vector<T*>& list, T* item) {
 }
 
 void SpawnExplosion(Vec3 at) {
-  StageManager* stage = StageManager::Instance;
+  SharedManagers* stage = SharedManagers::Instance;
   if (stage && stage->poolerManager) stage->poolerManager->SpawnFormPool(kExplodeFx, at);
 }
 

@@ -1,8 +1,6 @@
 #include "maps/EnemyAnphabet.h"
 
-#include <glm/geometric.hpp>
-
-#include "bots/FindTarget.h"
+#include "match/FindTarget.h"
 #include "match/Player.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/GameObject.h"

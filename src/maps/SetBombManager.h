@@ -1,11 +1,11 @@
 #pragma once
-#include "platform/core/Component.h"
+#include "match/BombCarrier.h"
 
 namespace wr {
 
 // The bomb carrier every participant wears: one bomb at a time, ready again 8 s after it was
 // placed. It only works on the bomb map; elsewhere it sits idle.
-class SetBombManager : public Component {
+class SetBombManager : public BombCarrier {
  public:
   static constexpr float kRechargeSeconds = 8;
 
@@ -13,8 +13,9 @@ class SetBombManager : public Component {
   float timeToReady = kRechargeSeconds;
 
   void Update(float dt) override;
-  // Places the bomb just in front of the carrier when one is ready; otherwise nothing.
-  void InsBomb();
+  bool BombReady() const override { return isBombReady; }
+  float TimeToReady() const override { return timeToReady; }
+  void InsBomb() override;
 
  private:
   static bool IsBombMap();

@@ -1,6 +1,6 @@
 #include "match/AbilityButton.h"
 
-#include "maps/SetBombManager.h"
+#include "match/BombCarrier.h"
 #include "match/GameManager.h"
 #include "match/HitBehavior.h"
 #include "match/Player.h"
@@ -45,15 +45,15 @@ void AbilityButton::Update(float) {
   }
 }
 
-SetBombManager* AbilityButton::BombCarrier(Player& local) {
-  if (!setBombOnPlayer) setBombOnPlayer = local.GetComponent<SetBombManager>();
+BombCarrier* AbilityButton::CarriedBomb(Player& local) {
+  if (!setBombOnPlayer) setBombOnPlayer = local.GetComponent<BombCarrier>();
   return setBombOnPlayer.get();
 }
 
 void AbilityButton::UpdateBomb(Player& local) {
-  SetBombManager* bomb = BombCarrier(local);
+  BombCarrier* bomb = CarriedBomb(local);
   if (!bomb) return;
-  ShowCoolDown(bomb->isBombReady ? 0 : bomb->timeToReady * 0.1f);
+  ShowCoolDown(bomb->BombReady() ? 0 : bomb->TimeToReady() * 0.1f);
   GameManager* gm = GameManager::Instance;
   if (gm->mapMechanism.isActiveBombGame && gm->isGameStart && Input::GetKeyDown("f")) Press();
 }
@@ -72,8 +72,8 @@ void AbilityButton::OnHitBtn() {
   if (kind == Kind::Punch) {
     if (p->hitBehavior && p->hitBehavior->isHitReady) p->hitBehavior->HitKick();
   } else if (kind == Kind::Bomb) {
-    SetBombManager* bomb = BombCarrier(*p);
-    if (bomb && bomb->isBombReady) bomb->InsBomb();
+    BombCarrier* bomb = CarriedBomb(*p);
+    if (bomb && bomb->BombReady()) bomb->InsBomb();
   } else if (p->shootingBehavior && p->shootingBehavior->isShootReady) {
     p->shootingBehavior->OnShoot();
   }

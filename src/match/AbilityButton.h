@@ -8,7 +8,7 @@
 namespace wr {
 
 class Player;
-class SetBombManager;
+class BombCarrier;
 
 // A round action button with a cool-down fill: the punch (key "E"), the shot or the bomb
 // (key "F"; no map has both).
@@ -19,8 +19,8 @@ class AbilityButton : public Component {
   Kind kind = Kind::Punch;
   float timeBetweenHit = 10;  // the shot's cool-down, for the fill
   Ref<Button> button;
-  Ref<Image> fillCountDown;             // the cool-down veil over the icon: 0 ready
-  Ref<SetBombManager> setBombOnPlayer;  // the local player's bomb carrier, found when missing
+  Ref<Image> fillCountDown;          // the cool-down veil over the icon: 0 ready
+  Ref<BombCarrier> setBombOnPlayer;  // the local player's bomb carrier, found when missing
   bool isInitCompete = false;
 
   void Init(float coolDown = 10);
@@ -30,7 +30,7 @@ class AbilityButton : public Component {
  private:
   Player* LocalPlayer() const;
   void ShowCoolDown(float fill);
-  SetBombManager* BombCarrier(Player& local);
+  BombCarrier* CarriedBomb(Player& local);
   void UpdateBomb(Player& local);
   void Press();
 };

@@ -1,6 +1,5 @@
 #include "match/GameManager.h"
 
-#include "frontend/TutorialManager.h"
 #include "match/AutoPilot.h"
 #include "match/IBotSpawner.h"
 #include "match/MapRules.h"
@@ -8,6 +7,7 @@
 #include "match/NoteListOnMap.h"
 #include "match/PlanceManager.h"
 #include "match/PlayerController.h"
+#include "match/RoundOpening.h"
 #include "match/RoundOverManager.h"
 #include "match/TargetManager.h"
 #include "match/TimeRoundManager.h"
@@ -55,8 +55,7 @@ void GameManager::Init() {
   controller->Init();
   AutoPilot::InstallOn(*controller);
   if (uiManager) {
-    if (uiManager->tutorialManager)
-      uiManager->tutorialManager->StartRoutine(uiManager->tutorialManager->ShowTutorial());
+    if (uiManager->tutorialManager) uiManager->tutorialManager->OpenRound();
     uiManager->InitUI();
   }
   if (MatchServices::Installed()) {

@@ -2,27 +2,22 @@
 
 #include <stdexcept>
 
-#include "frontend/StageManager.h"
-#include "match/StageMatchServices.h"
-
 namespace wr {
 namespace {
-MatchServices* installed = nullptr;
+MatchServices* installedServices = nullptr;
+MatchServices* defaultServices = nullptr;
 
-// Without a replacement (tests install fakes), rounds reach the save through the front end.
-MatchServices* Current() {
-  static StageMatchServices stage;
-  if (installed) return installed;
-  return StageManager::Instance ? &stage : nullptr;
-}
+// A replacement (tests install fakes) wins over the front end's services.
+MatchServices* CurrentServices() { return installedServices ? installedServices : defaultServices; }
 }  // namespace
 
 MatchServices& MatchServices::Get() {
-  MatchServices* s = Current();
+  MatchServices* s = CurrentServices();
   if (!s) throw std::logic_error("match services are not installed and there is no front end");
   return *s;
 }
-bool MatchServices::Installed() { return Current() != nullptr; }
-void MatchServices::Install(MatchServices* services) { installed = services; }
+bool MatchServices::Installed() { return CurrentServices() != nullptr; }
+void MatchServices::Install(MatchServices* services) { installedServices = services; }
+void MatchServices::ProvideDefault(MatchServices* services) { defaultServices = services; }
 
 }  // namespace wr

@@ -5,6 +5,8 @@
 
 namespace wr {
 
+class GameObject;
+
 // What a round needs from the rest of the game: the league and the selected skin from the
 // save, the day's quest counters, preferences, sound settings and music. The front end
 // installs the real one at start-up; tests install a recording one.
@@ -23,9 +25,12 @@ class MatchServices {
 
   virtual ~MatchServices() = default;
   static MatchServices& Get();
-  // True when a replacement is installed or the front end (StageManager) is there to serve.
+  // True when a replacement is installed or the front end is there to serve.
   static bool Installed();
   static void Install(MatchServices* services);  // not owned; nullptr uninstalls
+  // The front end's services, used while nothing is installed; set while the front end
+  // lives (not owned; nullptr when it goes).
+  static void ProvideDefault(MatchServices* services);
 
   // The league: the last row is the player's own.
   virtual int LeaderboardSize() const = 0;
@@ -69,6 +74,11 @@ class MatchServices {
 
   // Leaves the match for the home scene.
   virtual void LoadHome() = 0;
+
+  // Pets in the round, which belong to the collection: the player's chosen one, and the one
+  // a bot may bring.
+  virtual void SpawnPlayerPet(GameObject& player) = 0;
+  virtual void SpawnBotPet(GameObject& bot) = 0;
 };
 
 }  // namespace wr

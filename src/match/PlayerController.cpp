@@ -1,9 +1,9 @@
 #include "match/PlayerController.h"
 
-#include "frontend/NameManager.h"
 #include "match/FixedTouchField.h"
 #include "match/GameManager.h"
 #include "match/MatchServices.h"
+#include "match/NameManager.h"
 #include "match/ScoreShowManager.h"
 #include "match/ShootingBehavior.h"
 #include "match/UIManager.h"
@@ -12,7 +12,6 @@
 #include "platform/input/Input.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
-#include "progression/PetSpawner.h"
 
 namespace wr {
 
@@ -29,8 +28,7 @@ void PlayerController::Init() {
   playerInfo.isPlayer = true;
   if (nameManager) nameManager->Init(playerInfo.botName);
   if (board) board->InitPlayerLine(idInRound, playerInfo.botName, playerInfo.skinId, ownRow);
-  // Pet id k follows as model k - 1; 0 is no pet.
-  if (int pet = services.SelectedPet(); pet > 0) PetSpawner::Spawn(gameObject(), pet - 1);
+  services.SpawnPlayerPet(gameObject());
   SetGun();
   if (services.Debug().playerNotLose) BecomeUntouchable();
 }

@@ -7,12 +7,12 @@ namespace wr {
 
 class WinLoseBanner;
 class CountDownManager;
-class TutorialManager;
+class RoundOpening;
 class ScoreShowManager;
 class TimeRoundManager;
 class PlayerLeft;
 class RoundOverManager;
-class QuestShowEndGame;
+class RoundQuestDisplay;
 class TeamScoreUI;
 class QuitPopup;
 class FixedTouchField;
@@ -29,7 +29,7 @@ class UIManager : public Component {
   Ref<FixedTouchField> fixedTouchField;
   Ref<Joystick> fixedJoystick;
   Ref<CountDownManager> countDownManager;
-  Ref<TutorialManager> tutorialManager;
+  Ref<RoundOpening> tutorialManager;  // the help pages before the count-down
   Ref<ScoreShowManager> scoreShowManager;
   Ref<TimeRoundManager> timeRoundManager;
   Ref<PlayerLeft> playerLeft;
@@ -38,7 +38,7 @@ class UIManager : public Component {
   Ref<AbilityButton> hitButton;
   Ref<AbilityButton> shootButton;
   Ref<AbilityButton> bombButton;
-  Ref<QuestShowEndGame> questShowEndGame;
+  Ref<RoundQuestDisplay> questShowEndGame;
   Ref<TeamScoreUI> teamScoreUI;
   Ref<QuitPopup> quitPopup;
 

@@ -7,6 +7,7 @@
 #include "match/MatchServices.h"
 #include "match/OnHitFinish.h"
 #include "match/Player.h"
+#include "match/RoundQuestDisplay.h"
 #include "match/RoundResult.h"
 #include "match/ScoreShowManager.h"
 #include "match/TeamScoreUI.h"
@@ -16,7 +17,6 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scenes.h"
-#include "progression/QuestShowEndGame.h"
 
 namespace wr {
 namespace {

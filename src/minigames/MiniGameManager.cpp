@@ -1,16 +1,16 @@
 #include "minigames/MiniGameManager.h"
 
-#include "frontend/StageManager.h"
 #include "minigames/FortuneWheel/GameController.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "services/AdsManager.h"
+#include "services/SharedManagers.h"
 
 namespace wr {
 
 void MiniGameManager::Start() {
-  if (StageManager::Instance && StageManager::Instance->adsManager)
-    StageManager::Instance->adsManager->SetRewardHandler(kAdKind, [self = Ref<MiniGameManager>(this)] {
+  if (SharedManagers::Instance && SharedManagers::Instance->adsManager)
+    SharedManagers::Instance->adsManager->SetRewardHandler(kAdKind, [self = Ref<MiniGameManager>(this)] {
       if (self) self->ActiveDoubleReward();
     });
 }
@@ -32,7 +32,7 @@ Routine MiniGameManager::DelayShowMiniGame() {
 }
 
 void MiniGameManager::ActiveDoubleReward() {
-  if (StageManager::Instance) StageManager::Instance->rewardMultiplier = 2;
+  if (SharedManagers::Instance) SharedManagers::Instance->rewardMultiplier = 2;
   Log::Info("Reward multiplier 2");
   switch (currentNameSpcae) {
     case kFortuneWheel:
@@ -40,7 +40,7 @@ void MiniGameManager::ActiveDoubleReward() {
       break;
     default:
       // No game of that slot is in the build, so nothing books the doubled prize.
-      if (StageManager::Instance) StageManager::Instance->rewardMultiplier = 1;
+      if (SharedManagers::Instance) SharedManagers::Instance->rewardMultiplier = 1;
       break;
   }
 }

@@ -1,12 +1,12 @@
 #include "progression/GameSounds.h"
 
-#include "frontend/StageManager.h"
 #include "services/AudioManager.h"
+#include "services/SharedManagers.h"
 
 namespace wr::GameSounds {
 namespace {
 AudioManager* Audio() {
-  return StageManager::Instance ? StageManager::Instance->audioManager.get() : nullptr;
+  return SharedManagers::Instance ? SharedManagers::Instance->audioManager.get() : nullptr;
 }
 }  // namespace
 

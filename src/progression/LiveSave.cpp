@@ -1,11 +1,11 @@
 #include "progression/LiveSave.h"
 
 #include "data/SkinData.h"
-#include "frontend/StageManager.h"
+#include "services/SharedManagers.h"
 
 namespace wr {
 
-SkinData* LiveSave() { return StageManager::Instance ? StageManager::Instance->skinData.get() : nullptr; }
+SkinData* LiveSave() { return SharedManagers::Instance ? SharedManagers::Instance->skinData.get() : nullptr; }
 
 playerInfo& LivePlayer() { return LiveSave()->database.playerInfo; }
 

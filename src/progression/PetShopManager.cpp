@@ -1,7 +1,6 @@
 #include "progression/PetShopManager.h"
 
 #include "data/SkinData.h"
-#include "frontend/StageManager.h"
 #include "platform/core/Templates.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Button.h"
@@ -11,6 +10,7 @@
 #include "progression/LiveSave.h"
 #include "progression/PetContent.h"
 #include "progression/SkinShopController.h"
+#include "services/SharedManagers.h"
 
 namespace wr {
 namespace {
@@ -26,7 +26,7 @@ void PetShopManager::Awake() {
 }
 
 void PetShopManager::Init() {
-  stageManager = StageManager::Instance;
+  stageManager = SharedManagers::Instance;
   for (std::size_t id = 0; id < petInfos.size(); ++id) BuildEntry(static_cast<int>(id));
   // The no-pet entry is the one pressed until the player presses another.
   UpdateUnlockButtonState(true);

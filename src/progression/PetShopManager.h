@@ -12,7 +12,7 @@ namespace wr {
 
 class PetContent;
 class SkinShopController;
-class StageManager;
+class SharedManagers;
 
 // The pet shop panel, over the skin shop: pets bought with coins, the one that follows the
 // character chosen (or none), and the owned-only filter.
@@ -24,7 +24,7 @@ class PetShopManager : public Component {
   std::string petContentTemplate = "PetContent";
   Ref<GameObject> contentHold;
   bool isOpen = false;
-  Ref<StageManager> stageManager;
+  Ref<SharedManagers> stageManager;
   std::vector<Ref<PetContent>> petList;
   int value_petSellecting = 0;  // the entry pressed last
   Ref<Button> btn_Equip;

@@ -1,14 +1,12 @@
 #include "progression/RankButton.h"
 
-#include "frontend/StageUIManager.h"
 #include "platform/ui/Button.h"
 #include "progression/RankManager.h"
 
 namespace wr {
 
 void OpenRanking() {
-  StageUIManager* home = StageUIManager::Instance;
-  RankManager* rank = home ? home->rankManager.get() : nullptr;
+  RankManager* rank = RankManager::Instance;
   if (!rank) return;
   if (rank->isSkinShopOpen && rank->isSkinShopOpen() && rank->closeSkinShop) rank->closeSkinShop();
   rank->Open();

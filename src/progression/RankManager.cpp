@@ -2,9 +2,6 @@
 
 #include <algorithm>
 
-#include "frontend/PlayerUIInfo.h"
-#include "frontend/StageServices.h"
-#include "frontend/StageUIManager.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -14,6 +11,7 @@
 #include "platform/ui/UiMotion.h"
 #include "progression/LineRankContent.h"
 #include "progression/RankInfo.h"
+#include "services/StageServices.h"
 
 namespace wr {
 namespace {
@@ -25,6 +23,12 @@ void Fill(LineRankContent& line, int rank, const Leaderboard& row) {
   if (line.score) line.score->text = std::to_string(row.score);
 }
 }  // namespace
+
+void RankManager::Awake() { Instance = this; }
+
+void RankManager::OnDestroy() {
+  if (Instance == this) Instance = nullptr;
+}
 
 void RankManager::Start() {
   if (backBtn) backBtn->AddListener([this] { OnClose(); });
@@ -50,8 +54,7 @@ void RankManager::Init() {
 void RankManager::Build(const std::vector<Leaderboard>& rows) {
   std::vector<Leaderboard> sorted = Sorted(rows);
   int rank = GetRankPlayer(sorted);
-  StageUIManager* home = StageUIManager::Instance;
-  if (home && home->playerUIInfo && home->playerUIInfo->rankInfo) home->playerUIInfo->rankInfo->Init(rank);
+  if (rankInfo) rankInfo->Init(rank);
   const int n = static_cast<int>(lineRankContents.size());
   playerLine = nullptr;
   for (int i = 0; i < n; ++i) {

@@ -11,6 +11,7 @@ namespace wr {
 class Button;
 class Image;
 class LineRankContent;
+class RankInfo;
 class RectTransform;
 
 // The local league: every row of the save sorted by crowns, with the player's own line
@@ -18,6 +19,7 @@ class RectTransform;
 class RankManager : public Component {
  public:
   static constexpr std::int32_t kPlayerId = 249;
+  static inline RankManager* Instance = nullptr;  // the home screen's ranking panel
 
   std::vector<Ref<LineRankContent>> lineRankContents;
   Vec4 bannerPlayer{1, 235.f / 255.f, 4.f / 255.f, 1};  // the player's line
@@ -26,6 +28,7 @@ class RankManager : public Component {
   Ref<LineRankContent> playerLine;
   Ref<RectTransform> contentList;
   Ref<GameObject> cameraPivot;  // turned while the panel is open
+  Ref<RankInfo> rankInfo;       // the home screen's rank badge, shown the player's place
 
   // The skin shop closes when the ranking opens over it.
   std::function<bool()> isSkinShopOpen;
@@ -49,7 +52,9 @@ class RankManager : public Component {
   static constexpr float kClosedX = -1233;
 
  protected:
+  void Awake() override;
   void Start() override;
+  void OnDestroy() override;
 };
 
 }  // namespace wr

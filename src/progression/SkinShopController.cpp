@@ -1,7 +1,6 @@
 #include "progression/SkinShopController.h"
 
 #include "data/SkinData.h"
-#include "frontend/StageManager.h"
 #include "platform/core/Log.h"
 #include "platform/core/Templates.h"
 #include "platform/tween/Tweens.h"
@@ -13,6 +12,7 @@
 #include "progression/TutorialHint.h"
 #include "progression/UnlockSkinManager.h"
 #include "services/AdsManager.h"
+#include "services/SharedManagers.h"
 
 namespace wr {
 namespace {
@@ -36,7 +36,7 @@ void SkinShopController::Awake() {
 
 void SkinShopController::Init() {
   Log::Info("Init Skin Shop");
-  stageManager = StageManager::Instance;
+  stageManager = SharedManagers::Instance;
   SkinData* save = LiveSave();
   for (std::size_t i = 0; i < save->skinInfos.size(); ++i) BuildEntry(static_cast<int>(i));
   SetFilterStatus();

@@ -11,7 +11,7 @@ namespace wr {
 
 class Canvas;
 class SkinShopContent;
-class StageManager;
+class SharedManagers;
 class UnlockSkinManager;
 
 // The skin shop panel of the home screen: one entry per skin, the owned-only filter and the
@@ -25,7 +25,7 @@ class SkinShopController : public Component {
   std::string skinContentTemplate = "SkinShopContent";
   Ref<GameObject> contentHold;
   std::vector<Ref<SkinShopContent>> skinList;
-  Ref<StageManager> stageManager;
+  Ref<SharedManagers> stageManager;
   Ref<Button> backbtn;
   bool isOpen = false;
   UnlockButton unlockButton;

@@ -1,13 +1,13 @@
 #include "services/AudioObjectPlayer.h"
 
-#include "frontend/StageManager.h"
+#include "services/SharedManagers.h"
 
 namespace wr {
 
 void AudioObjectPlayer::Awake() { audioSource = GetComponent<AudioSource>(); }
 
 void AudioObjectPlayer::PlaySound() {
-  if (audioSource && StageManager::IsSoundEffectOn()) audioSource->Play();
+  if (audioSource && SharedManagers::IsSoundEffectOn()) audioSource->Play();
 }
 
 }  // namespace wr

@@ -1,7 +1,7 @@
 #include "services/DestroyToPool.h"
 
-#include "frontend/StageManager.h"
 #include "services/PoolerManager.h"
+#include "services/SharedManagers.h"
 
 namespace wr {
 
@@ -13,7 +13,7 @@ void DestroyToPool::Awake() {
 // early still lives its full time the next time.
 void DestroyToPool::OnEnable() {
   timeToDestroy = deathtimer;
-  if (audioSource && StageManager::IsSoundEffectOn()) audioSource->Play();
+  if (audioSource && SharedManagers::IsSoundEffectOn()) audioSource->Play();
 }
 
 void DestroyToPool::Update(float dt) {
@@ -22,7 +22,7 @@ void DestroyToPool::Update(float dt) {
     return;
   }
   timeToDestroy = deathtimer;
-  StageManager* stage = StageManager::Instance;
+  SharedManagers* stage = SharedManagers::Instance;
   if (stage && stage->poolerManager)
     stage->poolerManager->EnQueueObject(tags, &gameObject());
   else

@@ -6,8 +6,8 @@
 
 #include "bots/BotController.h"
 #include "bots/BotSpawnController.h"
-#include "frontend/NameManager.h"
 #include "match/GameManager.h"
+#include "match/NameManager.h"
 #include "match/support/FakeMatchServices.h"
 #include "platform/core/GameObject.h"
 #include "platform/physics/Collider.h"

@@ -3,6 +3,7 @@
 #include "frontend/Fps.h"
 #include "frontend/LowGraphicWarning.h"
 #include "frontend/SettingPanel.h"
+#include "frontend/StageManager.h"
 #include "platform/core/Time.h"
 #include "support/HomeFixture.h"
 

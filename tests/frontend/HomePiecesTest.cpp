@@ -9,6 +9,7 @@
 #include "frontend/PopupRewardManager.h"
 #include "frontend/SelectMapManager.h"
 #include "frontend/SoloModePanel.h"
+#include "frontend/StageManager.h"
 #include "platform/input/Input.h"
 #include "platform/render/Material.h"
 #include "platform/render/MeshRenderer.h"

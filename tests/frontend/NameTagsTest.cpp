@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "frontend/NameManager.h"
 #include "frontend/SettingPanel.h"
 #include "match/GameManager.h"
+#include "match/NameManager.h"
 #include "match/Player.h"
 #include "platform/core/Templates.h"
 #include "support/HomeFixture.h"

@@ -4,6 +4,7 @@
 
 #include "frontend/MapContent.h"
 #include "frontend/SelectMapManager.h"
+#include "frontend/StageManager.h"
 #include "platform/storage/Prefs.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/SnapList.h"

@@ -4,6 +4,7 @@
 #include "frontend/DialogManager.h"
 #include "frontend/MapContent.h"
 #include "frontend/SelectMapManager.h"
+#include "frontend/StageManager.h"
 #include "frontend/StageTutorial.h"
 #include "frontend/TutorialHand.h"
 #include "platform/ui/Button.h"

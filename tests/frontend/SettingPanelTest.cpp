@@ -4,6 +4,7 @@
 #include "frontend/DialogManager.h"
 #include "frontend/SettingFeature.h"
 #include "frontend/SettingPanel.h"
+#include "frontend/StageManager.h"
 #include "platform/audio/Audio.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"

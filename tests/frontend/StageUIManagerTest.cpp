@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "frontend/PlayerUIInfo.h"
+#include "frontend/StageManager.h"
 #include "frontend/StageTutorial.h"
 #include "frontend/StageUIManager.h"
 #include "platform/core/Application.h"

@@ -3,6 +3,7 @@
 #include <ctime>
 #include <nlohmann/json.hpp>
 
+#include "frontend/StageManager.h"
 #include "services/AdsManager.h"
 #include "services/MobileNofity.h"
 #include "support/HomeFixture.h"

@@ -232,7 +232,7 @@ TEST_F(BombMapTest, ANewPlayersSecondRoundOpensWithTheBombHelpAndGotItStartsTheC
   EXPECT_EQ(services.step, 9);
   EXPECT_NE(std::find(services.events.begin(), services.events.end(), "STEP_4_START_MAP_2"),
             services.events.end());
-  TutorialManager* tutorial = gm->uiManager->tutorialManager.get();
+  auto* tutorial = dynamic_cast<TutorialManager*>(gm->uiManager->tutorialManager.get());
   const std::vector<TutorialInfo>& pages = tutorial->tutorialInfo;
   ASSERT_GE(pages.size(), 2u);
   EXPECT_EQ(pages[pages.size() - 2].imageTut->name(), "Bomb");

@@ -2,10 +2,10 @@
 // the cage, each driven by the notices the physics world would send.
 #include <gtest/gtest.h>
 
-#include "bots/FindTarget.h"
 #include "maps/CageEnemy.h"
 #include "maps/EnemyAnphabet.h"
 #include "maps/EnemyManager.h"
+#include "match/FindTarget.h"
 #include "match/support/MatchFixture.h"
 #include "platform/core/Templates.h"
 #include "platform/nav/NavAgent.h"

@@ -78,7 +78,7 @@ class FirstRunTest : public FirstRunHomeTest {
     for (int i = 0; i < 60 * 6 && !(tutorial && tutorial->tutorialCommic->activeSelf()); ++i) {
       Frames(1);
       UIManager* ui = GameManager::Instance ? GameManager::Instance->uiManager.get() : nullptr;
-      tutorial = ui ? ui->tutorialManager.get() : nullptr;
+      tutorial = ui ? dynamic_cast<TutorialManager*>(ui->tutorialManager.get()) : nullptr;
     }
     ASSERT_TRUE(tutorial && tutorial->tutorialCommic->activeSelf()) << "a first visit shows the help pages";
     EXPECT_EQ(SavedTree().playerInfo.stepPlay, stepAfterStart);

@@ -2,8 +2,8 @@
 // eyes and pointed ears that flees from whoever comes within sensing range.
 #include "content/templates/EnemyTemplate.h"
 
-#include "bots/FindTarget.h"
 #include "maps/EnemyAnphabet.h"
+#include "match/FindTarget.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Templates.h"
 #include "platform/nav/NavAgent.h"

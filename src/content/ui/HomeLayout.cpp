@@ -341,6 +341,7 @@ StageUIManager* Build(LoadingManager& loading) {
   home->selectMapManager = MapSelectLayout::Build();
   home->rankManager = RankLayout::Build();
   home->rankManager->cameraPivot = HomePreview::Build(*home->viewManager);
+  home->rankManager->rankInfo = home->playerUIInfo->rankInfo;
   RectTransform* popups = Layer("PopupCanvas", Order::kPopups);
   home->settingPanel = SettingsLayout::BuildSettingPanel(popups);
   home->playerUIInfo->namePanel = SettingsLayout::BuildNamePanel(popups);

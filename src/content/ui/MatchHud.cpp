@@ -439,8 +439,7 @@ WR_REGISTER_TEMPLATE("MatchCanvas", BuildMatchCanvas);
 
 void matchhud::AddHelpPage(const std::string& name, std::uint32_t icon, const std::string& text) {
   GameObject* canvas = GameObject::Find("/Canvas");
-  UIManager* ui = canvas ? canvas->GetComponent<UIManager>() : nullptr;
-  TutorialManager* tutorial = ui ? ui->tutorialManager.get() : nullptr;
+  TutorialManager* tutorial = canvas ? canvas->GetComponentInChildren<TutorialManager>(true) : nullptr;
   if (!tutorial || tutorial->tutorialInfo.empty() || !tutorial->tutorialInfo.back().imageTut) return;
   std::vector<TutorialInfo>& pages = tutorial->tutorialInfo;
   GameObject& goal = *pages.back().imageTut;

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "frontend/StageManager.h"
 #include "minigames/FortuneWheel/PieceObject.h"
 #include "minigames/MinigamePopupResuft.h"
 #include "minigames/MinigameRewardPopup.h"
@@ -18,6 +17,7 @@
 #include "progression/GameSounds.h"
 #include "progression/NumberText.h"
 #include "services/AdsManager.h"
+#include "services/SharedManagers.h"
 
 namespace wr::FortuneWheel {
 namespace {
@@ -28,7 +28,7 @@ constexpr float kCounterSeconds = 0.5f;
 
 int& Multiplier() {
   static int none = 1;
-  return StageManager::Instance ? StageManager::Instance->rewardMultiplier : none;
+  return SharedManagers::Instance ? SharedManagers::Instance->rewardMultiplier : none;
 }
 
 void ShowIcon(const Ref<Image>& image, const RewardIcon& icon) {
@@ -228,8 +228,8 @@ void GameController::ClaimReward() {
 }
 
 void GameController::DoubleReward() {
-  if (StageManager::Instance && StageManager::Instance->adsManager)
-    StageManager::Instance->adsManager->ShowRewardedAd(kAdKind);
+  if (SharedManagers::Instance && SharedManagers::Instance->adsManager)
+    SharedManagers::Instance->adsManager->ShowRewardedAd(kAdKind);
 }
 
 void GameController::UpdateRewardAmount() {

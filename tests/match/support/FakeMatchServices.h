@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "match/MatchServices.h"
+#include "progression/PetSpawner.h"
 
 namespace wr::test {
 
@@ -67,6 +68,8 @@ class FakeMatchServices : public MatchServices {
   int LastStepEvent() const override { return lastStep; }
   void MarkRoundPlayed() override { roundPlayed = true; }
   void LoadHome() override { ++homeLoads; }
+  void SpawnPlayerPet(GameObject&) override {}  // the player has no pet here
+  void SpawnBotPet(GameObject& bot) override { PetSpawner::SpawnForBot(bot, step); }
 };
 
 }  // namespace wr::test

@@ -1,4 +1,4 @@
-#include "bots/FindTarget.h"
+#include "match/FindTarget.h"
 
 #include <algorithm>
 

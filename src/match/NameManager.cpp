@@ -1,4 +1,4 @@
-#include "frontend/NameManager.h"
+#include "match/NameManager.h"
 
 #include "match/GameManager.h"
 #include "match/LineScoreContent.h"

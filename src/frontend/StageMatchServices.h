@@ -10,6 +10,9 @@ class StageManager;
 // manager. Each call goes to the current StageManager, which must exist during a round.
 class StageMatchServices : public MatchServices {
  public:
+  // The one instance, which the StageManager offers to rounds while it lives.
+  static StageMatchServices& Shared();
+
   int LeaderboardSize() const override;
   std::string LeaderboardName(int row) const override;
   void AddCrown(int row) override;
@@ -45,6 +48,8 @@ class StageMatchServices : public MatchServices {
   void MarkRoundPlayed() override;
 
   void LoadHome() override;
+  void SpawnPlayerPet(GameObject& player) override;
+  void SpawnBotPet(GameObject& bot) override;
 
  private:
   static StageManager& Stage();

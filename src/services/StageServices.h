@@ -2,24 +2,26 @@
 #include <cstdint>
 
 #include "data/SkinData.h"
-#include "frontend/StageManager.h"
 #include "services/AdsManager.h"
 #include "services/AnalyticsEventManager.h"
 #include "services/AudioManager.h"
+#include "services/SharedManagers.h"
 
 namespace wr::Stage {
 
 // The persistent managers as the home-scene screens reach them; each is null until the
 // persistent object exists (fixture scenes in tests may leave some out).
-inline SkinData* Save() { return StageManager::Instance ? StageManager::Instance->skinData.get() : nullptr; }
+inline SkinData* Save() {
+  return SharedManagers::Instance ? SharedManagers::Instance->skinData.get() : nullptr;
+}
 inline AudioManager* Audio() {
-  return StageManager::Instance ? StageManager::Instance->audioManager.get() : nullptr;
+  return SharedManagers::Instance ? SharedManagers::Instance->audioManager.get() : nullptr;
 }
 inline AdsManager* Ads() {
-  return StageManager::Instance ? StageManager::Instance->adsManager.get() : nullptr;
+  return SharedManagers::Instance ? SharedManagers::Instance->adsManager.get() : nullptr;
 }
 inline AnalyticsEventManager* Events() {
-  return StageManager::Instance ? StageManager::Instance->analyticsEventManager.get() : nullptr;
+  return SharedManagers::Instance ? SharedManagers::Instance->analyticsEventManager.get() : nullptr;
 }
 
 inline std::int32_t Step() { return Save() ? Save()->GetStepTutorial() : 0; }

@@ -1,4 +1,4 @@
-#include "match/StageMatchServices.h"
+#include "frontend/StageMatchServices.h"
 
 #include <stdexcept>
 
@@ -7,6 +7,7 @@
 #include "frontend/StageManager.h"
 #include "platform/core/Scenes.h"
 #include "platform/storage/Prefs.h"
+#include "progression/PetSpawner.h"
 #include "services/AnalyticsEventManager.h"
 #include "services/AudioManager.h"
 
@@ -32,6 +33,11 @@ int Counter(const QuestDataInfo& q, DailyQuestType type) {
   return 0;
 }
 }  // namespace
+
+StageMatchServices& StageMatchServices::Shared() {
+  static StageMatchServices services;
+  return services;
+}
 
 StageManager& StageMatchServices::Stage() {
   if (!StageManager::Instance) throw std::logic_error("a round needs the front end (StageManager)");
@@ -124,5 +130,12 @@ int StageMatchServices::LastStepEvent() const {
 void StageMatchServices::MarkRoundPlayed() { Stage().isPlayAGame = true; }
 
 void StageMatchServices::LoadHome() { SceneManager::LoadScene(0); }
+
+// Pet id k follows as model k - 1; 0 is no pet.
+void StageMatchServices::SpawnPlayerPet(GameObject& player) {
+  if (int pet = SelectedPet(); pet > 0) PetSpawner::Spawn(player, pet - 1);
+}
+
+void StageMatchServices::SpawnBotPet(GameObject& bot) { PetSpawner::SpawnForBot(bot, TutorialStep()); }
 
 }  // namespace wr
