@@ -152,16 +152,20 @@ struct RideCase {
   const char* name;
   bool character;
   bool turning;
+  bool riderFirst;  // made before the platform: the contact then lists the pair the other way round
 };
 class PlatformRideTest : public RigidbodyTest, public ::testing::WithParamInterface<RideCase> {};
 
 TEST_P(PlatformRideTest, BodyOnAKinematicPlatformMovesWithIt) {
   const RideCase& c = GetParam();
+  const Vec3 start{1.5f, 0.25f, 0};
+  auto makeRider = [&] {
+    return c.character ? MakeCharacter("Bean", start) : MakeBoxBody("Box", start + Vec3(0, 0.5f, 0));
+  };
+  Rigidbody* rider = c.riderFirst ? makeRider() : nullptr;
   Rigidbody* platform = MakeBoxBody("Platform", {0, 0, 0}, {6, 0.5f, 6});
   platform->SetKinematic(true);
-  Vec3 start{1.5f, 0.25f, 0};
-  Rigidbody* rider =
-      c.character ? MakeCharacter("Bean", start) : MakeBoxBody("Box", start + Vec3(0, 0.5f, 0));
+  if (!rider) rider = makeRider();
   Frames(30);  // settle
   Vec3 before = rider->transform().position();
   platform->gameObject().AddComponent<PlatformDriver>(c.turning);
@@ -175,10 +179,12 @@ TEST_P(PlatformRideTest, BodyOnAKinematicPlatformMovesWithIt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Riders, PlatformRideTest,
-                         ::testing::Values(RideCase{"BoxMoving", false, false},
-                                           RideCase{"BeanMoving", true, false},
-                                           RideCase{"BoxTurning", false, true},
-                                           RideCase{"BeanTurning", true, true}),
+                         ::testing::Values(RideCase{"BoxMoving", false, false, false},
+                                           RideCase{"BeanMoving", true, false, false},
+                                           RideCase{"BoxTurning", false, true, false},
+                                           RideCase{"BeanTurning", true, true, false},
+                                           RideCase{"BeanMovingMadeFirst", true, false, true},
+                                           RideCase{"BoxTurningMadeFirst", false, true, true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(RigidbodyTest, WalkingRiderKeepsItsOwnVelocityOnTopOfThePlatforms) {
