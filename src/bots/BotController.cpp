@@ -87,7 +87,7 @@ void BotController::InitMovement() {
 void BotController::JumpForwardStopAI() {
   Player& b = body();
   if (!b.isGround) return;
-  if (b.characterAudio) b.characterAudio->PlaySound(0, 0.3f);
+  if (b.characterAudio) b.characterAudio->PlaySound(CharacterAudio::kJump, 0.3f);
   if (b.animator) b.animator->SetTrigger("Jump");
   if (b.rb) b.rb->AddForce(vec3::up * 200.f + b.transform().forward() * 100.f);
   b.isGround = false;

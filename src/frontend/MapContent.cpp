@@ -6,6 +6,7 @@
 #include "frontend/StageUIManager.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
+#include "services/SoundIds.h"
 #include "services/StageServices.h"
 
 namespace wr {
@@ -38,7 +39,7 @@ void MapContent::OnUnlock() {
 }
 
 void MapContent::OnReward() {
-  Stage::PlaySfx(0);
+  Stage::PlaySfx(sfx::kClick);
   HideUnlock();
   SkinData* save = Stage::Save();
   if (!save) return;

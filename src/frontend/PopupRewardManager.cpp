@@ -4,6 +4,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiMotion.h"
+#include "services/SoundIds.h"
 #include "services/StageServices.h"
 
 namespace wr {
@@ -13,7 +14,7 @@ void PopupRewardManager::Start() {
 }
 
 void PopupRewardManager::Init(int iconValue, const std::string& valueIcon) {
-  Stage::PlaySfx(0);
+  Stage::PlaySfx(sfx::kClick);
   gameObject().SetActive(true);
   UiMotion::Pop(panel ? panel->transform() : transform());
   auto at = static_cast<std::size_t>(iconValue);
@@ -23,7 +24,7 @@ void PopupRewardManager::Init(int iconValue, const std::string& valueIcon) {
 }
 
 void PopupRewardManager::OnClaim() {
-  Stage::PlaySfx(3);
+  Stage::PlaySfx(sfx::kClaim);
   gameObject().SetActive(false);
 }
 

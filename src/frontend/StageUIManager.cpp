@@ -22,6 +22,7 @@
 #include "platform/storage/Prefs.h"
 #include "platform/ui/Button.h"
 #include "progression/RankManager.h"
+#include "services/SoundIds.h"
 #include "services/StageServices.h"
 
 namespace wr {
@@ -105,7 +106,7 @@ void StageUIManager::InitUI() {
   if (rankManager) rankManager->Init();
   if (screens.initQuests) screens.initQuests();
   if (settingPanel) settingPanel->Init();
-  if (AudioManager* audio = Stage::Audio()) audio->PlayBGM(0, kHomeMusicVolume);
+  if (AudioManager* audio = Stage::Audio()) audio->PlayBGM(music::kHome, kHomeMusicVolume);
   CheckFristPlay();
 }
 

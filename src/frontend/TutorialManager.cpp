@@ -9,6 +9,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Scenes.h"
 #include "platform/ui/UiMotion.h"
+#include "services/SoundIds.h"
 
 namespace wr {
 namespace {
@@ -24,7 +25,7 @@ Routine TutorialManager::ShowTutorial() {
   MatchServices& services = MatchServices::Get();
   if (tutorialCamera) tutorialCamera->SetActive(true);
   services.StopBGM();
-  services.PlayInter(0, 1);
+  services.PlayInter(jingle::kOpeningShot, 1);
   int step = services.TutorialStep();
   if (step == 0) {
     co_await WaitSeconds(1);
@@ -57,7 +58,7 @@ void TutorialManager::InitTutorial() {
 }
 
 void TutorialManager::OnArrow(bool isTurnRight) {
-  MatchServices::Get().PlaySound(0, 1);
+  MatchServices::Get().PlaySound(sfx::kClick, 1);
   UiMotion::Pop(transform());
   int n = static_cast<int>(tutorialInfo.size());
   if (n == 0) return;
@@ -68,7 +69,7 @@ void TutorialManager::OnArrow(bool isTurnRight) {
 
 void TutorialManager::OnGotIt() {
   MatchServices& services = MatchServices::Get();
-  services.PlaySound(0, 1);
+  services.PlaySound(sfx::kClick, 1);
   if (tutorialCommic) tutorialCommic->SetActive(false);
   services.StopInter();
   if (isActived) {

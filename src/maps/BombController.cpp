@@ -8,6 +8,7 @@
 #include "match/CheckCollision.h"
 #include "match/Participants.h"
 #include "match/Player.h"
+#include "match/Tags.h"
 #include "platform/audio/Audio.h"
 #include "platform/core/GameObject.h"
 #include "platform/physics/Collider.h"
@@ -60,7 +61,7 @@ void BombController::Explode() {
   for (Collider* c : Physics::OverlapSphere(here, kBlastRadius, false)) {
     if (Player* p = ParticipantOf(*c)) {
       AddOnce(knocked, p);
-    } else if (c->gameObject().CompareTag("Ground")) {
+    } else if (c->gameObject().CompareTag(tags::kGround)) {
       if (auto* piece = c->GetComponentInParent<FlatformDestruct>()) AddOnce(broken, piece);
     }
   }

@@ -2,6 +2,7 @@
 
 #include "match/Participants.h"
 #include "match/Player.h"
+#include "match/Tags.h"
 #include "platform/core/GameObject.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Collision.h"
@@ -15,7 +16,7 @@ void CageEnemy::OnCollisionEnter(const Collision& collision) {
 void CageEnemy::OnTriggerEnter(Collider& other) { Deliver(BodyOf(other)); }
 
 void CageEnemy::Deliver(GameObject& body) {
-  if (!body.CompareTag("Player") && !body.CompareTag("Bot")) return;
+  if (!body.CompareTag(tags::kPlayer) && !body.CompareTag(tags::kBot)) return;
   Player* carrier = body.GetComponent<Player>();
   if (!carrier || !carrier->isGrab) return;
   carrier->ReMoveGrabEnemy(Player::kGrabCreature);

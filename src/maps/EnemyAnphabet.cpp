@@ -2,6 +2,7 @@
 
 #include "match/FindTarget.h"
 #include "match/Player.h"
+#include "match/Tags.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/GameObject.h"
 #include "platform/nav/NavAgent.h"
@@ -39,7 +40,7 @@ void EnemyAnphabet::OnCollisionEnter(const Collision& collision) {
   // Two catchers touching in the same step: only the first gets the creature.
   if (caught_ || !collision.gameObject) return;
   GameObject& other = *collision.gameObject;
-  if (!other.CompareTag("Player") && !other.CompareTag("Bot")) return;
+  if (!other.CompareTag(tags::kPlayer) && !other.CompareTag(tags::kBot)) return;
   Player* catcher = other.GetComponent<Player>();
   if (!catcher || catcher->isGrab) return;
   caught_ = true;

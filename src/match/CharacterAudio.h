@@ -9,10 +9,15 @@ namespace wr {
 class AudioSource;
 class AudioClip;
 
-// The character's own sounds. Clips: 0 jump, 1 pushed, 2 bot item/crown, 3 human item/crown,
-// 4 punch or shot.
+// The character's own sounds, by clip number.
 class CharacterAudio : public Component {
  public:
+  static constexpr int kJump = 0;
+  static constexpr int kPushed = 1;
+  static constexpr int kBotItem = 2;    // a bot picks up an item or the crown
+  static constexpr int kHumanItem = 3;  // the player does
+  static constexpr int kPunch = 4;      // a punch or a shot
+
   Ref<AudioSource> audioSource;
   std::vector<std::shared_ptr<AudioClip>> clips;
 

@@ -4,6 +4,7 @@
 
 #include "match/GameManager.h"
 #include "match/Player.h"
+#include "match/Tags.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/physics/Collider.h"
@@ -35,13 +36,13 @@ void CheckCollision::Update(float dt) {
 void CheckCollision::OnCollisionEnter(const Collision& collision) {
   if (!player || !collision.gameObject) return;
   GameObject& other = *collision.gameObject;
-  if (other.CompareTag("Obstakles")) {
+  if (other.CompareTag(tags::kObstakles)) {
     BecomeRagdoll(collision.point, 300, false);
-  } else if (other.CompareTag("CandyBullet")) {
+  } else if (other.CompareTag(tags::kCandyBullet)) {
     BecomeRagdoll({0, 0, -1}, 500, true);
-  } else if (other.CompareTag("MonsterHit")) {
+  } else if (other.CompareTag(tags::kMonsterHit)) {
     BecomeRagdoll(other.transform().position(), 400, false);
-  } else if (other.CompareTag("Player") || other.CompareTag("Bot")) {
+  } else if (other.CompareTag(tags::kPlayer) || other.CompareTag(tags::kBot)) {
     TryStealCrown(other);
   }
 }
@@ -57,14 +58,15 @@ void CheckCollision::TryStealCrown(GameObject& other) {
 
 void CheckCollision::OnTriggerEnter(Collider& other) {
   if (!player || player->isMainPlayer) return;
-  if (other.CompareTag("JumpPoint") && !player->isReposeJumpPoint)
+  if (other.CompareTag(tags::kJumpPoint) && !player->isReposeJumpPoint)
     player->JumpForward(true);
-  else if (other.CompareTag("JumpUpPoint"))
+  else if (other.CompareTag(tags::kJumpUpPoint))
     player->JumpForward(false);
 }
 
 void CheckCollision::OnTriggerExit(Collider& other) {
-  if (player && other.CompareTag("ObstaklesView") && player->obstaklesNear) player->obstaklesNear.Reset();
+  if (player && other.CompareTag(tags::kObstaklesView) && player->obstaklesNear)
+    player->obstaklesNear.Reset();
 }
 
 void CheckCollision::BecomeRagdoll(Vec3 obstakelesPos, float powerValue, bool isFixDirection) {

@@ -9,6 +9,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/tween/Tweens.h"
+#include "services/SoundIds.h"
 
 namespace wr {
 
@@ -48,15 +49,16 @@ void CountDownManager::Show(const std::string& text) {
 }
 
 void CountDownManager::EventSound() {
-  if (MatchServices::Installed()) MatchServices::Get().PlaySound(2, 1);
+  if (MatchServices::Installed()) MatchServices::Get().PlaySound(sfx::kCountDownTick, 1);
 }
 
 void CountDownManager::GetBGM() {
   if (!MatchServices::Installed()) return;
   MatchServices& s = MatchServices::Get();
-  s.PlayInter(1, 0.5f);
+  s.PlayInter(jingle::kCountDown, 0.5f);
   bool first = GameManager::Instance && GameManager::Instance->mapID == MapID::MAP_01;
-  s.PlayBGM(first ? 1 : Random::IntInclusive(2, 4), 0.2f);
+  s.PlayBGM(first ? music::kFirstMap : Random::IntInclusive(music::kOtherMapsFirst, music::kOtherMapsLast),
+            0.2f);
 }
 
 void CountDownManager::CooldownComplete() {

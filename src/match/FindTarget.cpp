@@ -3,17 +3,18 @@
 #include <algorithm>
 
 #include "match/Participants.h"
+#include "match/Tags.h"
 
 namespace wr {
 
 std::string_view TagName(tagsEnum t) {
   switch (t) {
     case tagsEnum::Player:
-      return "Player";
+      return tags::kPlayer;
     case tagsEnum::Enemy:
-      return "Enemy";
+      return tags::kEnemy;
     case tagsEnum::Bot:
-      return "Bot";
+      return tags::kBot;
   }
   return "";
 }

@@ -12,11 +12,6 @@
 #include "platform/physics/Physics.h"
 
 namespace wr {
-namespace {
-constexpr int kClipPunch = 4;
-
-}  // namespace
-
 void HitBehavior::Awake() {
   if (!player) player = GetComponent<Player>();
 }
@@ -38,7 +33,7 @@ void HitBehavior::HitKick() {
 
 void HitBehavior::OnHitEvent() {
   if (!player) return;
-  if (player->characterAudio) player->characterAudio->PlaySound(kClipPunch, 0.5f);
+  if (player->characterAudio) player->characterAudio->PlaySound(CharacterAudio::kPunch, 0.5f);
   Vec3 at = foot ? foot->transform().position() : transform().position();
   std::vector<Player*> victims;
   for (Collider* c : Physics::OverlapSphere(at, kReach, false)) {

@@ -3,6 +3,7 @@
 #include "match/GameManager.h"
 #include "match/Participants.h"
 #include "match/Player.h"
+#include "match/Tags.h"
 #include "platform/core/GameObject.h"
 
 namespace wr {
@@ -10,7 +11,7 @@ namespace wr {
 void OnHitFinish::OnTriggerEnter(Collider& other) {
   Player* p = ParticipantOf(other);
   if (!p) return;
-  bool human = p->gameObject().CompareTag("Player");
+  bool human = p->gameObject().CompareTag(tags::kPlayer);
   if (human) isPlayer = true;
   idDatabase = p->playerInfo.idDatabase;
   idSkin = p->playerInfo.skinId;

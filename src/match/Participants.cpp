@@ -1,6 +1,7 @@
 #include "match/Participants.h"
 
 #include "match/Player.h"
+#include "match/Tags.h"
 #include "platform/core/GameObject.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
@@ -14,7 +15,7 @@ GameObject& BodyOf(Collider& collider) {
 
 Player* ParticipantOf(Collider& collider) {
   GameObject& body = BodyOf(collider);
-  if (!body.CompareTag("Player") && !body.CompareTag("Bot")) return nullptr;
+  if (!body.CompareTag(tags::kPlayer) && !body.CompareTag(tags::kBot)) return nullptr;
   return body.GetComponent<Player>();
 }
 

@@ -4,6 +4,7 @@
 #include "match/Participants.h"
 #include "match/Player.h"
 #include "match/PlayerLeft.h"
+#include "match/Tags.h"
 #include "platform/core/GameObject.h"
 
 namespace wr {
@@ -16,7 +17,7 @@ void PlanceManager::OnTriggerEnter(Collider& other) {
     if (!isEliminated) {
       p->ResetPlayer();
     } else if (!gm->isEndGame) {
-      if (body.CompareTag("Player")) {
+      if (body.CompareTag(tags::kPlayer)) {
         gm->OnRoundOver(true);
       } else {
         body.SetActive(false);
@@ -24,9 +25,10 @@ void PlanceManager::OnTriggerEnter(Collider& other) {
         CheckVictoryOnPlance();
       }
     }
-  } else if (body.CompareTag("Enemy") || body.CompareTag("Obstakles") || body.CompareTag("Egg")) {
+  } else if (body.CompareTag(tags::kEnemy) || body.CompareTag(tags::kObstakles) ||
+             body.CompareTag(tags::kEgg)) {
     GameObject::Destroy(&body);
-  } else if (body.CompareTag("Monster") && gm->itemPosList.size() > 5) {
+  } else if (body.CompareTag(tags::kMonster) && gm->itemPosList.size() > 5) {
     body.transform().SetPosition(gm->itemPosList[5] + Vec3(0, 3, 0));
   }
 }

@@ -21,8 +21,6 @@ constexpr float kForwardJumpForce = 50;
 constexpr float kCrownProtection = 1;
 constexpr int kCrownSpeedBonus = 3;
 
-enum Clip { kClipJump = 0, kClipPushed = 1, kClipBotItem = 2, kClipHumanItem = 3 };
-
 ScoreShowManager* Board() {
   GameManager* gm = GameManager::Instance;
   if (!gm || !gm->uiManager) return nullptr;
@@ -62,7 +60,7 @@ void Player::OnGround() { isGround = true; }
 
 void Player::Jump() {
   if (!isGround) return;
-  PlaySound(kClipJump, 0.5f);
+  PlaySound(CharacterAudio::kJump, 0.5f);
   if (animator) animator->SetTrigger("Jump");
   if (rb) rb->AddForce(vec3::up * kJumpForce, ForceMode::Force);
   isGround = false;
@@ -70,7 +68,7 @@ void Player::Jump() {
 
 void Player::JumpForward(bool isforward) {
   if (!isGround) return;
-  PlaySound(kClipJump, 0.3f);
+  PlaySound(CharacterAudio::kJump, 0.3f);
   if (animator) animator->SetTrigger("Jump");
   if (rb) {
     rb->AddForce(vec3::up * kJumpForce, ForceMode::Force);
@@ -80,14 +78,14 @@ void Player::JumpForward(bool isforward) {
 }
 
 void Player::GrabEnemy(int value) {
-  PlaySound(kClipBotItem, 1);
+  PlaySound(CharacterAudio::kBotItem, 1);
   isGrab = true;
   ShowGrabbed(value, true);
   if (animator) animator->SetBool("Grab", true);
 }
 
 void Player::ReMoveGrabEnemy(int value) {
-  PlaySound(isMainPlayer ? kClipHumanItem : kClipBotItem, 1);
+  PlaySound(isMainPlayer ? CharacterAudio::kHumanItem : CharacterAudio::kBotItem, 1);
   isGrab = false;
   ShowGrabbed(value, false);
   if (animator) animator->SetBool("Grab", false);
@@ -95,7 +93,7 @@ void Player::ReMoveGrabEnemy(int value) {
 
 void Player::ActiveCrownGame(bool isActive) {
   if (isActive) {
-    PlaySound(isMainPlayer ? kClipHumanItem : kClipBotItem, 1);
+    PlaySound(isMainPlayer ? CharacterAudio::kHumanItem : CharacterAudio::kBotItem, 1);
     isDelayGetCrown = true;
     Invoke([this] { isDelayGetCrown = false; }, kCrownProtection);
     speedIncrease = kCrownSpeedBonus;
@@ -116,7 +114,7 @@ void Player::OverrideScore(int value) {
 }
 
 void Player::Pushback(Vec3 bombPos, float powerValue, bool isFixDirection) {
-  PlaySound(kClipPushed, 1);
+  PlaySound(CharacterAudio::kPushed, 1);
   if (!rb) return;
   if (isFixDirection) {
     rb->AddForce(bombPos * powerValue, ForceMode::Force);

@@ -4,11 +4,12 @@
 #include "match/MatchServices.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/UiMotion.h"
+#include "services/SoundIds.h"
 
 namespace wr {
 namespace {
 void Click() {
-  if (MatchServices::Installed()) MatchServices::Get().PlaySound(0, 1);
+  if (MatchServices::Installed()) MatchServices::Get().PlaySound(sfx::kClick, 1);
 }
 }  // namespace
 

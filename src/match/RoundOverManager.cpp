@@ -1,5 +1,6 @@
 #include "match/RoundOverManager.h"
 
+#include "data/TutorialStep.h"
 #include "match/GameManager.h"
 #include "match/MatchServices.h"
 #include "match/QuitPopup.h"
@@ -10,6 +11,7 @@
 #include "platform/core/Scenes.h"
 #include "platform/tween/Tweens.h"
 #include "platform/tween/UiTweens.h"
+#include "services/SoundIds.h"
 
 namespace wr {
 
@@ -28,8 +30,8 @@ Routine RoundOverManager::ShowBanner(bool eliminated) {
   UIManager* ui = gm->uiManager.get();
   if (ui && ui->quitPopup) ui->quitPopup->Hide();
   services.StopBGM();
-  services.PlaySound(4, 1);
-  services.PlayInter(1, 1);
+  services.PlaySound(sfx::kRoundOver, 1);
+  services.PlayInter(jingle::kCountDown, 1);
 
   isEliminated = eliminated;
   if (eliminated) {
@@ -43,7 +45,7 @@ Routine RoundOverManager::ShowBanner(bool eliminated) {
 
   if (GameObject* cam = GameObject::Find("/Main Camera")) cam->SetActive(false);
   if (ui && ui->displayButton) ui->displayButton->SetActive(false);
-  services.PlayInter(2, 0.8f);
+  services.PlayInter(jingle::kResults, 0.8f);
   if (gm->winLandController) gm->winLandController->Show(eliminated);
   SendTutorialEnd(services, gm->mapID);
   co_await WaitSeconds(kResultSeconds);
@@ -53,16 +55,16 @@ Routine RoundOverManager::ShowBanner(bool eliminated) {
 // The first-run sequence marks the end of each of its rounds.
 void RoundOverManager::SendTutorialEnd(MatchServices& services, MapID map) {
   switch (services.TutorialStep()) {
-    case 1:
+    case TutorialStep::kFirstRoundStarted:
       services.SendStepEvent(3, "END_MAP_1");
       break;
-    case 9:
+    case TutorialStep::kSecondRoundStarted:
       services.SendStepEvent(5, "END_MAP_2");
       break;
-    case 12:
+    case TutorialStep::kPvpHint:
       services.SendStepEvent(8, "END_" + MapName(map));
       break;
-    case 13:
+    case TutorialStep::kFinished:
       services.SendStepEvent(10, "END_PVP");
       break;
     default:

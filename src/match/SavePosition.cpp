@@ -1,5 +1,6 @@
 #include "match/SavePosition.h"
 
+#include "match/Tags.h"
 #include "platform/core/GameObject.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
@@ -9,7 +10,7 @@ namespace wr {
 void SavePosition::Awake() { savePos = transform().position(); }
 
 void SavePosition::OnTriggerEnter(Collider& other) {
-  if (other.CompareTag("SavePos")) savePos = other.transform().position();
+  if (other.CompareTag(tags::kSavePos)) savePos = other.transform().position();
 }
 
 void SavePosition::MoveToSavePos() {

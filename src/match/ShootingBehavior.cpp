@@ -9,10 +9,6 @@
 #include "platform/core/Templates.h"
 
 namespace wr {
-namespace {
-constexpr int kClipShot = 4;
-}
-
 void ShootingBehavior::Awake() {
   if (!player) player = GetComponent<Player>();
 }
@@ -47,7 +43,7 @@ void ShootingBehavior::OnShoot() {
 }
 
 void ShootingBehavior::OnShootEvent() {
-  if (player && player->characterAudio) player->characterAudio->PlaySound(kClipShot, 0.5f);
+  if (player && player->characterAudio) player->characterAudio->PlaySound(CharacterAudio::kPunch, 0.5f);
   if (gunStyle == kGun) LaunchBullet();
 }
 

@@ -1,6 +1,7 @@
 #include "match/TargetManager.h"
 
 #include "match/GameManager.h"
+#include "match/Tags.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Random.h"
 #include "platform/physics/Collider.h"
@@ -46,9 +47,9 @@ void TargetWithStage::Awake() {
 }
 
 void CheckStage::OnTriggerEnter(Collider& other) {
-  if (other.CompareTag("StagePos")) {
+  if (other.CompareTag(tags::kStagePos)) {
     if (auto* stage = other.GetComponentInParent<TargetManager>()) currentStage = stage->idStage;
-  } else if (other.CompareTag("StagePosCustom")) {
+  } else if (other.CompareTag(tags::kStagePosCustom)) {
     auto* custom = other.GetComponent<CustomStagePos>();
     if (custom && custom->targetManager) currentStage = custom->targetManager->idStage;
   }

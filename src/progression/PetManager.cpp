@@ -1,5 +1,6 @@
 #include "progression/PetManager.h"
 
+#include "match/Tags.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
@@ -103,7 +104,7 @@ void PetManager::JumpForward(bool isforward) {
 void PetManager::OnGround() { isGround = true; }
 
 void PetManager::OnTriggerEnter(Collider& other) {
-  if (other.CompareTag("JumpPoint")) JumpForward(true);
+  if (other.CompareTag(tags::kJumpPoint)) JumpForward(true);
 }
 
 }  // namespace wr

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "content/templates/BeanCharacter.h"
+#include "match/Tags.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
@@ -209,7 +210,7 @@ void BuildDemo() {
 
   GameObject* bean = Instantiate("BeanCharacter");
   bean->SetName("Bean");
-  bean->SetTag("Player");
+  bean->SetTag(tags::kPlayer);
   BeanSkin skin;
   skin.color = ColorHex(0xFF6F91);
   skin.pattern = Pattern::Stripes;
@@ -227,7 +228,7 @@ void BuildDemo() {
   bean->AddComponent<DemoBeanController>()->dust = AddDust();
 
   GameObject* cam = GameObject::Create("Main Camera");
-  cam->SetTag("MainCamera");
+  cam->SetTag(Camera::kMainTag);
   cam->AddComponent<Camera>();
   cam->AddComponent<DemoFollowCamera>()->target = bean;
   gCameraYaw = 0;

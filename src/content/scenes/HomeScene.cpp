@@ -30,6 +30,7 @@
 #include "services/AudioManager.h"
 #include "services/MobileNofity.h"
 #include "services/PoolerManager.h"
+#include "services/SoundIds.h"
 
 namespace wr {
 namespace {
@@ -77,7 +78,7 @@ void WireFrontEnd(GameObject& root) {
   };
   Ref<AudioManager> audio = root.GetComponent<AudioManager>();
   Button::SetGlobalClickHook([audio] {
-    if (audio) audio->PlaySFX(0, 1);
+    if (audio) audio->PlaySFX(sfx::kClick, 1);
   });
   Ref<AdPanel> panel = AdPanelLayout::Build();
   AdService::SetPresenter([panel](AdFormat format, float seconds, AdService::AdFinished done) {

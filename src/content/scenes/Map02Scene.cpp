@@ -9,6 +9,7 @@
 #include "maps/FlatformDestruct.h"
 #include "maps/MapManager_2.h"
 #include "match/GameManager.h"
+#include "match/Tags.h"
 #include "platform/core/Scenes.h"
 #include "platform/nav/NavCut.h"
 #include "platform/physics/Collider.h"
@@ -42,7 +43,7 @@ constexpr float kPieceMass = 20;
 FlatformDestruct* Piece(Transform& floor, Transform& holes, Vec3 middle,
                         const std::shared_ptr<Material>& look) {
   GameObject* g = Point(floor, "Flatform", middle - Vec3(0, kThickness / 2, 0));
-  g->SetTag("Ground");
+  g->SetTag(tags::kGround);
   g->AddComponent<BoxCollider>(Vec3(kBombTile + kOverlap, kThickness, kBombTile + kOverlap));
   const Vec3 drawn(kBombTile - kSeam, kThickness, kBombTile - kSeam);
   Look(*g, MeshLibrary::RoundedBox(drawn, 0.14f), look, vec3::zero, vec3::one);

@@ -9,6 +9,7 @@
 #include "match/NoteListOnMap.h"
 #include "match/PlanceManager.h"
 #include "match/Player.h"
+#include "match/Tags.h"
 #include "match/WinLandController.h"
 #include "platform/core/Templates.h"
 #include "platform/nav/NavAgent.h"
@@ -97,7 +98,7 @@ GameObject* Ramp(Transform& parent, Vec3 low, Vec3 high, float width, float thic
 
 GameObject* Bumper(Transform& parent, Vec3 base, float radius, float height) {
   GameObject* g = Child(parent, "Bumper", base + Vec3(0, height * 0.5f, 0));
-  g->SetTag("Obstakles");
+  g->SetTag(tags::kObstakles);
   g->AddComponent<CapsuleCollider>(radius, height);
   // Warning bands around the post, so a hazard reads as one from any side.
   Look(*g, MeshLibrary::Capsule(radius, height),
@@ -127,7 +128,7 @@ namespace {
 void Scenery(Transform& map, float fallDepth, float planeSize, const Palette& palette) {
   // The follow camera the controls orbit around the local player.
   GameObject* eye = GameObject::Create("Main Camera");
-  eye->SetTag("MainCamera");
+  eye->SetTag(Camera::kMainTag);
   eye->transform().SetPosition(Vec3(0, 6, -16));
   Camera* camera = eye->AddComponent<Camera>();
   camera->skyBottom = palette.abyss;

@@ -36,7 +36,7 @@ void BuildPetParade() {
     model->transform().SetLocalEulerAngles({0, static_cast<float>(i % 3 - 1) * 15.f, 0});
   }
   GameObject* cam = GameObject::Create("Main Camera");
-  cam->SetTag("MainCamera");
+  cam->SetTag(Camera::kMainTag);
   cam->transform().SetPosition({0, 1.35f, 3.6f});
   cam->transform().SetRotation(Euler(18, 180, 0));
   cam->AddComponent<Camera>()->fieldOfView = 40;

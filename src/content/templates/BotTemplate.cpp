@@ -1,5 +1,6 @@
 #include "bots/BotController.h"
 #include "content/templates/PlayerTemplate.h"
+#include "match/Tags.h"
 #include "match/TargetManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Templates.h"
@@ -11,7 +12,7 @@ namespace {
 // A bot: the same bean body as the player, steered by the bot brain through a nav agent.
 void BuildBot(GameObject& root) {
   root.SetName("Bot");
-  root.SetTag("Bot");
+  root.SetTag(tags::kBot);
   auto* bot = root.AddComponent<BotController>();
   bot->isMainPlayer = false;
   BuildParticipant(root, *bot);

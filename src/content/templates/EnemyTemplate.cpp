@@ -4,6 +4,7 @@
 
 #include "maps/EnemyAnphabet.h"
 #include "match/FindTarget.h"
+#include "match/Tags.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Templates.h"
 #include "platform/nav/NavAgent.h"
@@ -43,7 +44,7 @@ void BuildLook(GameObject& root) {
 }
 
 void BuildEnemy(GameObject& root) {
-  root.SetTag("Enemy");
+  root.SetTag(tags::kEnemy);
   auto* body = root.AddComponent<Rigidbody>();
   body->SetFreezeRotation(true);
   root.AddComponent<SphereCollider>(kCritterRadius)->SetCenter(Vec3(0, kCritterRadius, 0));

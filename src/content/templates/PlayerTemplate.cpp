@@ -17,6 +17,7 @@
 #include "match/PlayerController.h"
 #include "match/SavePosition.h"
 #include "match/ShootingBehavior.h"
+#include "match/Tags.h"
 #include "platform/anim/Animator.h"
 #include "platform/audio/Audio.h"
 #include "platform/core/GameObject.h"
@@ -173,7 +174,7 @@ void BuildParticipant(GameObject& root, Player& player) {
 namespace {
 void BuildPlayer(GameObject& root) {
   root.SetName("Player");
-  root.SetTag("Player");
+  root.SetTag(tags::kPlayer);
   auto* player = root.AddComponent<PlayerController>();
   player->isMainPlayer = true;
   BuildParticipant(root, *player);

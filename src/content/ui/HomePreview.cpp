@@ -91,7 +91,7 @@ GameObject* Build(ViewManager& view) {
   rig->transform().SetRotation(Euler(0, 180, 0));
   GameObject* pivot = GameObject::Create("CameraPivot", &rig->transform());
   GameObject* cam = GameObject::Create("Main Camera", &pivot->transform());
-  cam->SetTag("MainCamera");
+  cam->SetTag(Camera::kMainTag);
   cam->transform().SetLocalRotation(Euler(5.5f, 0, 0));
   auto* camera = cam->AddComponent<Camera>();
   camera->fieldOfView = 42;

@@ -33,7 +33,7 @@ class GameObject : public Object {
   const std::string& name() const { return name_; }
   void SetName(std::string n) { name_ = std::move(n); }
   const std::string& tag() const { return tag_; }
-  void SetTag(std::string t) { tag_ = std::move(t); }
+  void SetTag(std::string_view t) { tag_ = t; }
   bool CompareTag(std::string_view t) const { return tag_ == t; }
 
   Transform& transform() { return transform_; }

@@ -21,7 +21,7 @@ void Camera::OnDisable() { std::erase(EnabledCameras(), this); }
 
 Camera* Camera::main() {
   for (Camera* c : EnabledCameras())
-    if (c->CompareTag("MainCamera")) return c;
+    if (c->CompareTag(kMainTag)) return c;
   return EnabledCameras().empty() ? nullptr : EnabledCameras().front();
 }
 

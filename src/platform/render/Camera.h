@@ -24,7 +24,8 @@ class Camera : public Component {
   Vec4 skyBottom{0.62f, 0.74f, 0.88f, 1};  // below the horizon (the void under a course)
   Vec4 viewport{0, 0, 1, 1};               // x, y, width, height as fractions of the screen
 
-  // The enabled camera tagged "MainCamera" (or, without one, the first enabled camera).
+  static constexpr const char* kMainTag = "MainCamera";
+  // The enabled camera tagged kMainTag (or, without one, the first enabled camera).
   static Camera* main();
   static const std::vector<Camera*>& allCameras();  // enabled cameras, lowest depth first
 
