@@ -3,6 +3,7 @@
 #include "data/JsonConverter.h"
 #include "data/SkinData.h"
 #include "frontend/DebugManager.h"
+#include "frontend/OnlineSessionHooks.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
@@ -66,6 +67,7 @@ void StageManager::FindManagers() {
 }
 
 void StageManager::WireManagers() {
+  ConnectOnlineSession(waitingRoom);
   Ref<AnalyticsEventManager> analytics = analyticsEventManager;
   auto sendEvent = [analytics](const std::string& name) {
     if (analytics) analytics->SentEvent(name);
