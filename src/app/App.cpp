@@ -12,6 +12,7 @@
 #include "platform/core/Scenes.h"
 #include "platform/core/Templates.h"
 #include "platform/nav/NavDebugDraw.h"
+#include "platform/net/ServerSettings.h"
 #include "platform/render/Camera.h"
 #include "platform/render/NullRenderer.h"
 #include "platform/storage/Storage.h"
@@ -64,6 +65,7 @@ int RunApp(const AppOptions& options) {
     config.seeded = true;
   }
   if (!options.dataDir.empty()) Storage::SetDataDir(options.dataDir);
+  ServerSettings::SetCommandLineServer(options.server);
   AudioSession audio;
   Engine engine(config);
   AutoPilot::SetEnabled(options.autoplay);

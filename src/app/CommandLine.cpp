@@ -49,6 +49,12 @@ const std::map<std::string, ValueSetter>& ValueOptions() {
          o.dataDir = v;
          return "";
        }},
+      {"--server",
+       [](AppOptions& o, const std::string& v) -> std::string {
+         o.server = ParseServerAddress(v);
+         if (!o.server) return "--server needs HOST:PORT, got '" + v + "'";
+         return "";
+       }},
       {"--screenshot",
        [](AppOptions& o, const std::string& v) -> std::string {
          if (v.empty()) return "--screenshot needs a file name";
@@ -100,6 +106,7 @@ const char* UsageText() {
          "  --rounds K         with --scene: play K rounds, one JSON line per round\n"
          "  --frames N         quit after N frames\n"
          "  --screenshot FILE  write a PNG of the last frame before quitting\n"
+         "  --server HOST:PORT the room service to use (else server_settings.json)\n"
          "  --demo             the developer scene (light, character, camera)\n";
 }
 

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/net/ServerSettings.h"
+
 namespace wr {
 
 // What the wobble executable was asked to do.
@@ -18,6 +20,7 @@ struct AppOptions {
   int rounds = 0;
   std::string dataDir;
   std::string screenshot;
+  std::optional<ServerAddress> server;  // the room service for every region
 };
 
 struct ParseResult {

@@ -4,11 +4,13 @@
 
 #include "frontend/LoadingManager.h"
 #include "frontend/MapContent.h"
+#include "frontend/OnlineSessionHooks.h"
 #include "frontend/StageManager.h"
 #include "frontend/StageTutorial.h"
 #include "frontend/StageUIManager.h"
 #include "frontend/TutorialHand.h"
 #include "frontend/UnlockMapPopup.h"
+#include "match/MapID.h"
 #include "platform/core/Scenes.h"
 #include "platform/storage/Prefs.h"
 #include "platform/ui/Button.h"
@@ -33,6 +35,7 @@ void StartLoading(std::uint8_t activity, float seconds, int scene) {
 }  // namespace
 
 void SelectMapManager::Start() {
+  ConnectOnlineSession(online);
   if (joinBtn) joinBtn->AddListener([this] { OnJoinMap(); });
   if (backBtn) backBtn->AddListener([this] { OnBackBtn(); });
   if (tutorialArrow) tutorialArrow->AddListener([this] { OnTutorialArrow(); });
@@ -186,7 +189,8 @@ void SelectMapManager::CheckMapOnline() {
   if (!card) return;
   int position = card->mapId;
   int scene = position + 1;
-  bool online_ = Prefs::GetInt("MAP_" + std::to_string(scene)) != 0 && IsOnlineCapable(position);
+  // The key the map's own scene writes when its tutorial first runs: the scene's name, "MAP_02".
+  bool online_ = Prefs::GetInt(MapName(MapFromNumber(scene))) != 0 && IsOnlineCapable(position);
   if (online_ && online.setOnlineMap)
     online.setOnlineMap(kOnlineMinPlayers, kOnlineMaxPlayers, scene);
   else if (!online_ && online.setOfflineMap)

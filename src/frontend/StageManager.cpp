@@ -3,6 +3,7 @@
 #include "data/JsonConverter.h"
 #include "data/SkinData.h"
 #include "frontend/DebugManager.h"
+#include "frontend/OnlineSessionHooks.h"
 #include "frontend/StageMatchServices.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
@@ -72,6 +73,7 @@ void StageManager::FindManagers() {
 }
 
 void StageManager::WireManagers() {
+  ConnectOnlineSession(waitingRoom);
   Ref<AnalyticsEventManager> analytics = analyticsEventManager;
   auto sendEvent = [analytics](const std::string& name) {
     if (analytics) analytics->SentEvent(name);

@@ -1,6 +1,6 @@
 #include "match/RoundOverManager.h"
 
-#include "data/TutorialStep.h"
+#include "data/TutorialSteps.h"
 #include "match/GameManager.h"
 #include "match/MatchServices.h"
 #include "match/QuitPopup.h"
@@ -55,16 +55,16 @@ Routine RoundOverManager::ShowBanner(bool eliminated) {
 // The first-run sequence marks the end of each of its rounds.
 void RoundOverManager::SendTutorialEnd(MatchServices& services, MapID map) {
   switch (services.TutorialStep()) {
-    case TutorialStep::kFirstRoundStarted:
+    case TutorialSteps::kFirstRoundStarted:
       services.SendStepEvent(3, "END_MAP_1");
       break;
-    case TutorialStep::kSecondRoundStarted:
+    case TutorialSteps::kSecondRoundStarted:
       services.SendStepEvent(5, "END_MAP_2");
       break;
-    case TutorialStep::kPvpHint:
+    case TutorialSteps::kPvpHint:
       services.SendStepEvent(8, "END_" + MapName(map));
       break;
-    case TutorialStep::kFinished:
+    case TutorialSteps::kFinished:
       services.SendStepEvent(10, "END_PVP");
       break;
     default:

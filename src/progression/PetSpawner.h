@@ -1,5 +1,5 @@
 #pragma once
-#include "data/TutorialStep.h"
+#include "data/TutorialSteps.h"
 
 namespace wr {
 
@@ -10,8 +10,8 @@ class PetManager;
 // and, once the first run is over, lets some bots bring one.
 namespace PetSpawner {
 inline constexpr const char* kTemplate = "Pet";
-inline constexpr int kBotPetStep = TutorialStep::kWaitingForRound;  // bots bring pets only above this step
-inline constexpr int kBotPetPercent = 20;                           // and then one in five
+inline constexpr int kBotPetStep = TutorialSteps::kWaitingForRound;  // bots bring pets only above this step
+inline constexpr int kBotPetPercent = 20;                            // and then one in five
 
 // Spawns the follower of `character` with model `petOrder` (pet id - 1); nullptr when the
 // template or the model is missing.

@@ -25,7 +25,7 @@ namespace wr {
 namespace {
 using namespace std::chrono_literals;
 constexpr std::size_t kMinClaimSlots = 5;
-constexpr float kSlide = 0.5f;
+constexpr float kQuestSlide = 0.5f;
 
 std::string Count(long long n) { return std::to_string(n); }
 
@@ -64,15 +64,15 @@ int QuestManager::CountClaimable() const {
 }
 
 void QuestManager::OnOpen() {
-  if (homeCamera) Tweens::LocalRotate(homeCamera->transform(), {0, -18, 0}, kSlide);
-  Tweens::LocalMoveX(transform(), -300, kSlide).SetEase(Ease::OutBounce);
+  if (homeCamera) Tweens::LocalRotate(homeCamera->transform(), {0, -18, 0}, kQuestSlide);
+  Tweens::LocalMoveX(transform(), -300, kQuestSlide).SetEase(Ease::OutBounce);
   isOpen = true;
   Init();
 }
 
 void QuestManager::OnClose() {
-  Tweens::LocalMoveX(transform(), -1430, kSlide);
-  if (homeCamera) Tweens::LocalRotate(homeCamera->transform(), {0, 0, 0}, kSlide);
+  Tweens::LocalMoveX(transform(), -1430, kQuestSlide);
+  if (homeCamera) Tweens::LocalRotate(homeCamera->transform(), {0, 0, 0}, kQuestSlide);
   isOpen = false;
   if (questButton) questButton->Init(warningPoint);
 }

@@ -89,11 +89,14 @@ TEST_F(HomePiecesTest, OnlyTheOnlineCapableMapsGoOnlineOnceTheirPreferenceIsSet)
     last = "online " + std::to_string(scene) + " " + std::to_string(lo) + "-" + std::to_string(hi);
   };
   maps.online.setOfflineMap = [&] { last = "offline"; };
-  Prefs::SetInt("MAP_2", 1);
-  Prefs::SetInt("MAP_3", 1);
+  Prefs::SetInt("MAP_02", 1);  // the key the map scenes write
+  Prefs::SetInt("MAP_03", 1);
+  Prefs::SetInt("MAP_9", 1);  // the old misspelt key counts for nothing
   maps.Open();
   const std::pair<int, const char*> cases[] = {
-      {1, "online 2 5-10"}, {2, "offline"}, {8, "offline"}};  // 2 is not online-capable; 8 has no preference
+      {1, "online 2 5-10"},
+      {2, "offline"},
+      {8, "offline"}};  // 2 is not online-capable; 8 has only the old key
   for (auto [position, decision] : cases) {
     last.clear();
     maps.ScrollTo(position, false);

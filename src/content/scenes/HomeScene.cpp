@@ -15,6 +15,7 @@
 #include "frontend/SelectMapManager.h"
 #include "frontend/StageManager.h"
 #include "frontend/StageUIManager.h"
+#include "online/NetworkManager.h"
 #include "platform/audio/Audio.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scenes.h"
@@ -124,6 +125,8 @@ void BuildStageManager(GameObject& object) {
 
 StageUIManager* BuildHomeScreen() {
   if (!StageManager::Instance) Instantiate("StageManager");
+  // The online session survives into a match; after one it is gone and a fresh one starts here.
+  if (!NetworkManager::Instance) GameObject::Create("NetworkManager")->AddComponent<NetworkManager>();
   auto* loading = GameObject::Create("Loading")->AddComponent<LoadingManager>();
   loading->backgroundSprite = {0x3B7DD8, 0x7A4BD8, 0x25A6B5, 0xE8602E};
   return HomeLayout::Build(*loading);

@@ -31,8 +31,8 @@ void Analytics::LogEvent(const std::string& name) { Append(Line(name)); }
 
 void Analytics::LogEvent(const std::string& name, const Params& params) {
   nlohmann::ordered_json values = nlohmann::ordered_json::object();
-  for (const auto& [key, value] : params)
-    std::visit([&values, &key](const auto& v) { values[key] = v; }, value);
+  for (const auto& entry : params)
+    std::visit([&values, &entry](const auto& v) { values[entry.first] = v; }, entry.second);
   nlohmann::ordered_json line = Line(name);
   line["params"] = std::move(values);
   Append(std::move(line));

@@ -3,7 +3,7 @@
 
 // The first-run sequence is one saved number (`stepPlay`); these name its values. Screens
 // compare and advance it, and the save keeps the plain number.
-namespace wr::TutorialStep {
+namespace wr::TutorialSteps {
 
 inline constexpr std::int32_t kNeverPlayed = 0;
 inline constexpr std::int32_t kFirstRoundStarted = 1;
@@ -20,4 +20,4 @@ inline constexpr std::int32_t kWaitingForRound = 11;
 inline constexpr std::int32_t kPvpHint = 12;
 inline constexpr std::int32_t kFinished = 13;
 
-}  // namespace wr::TutorialStep
+}  // namespace wr::TutorialSteps

@@ -1,0 +1,56 @@
+#pragma once
+#include <atomic>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
+
+#include "Transport.h"
+
+typedef struct _ENetHost ENetHost;
+typedef struct _ENetPeer ENetPeer;
+
+namespace rooms {
+
+class RoomService;
+
+// Bounds on what waits to go out to one peer: past `congestedBytes` it gets no state stream
+// until it catches up; past `maxQueuedBytes` it is cut off.
+struct QueueLimits {
+  std::size_t congestedBytes = 64 * 1024;
+  std::size_t maxQueuedBytes = 512 * 1024;
+};
+
+// The ENet side of the service: one UDP host, its peers, and the loop that feeds the
+// room logic.
+class EnetServer : public Transport {
+ public:
+  explicit EnetServer(QueueLimits limits = {});
+  ~EnetServer() override;
+  EnetServer(const EnetServer&) = delete;
+  EnetServer& operator=(const EnetServer&) = delete;
+
+  // Empty on success, else why the port could not be opened.
+  std::string Listen(const std::string& bindHost, std::uint16_t port, std::size_t maxPeers);
+  void Run(RoomService& service, const std::atomic<bool>& stop);
+
+  void Send(std::span<const PeerId> peers, wr::wire::Channel channel,
+            std::span<const std::uint8_t> bytes) override;
+  void Close(PeerId peer) override;
+  void Drop(PeerId peer) override;
+
+ private:
+  void SweepQueues(RoomService& service, std::int64_t nowMs);
+
+  QueueLimits limits_;
+  ENetHost* host_ = nullptr;
+  std::unordered_map<PeerId, ENetPeer*> peers_;
+  std::unordered_set<PeerId> congested_;
+  PeerId nextId_ = 1;
+};
+
+// Milliseconds of a steady clock, the service's one time base.
+std::int64_t SteadyMs();
+
+}  // namespace rooms
