@@ -1,7 +1,8 @@
 #include "minigames/MiniGameManager.h"
 
-#include "frontend/StageManager.h"
 #include "minigames/FortuneWheel/GameController.h"
+#include "minigames/MinigameServices.h"
+#include "minigames/TreasureHunt/GameController.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "services/AdsManager.h"
@@ -9,8 +10,8 @@
 namespace wr {
 
 void MiniGameManager::Start() {
-  if (StageManager::Instance && StageManager::Instance->adsManager)
-    StageManager::Instance->adsManager->SetRewardHandler(kAdKind, [self = Ref<MiniGameManager>(this)] {
+  if (AdsManager* ads = MinigameServices::Ads())
+    ads->SetRewardHandler(MinigameServices::kAdKind, [self = Ref<MiniGameManager>(this)] {
       if (self) self->ActiveDoubleReward();
     });
 }
@@ -32,15 +33,22 @@ Routine MiniGameManager::DelayShowMiniGame() {
 }
 
 void MiniGameManager::ActiveDoubleReward() {
-  if (StageManager::Instance) StageManager::Instance->rewardMultiplier = 2;
+  MinigameServices::SetMultiplier(2);
   Log::Info("Reward multiplier 2");
+  ClaimShownGame();
+  // A doubling that no prize took (none on show) must not linger into a later one.
+  MinigameServices::SetMultiplier(1);
+}
+
+void MiniGameManager::ClaimShownGame() {
   switch (currentNameSpcae) {
     case kFortuneWheel:
       if (FortuneWheel::GameController::ins) FortuneWheel::GameController::ins->ClaimReward();
       break;
+    case kTreasureHunt:
+      if (TreasureHunt::GameController::ins) TreasureHunt::GameController::ins->ClaimRewards();
+      break;
     default:
-      // No game of that slot is in the build, so nothing books the doubled prize.
-      if (StageManager::Instance) StageManager::Instance->rewardMultiplier = 1;
       break;
   }
 }
