@@ -2,6 +2,7 @@
 
 #include "minigames/FortuneWheel/GameController.h"
 #include "minigames/MinigameServices.h"
+#include "minigames/SlotMachine/GameController.h"
 #include "minigames/TreasureHunt/GameController.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
@@ -44,6 +45,9 @@ void MiniGameManager::ClaimShownGame() {
   switch (currentNameSpcae) {
     case kFortuneWheel:
       if (FortuneWheel::GameController::ins) FortuneWheel::GameController::ins->ClaimReward();
+      break;
+    case kSlotMachine:
+      if (SlotMachine::GameController::ins) SlotMachine::GameController::ins->ClaimReward();
       break;
     case kTreasureHunt:
       if (TreasureHunt::GameController::ins) TreasureHunt::GameController::ins->ClaimRewards();

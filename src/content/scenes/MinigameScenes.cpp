@@ -6,6 +6,7 @@
 
 #include "content/scenes/DevScreens.h"
 #include "minigames/MiniGameManager.h"
+#include "minigames/SlotMachine/GameController.h"
 #include "minigames/TreasureHunt/GameController.h"
 #include "platform/core/Scenes.h"
 
@@ -32,9 +33,23 @@ Script TreasureHuntScript(DemoStage stage) {
   return {{0.5f, open(1)}, {2.7f, open(3)}, {4.9f, open(5)}, {7.0f, open(0)}, {9.1f, open(2)}};
 }
 
+// Mid-play: the reels turning; results: a sure win on the gem's prize popup.
+Script SlotMachineScript(DemoStage stage) {
+  if (stage == DemoStage::MidPlay) return {{0.5f, [] { SlotMachine::GameController::ins->CheckResults(); }}};
+  return {{0.5f, [] {
+             auto* game = SlotMachine::GameController::ins;
+             game->chanceRatio = 100;
+             for (auto& symbol : game->SlotTypes)
+               symbol.rewardChance = symbol.rewardCategory == RewardEnum::Gem ? 100 : -1;
+             game->CheckResults();
+           }}};
+}
+
 Script ScriptOf(int slot, DemoStage stage) {
   if (stage == DemoStage::Shown) return {};
   switch (slot) {
+    case MiniGameManager::kSlotMachine:
+      return SlotMachineScript(stage);
     case MiniGameManager::kTreasureHunt:
       return TreasureHuntScript(stage);
     default:

@@ -4,6 +4,7 @@
 
 #include "content/ui/FortuneWheelLayout.h"
 #include "content/ui/MinigameKit.h"
+#include "content/ui/SlotMachineLayout.h"
 #include "content/ui/TreasureHuntLayout.h"
 #include "content/ui/UiFactory.h"
 #include "content/ui/UiStyle.h"
@@ -59,6 +60,8 @@ GameBuilder BuilderOfSlot(int slot) {
   switch (slot) {
     case MiniGameManager::kFortuneWheel:
       return FortuneWheelLayout::BuildGame;
+    case MiniGameManager::kSlotMachine:
+      return SlotMachineLayout::BuildGame;
     case MiniGameManager::kTreasureHunt:
       return TreasureHuntLayout::BuildGame;
     default:
