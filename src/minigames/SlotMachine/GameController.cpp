@@ -87,7 +87,7 @@ void GameController::PullLever() {
   if (!pullLever) return;
   Transform& lever = pullLever->transform();
   Tweens::Kill(&lever, true);
-  Tweens::LocalRotate(lever, {0, 0, -150}, 0.15f)
+  Tweens::LocalRotate(lever, {0, 0, -60}, 0.15f)
       .SetEase(Ease::InQuad)
       .OnComplete([lever = Ref<GameObject>(pullLever)] {
         if (lever) Tweens::LocalRotate(lever->transform(), {0, 0, 0}, 0.5f).SetEase(Ease::OutBounce);
