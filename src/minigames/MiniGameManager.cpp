@@ -1,6 +1,7 @@
 #include "minigames/MiniGameManager.h"
 
 #include "minigames/FortuneWheel/GameController.h"
+#include "minigames/HitReward/GameController.h"
 #include "minigames/MinigameServices.h"
 #include "minigames/SlotMachine/GameController.h"
 #include "minigames/TreasureHunt/GameController.h"
@@ -43,6 +44,9 @@ void MiniGameManager::ActiveDoubleReward() {
 
 void MiniGameManager::ClaimShownGame() {
   switch (currentNameSpcae) {
+    case kKnifeHit:
+      if (HitReward::GameController::ins) HitReward::GameController::ins->ClaimReward();
+      break;
     case kFortuneWheel:
       if (FortuneWheel::GameController::ins) FortuneWheel::GameController::ins->ClaimReward();
       break;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "content/scenes/DevScreens.h"
+#include "minigames/HitReward/GameController.h"
 #include "minigames/MiniGameManager.h"
 #include "minigames/SlotMachine/GameController.h"
 #include "minigames/TreasureHunt/GameController.h"
@@ -45,9 +46,17 @@ Script SlotMachineScript(DemoStage stage) {
            }}};
 }
 
+// Mid-play: the knife in flight; results: the wheel stopped and the prize on show.
+Script KnifeHitScript(DemoStage stage) {
+  float throwAt = stage == DemoStage::MidPlay ? 1.f : 0.5f;
+  return {{throwAt, [] { HitReward::GameController::ins->HitReward(); }}};
+}
+
 Script ScriptOf(int slot, DemoStage stage) {
   if (stage == DemoStage::Shown) return {};
   switch (slot) {
+    case MiniGameManager::kKnifeHit:
+      return KnifeHitScript(stage);
     case MiniGameManager::kSlotMachine:
       return SlotMachineScript(stage);
     case MiniGameManager::kTreasureHunt:

@@ -24,27 +24,28 @@ using FortuneWheel::RewardEnum;
 constexpr float kWheelRadius = 330;
 
 // A sector: a wedge centred on the left of the wheel (the controller turns each into place),
-// with its prize icon and amount.
-void BuildPiece(GameObject& root) {
+// with its prize icon and amount; the knife hit builds its smaller wheel from the same sectors.
+void BuildPieceOfRadius(GameObject& root, float radius) {
   auto* r = root.AddComponent<RectTransform>();
-  r->SetSizeDelta(Vec2{kWheelRadius * 2});
+  r->SetSizeDelta(Vec2{radius * 2});
   auto* piece = root.AddComponent<FortuneWheel::PieceObject>();
-  Image* wedge = Shape(r, "Background", {0, 0}, Vec2{kWheelRadius * 2}, ShapeKind::Ellipse, kWhite);
+  Image* wedge = Shape(r, "Background", {0, 0}, Vec2{radius * 2}, ShapeKind::Ellipse, kWhite);
   wedge->fillMethod = FillMethod::Radial;
   wedge->fillAmount = 0.125f;
   wedge->transform().SetLocalEulerAngles({0, 0, 90 + 22.5f});
-  Image* face = Shape(r, "Face", {0, 0}, Vec2{kWheelRadius * 2 - 70}, ShapeKind::Ellipse, kWhite);
+  Image* face = Shape(r, "Face", {0, 0}, Vec2{radius * 2 - 70}, ShapeKind::Ellipse, kWhite);
   face->fillMethod = FillMethod::Radial;
   face->fillAmount = 0.125f;
   face->transform().SetLocalEulerAngles({0, 0, 90 + 22.5f});
   piece->backgroundImage = wedge;
   piece->backgroundFace = face;
-  RectTransform* prize = Rect("Prize", r, {-kWheelRadius * 0.62f, 0}, {150, 170});
+  RectTransform* prize = Rect("Prize", r, {-radius * 0.62f, 0}, {150, 170});
   prize->transform().SetLocalEulerAngles({0, 0, 90});
   piece->rewardIcon = Glyph(prize, {0, 30}, 90, CoinIcon());
   piece->rewardAmount = Label(Rect("Amount", prize, {0, -50}, {150, 70}), "0", 56);
 }
-WR_REGISTER_TEMPLATE("FortuneWheelPiece", BuildPiece);
+void BuildFortuneWheelPiece(GameObject& root) { BuildPieceOfRadius(root, kWheelRadius); }
+WR_REGISTER_TEMPLATE("FortuneWheelPiece", BuildFortuneWheelPiece);
 
 std::vector<PieceFeatures> Sectors() {
   const Vec4 colors[] = {
@@ -134,6 +135,8 @@ GameObject* BuildFortuneWheel(RectTransform* slot, MinigameRewardPopup* closing)
 }  // namespace fortune_wheel_layout
 
 namespace FortuneWheelLayout {
+void BuildPiece(GameObject& root, float radius) { fortune_wheel_layout::BuildPieceOfRadius(root, radius); }
+
 GameObject* BuildGame(RectTransform* slot, MinigameRewardPopup* closing) {
   return fortune_wheel_layout::BuildFortuneWheel(slot, closing);
 }

@@ -9,6 +9,8 @@ class MinigameRewardPopup;
 namespace FortuneWheelLayout {
 // Builds the game into `slot` and returns the slot's object (the game's panel).
 GameObject* BuildGame(RectTransform* slot, MinigameRewardPopup* closing);
+// One sector of a wheel of `radius`: a wedge centred on the wheel's left, with its prize.
+void BuildPiece(GameObject& root, float radius);
 }  // namespace FortuneWheelLayout
 
 }  // namespace wr

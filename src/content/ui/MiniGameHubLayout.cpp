@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/ui/FortuneWheelLayout.h"
+#include "content/ui/KnifeHitLayout.h"
 #include "content/ui/MinigameKit.h"
 #include "content/ui/SlotMachineLayout.h"
 #include "content/ui/TreasureHuntLayout.h"
@@ -58,6 +59,8 @@ using GameBuilder = GameObject* (*)(RectTransform* slot, MinigameRewardPopup* cl
 // The games in the build, by their slot; a slot left out is a game not offered yet.
 GameBuilder BuilderOfSlot(int slot) {
   switch (slot) {
+    case MiniGameManager::kKnifeHit:
+      return KnifeHitLayout::BuildGame;
     case MiniGameManager::kFortuneWheel:
       return FortuneWheelLayout::BuildGame;
     case MiniGameManager::kSlotMachine:
