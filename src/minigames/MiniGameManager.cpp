@@ -1,5 +1,6 @@
 #include "minigames/MiniGameManager.h"
 
+#include "minigames/DropGame/GameController.h"
 #include "minigames/FortuneWheel/GameController.h"
 #include "minigames/HitReward/GameController.h"
 #include "minigames/MinigameServices.h"
@@ -44,6 +45,9 @@ void MiniGameManager::ActiveDoubleReward() {
 
 void MiniGameManager::ClaimShownGame() {
   switch (currentNameSpcae) {
+    case kCoinDrop:
+      if (DropGame::GameController::ins) DropGame::GameController::ins->ClaimReward();
+      break;
     case kKnifeHit:
       if (HitReward::GameController::ins) HitReward::GameController::ins->ClaimReward();
       break;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "content/scenes/DevScreens.h"
+#include "minigames/DropGame/GameController.h"
 #include "minigames/HitReward/GameController.h"
 #include "minigames/MiniGameManager.h"
 #include "minigames/SlotMachine/GameController.h"
@@ -46,6 +47,12 @@ Script SlotMachineScript(DemoStage stage) {
            }}};
 }
 
+// Mid-play: the coin bouncing through the pegs; results: its slot's prize on show.
+Script CoinDropScript(DemoStage stage) {
+  float dropAt = stage == DemoStage::MidPlay ? 1.6f : 1.2f;
+  return {{dropAt, [] { DropGame::GameController::ins->DropCoin(); }}};
+}
+
 // Mid-play: the knife in flight; results: the wheel stopped and the prize on show.
 Script KnifeHitScript(DemoStage stage) {
   float throwAt = stage == DemoStage::MidPlay ? 1.f : 0.5f;
@@ -55,6 +62,8 @@ Script KnifeHitScript(DemoStage stage) {
 Script ScriptOf(int slot, DemoStage stage) {
   if (stage == DemoStage::Shown) return {};
   switch (slot) {
+    case MiniGameManager::kCoinDrop:
+      return CoinDropScript(stage);
     case MiniGameManager::kKnifeHit:
       return KnifeHitScript(stage);
     case MiniGameManager::kSlotMachine:

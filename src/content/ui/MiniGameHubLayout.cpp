@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/ui/CoinDropLayout.h"
 #include "content/ui/FortuneWheelLayout.h"
 #include "content/ui/KnifeHitLayout.h"
 #include "content/ui/MinigameKit.h"
@@ -59,6 +60,8 @@ using GameBuilder = GameObject* (*)(RectTransform* slot, MinigameRewardPopup* cl
 // The games in the build, by their slot; a slot left out is a game not offered yet.
 GameBuilder BuilderOfSlot(int slot) {
   switch (slot) {
+    case MiniGameManager::kCoinDrop:
+      return CoinDropLayout::BuildGame;
     case MiniGameManager::kKnifeHit:
       return KnifeHitLayout::BuildGame;
     case MiniGameManager::kFortuneWheel:
