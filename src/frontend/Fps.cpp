@@ -16,7 +16,7 @@ namespace {
 constexpr float kSamplePeriod = 10;
 constexpr float kSmoothing = 0.1f;
 
-SettingDatabase* Settings() {
+SettingDatabase* FpsSettings() {
   SkinData* save = Stage::Save();
   return save ? &save->database.playerInfo.settingDatabase : nullptr;
 }
@@ -34,7 +34,7 @@ std::int32_t Fps::Sample(double framesPerSecond) {
 
 // The save may be read after this wakes, so whether the device was checked is asked each frame.
 void Fps::Update(float) {
-  SettingDatabase* settings = Settings();
+  SettingDatabase* settings = FpsSettings();
   if (done_ || !settings || settings->isCheckFps || (isPlaying && !isPlaying())) return;
   if (!measuring_) {
     measuring_ = true;
@@ -56,7 +56,7 @@ void Fps::Update(float) {
 
 void Fps::Decide() {
   done_ = true;
-  SettingDatabase* s = Settings();
+  SettingDatabase* s = FpsSettings();
   if (!s) return;
   if (Average(dataCheck) <= kSlowAverage) {
     if (lowGraphicWarning) lowGraphicWarning->OnOpen();

@@ -13,7 +13,7 @@ namespace wr {
 namespace {
 // The second map opens for free during the tutorial.
 constexpr std::int32_t kTutorialMap = 1;
-constexpr int kMapUnlockAd = 2;
+constexpr int kCardUnlockAd = 2;
 }  // namespace
 
 std::string MapContent::NumberText(std::int32_t id) {
@@ -35,7 +35,7 @@ void MapContent::OnUnlock() {
     StageTutorial::InitOnHome();
     return;
   }
-  if (AdsManager* ads = Stage::Ads()) ads->ShowRewardedAd(kMapUnlockAd);
+  if (AdsManager* ads = Stage::Ads()) ads->ShowRewardedAd(kCardUnlockAd);
 }
 
 void MapContent::OnReward() {

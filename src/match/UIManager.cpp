@@ -11,7 +11,7 @@
 
 namespace wr {
 namespace {
-void Show(const Ref<GameObject>& o, bool on) {
+void ShowControl(const Ref<GameObject>& o, bool on) {
   if (o) o->SetActive(on);
 }
 }  // namespace
@@ -37,8 +37,8 @@ void UIManager::InitUI() {
     shootButton->gameObject().SetActive(gun || bazooka);
     if (gun || bazooka) shootButton->Init(gun ? 10.f : 2.f);
   }
-  Show(gemProcess, m.isMinnerGame);
-  Show(mineButton, m.isMinnerGame);
+  ShowControl(gemProcess, m.isMinnerGame);
+  ShowControl(mineButton, m.isMinnerGame);
   if (teamScoreUI) teamScoreUI->gameObject().SetActive(m.isTeamGame);
 }
 

@@ -1,6 +1,11 @@
 #include "minigames/MiniGameManager.h"
 
+#include "minigames/DropGame/GameController.h"
 #include "minigames/FortuneWheel/GameController.h"
+#include "minigames/HitReward/GameController.h"
+#include "minigames/MinigameServices.h"
+#include "minigames/SlotMachine/GameController.h"
+#include "minigames/TreasureHunt/GameController.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "services/AdsManager.h"
@@ -9,8 +14,8 @@
 namespace wr {
 
 void MiniGameManager::Start() {
-  if (SharedManagers::Instance && SharedManagers::Instance->adsManager)
-    SharedManagers::Instance->adsManager->SetRewardHandler(kAdKind, [self = Ref<MiniGameManager>(this)] {
+  if (AdsManager* ads = MinigameServices::Ads())
+    ads->SetRewardHandler(MinigameServices::kAdKind, [self = Ref<MiniGameManager>(this)] {
       if (self) self->ActiveDoubleReward();
     });
 }
@@ -32,15 +37,31 @@ Routine MiniGameManager::DelayShowMiniGame() {
 }
 
 void MiniGameManager::ActiveDoubleReward() {
-  if (SharedManagers::Instance) SharedManagers::Instance->rewardMultiplier = 2;
+  MinigameServices::SetMultiplier(2);
   Log::Info("Reward multiplier 2");
+  ClaimShownGame();
+  // A doubling that no prize took (none on show) must not linger into a later one.
+  MinigameServices::SetMultiplier(1);
+}
+
+void MiniGameManager::ClaimShownGame() {
   switch (currentNameSpcae) {
+    case kCoinDrop:
+      if (DropGame::GameController::ins) DropGame::GameController::ins->ClaimReward();
+      break;
+    case kKnifeHit:
+      if (HitReward::GameController::ins) HitReward::GameController::ins->ClaimReward();
+      break;
     case kFortuneWheel:
       if (FortuneWheel::GameController::ins) FortuneWheel::GameController::ins->ClaimReward();
       break;
+    case kSlotMachine:
+      if (SlotMachine::GameController::ins) SlotMachine::GameController::ins->ClaimReward();
+      break;
+    case kTreasureHunt:
+      if (TreasureHunt::GameController::ins) TreasureHunt::GameController::ins->ClaimRewards();
+      break;
     default:
-      // No game of that slot is in the build, so nothing books the doubled prize.
-      if (SharedManagers::Instance) SharedManagers::Instance->rewardMultiplier = 1;
       break;
   }
 }

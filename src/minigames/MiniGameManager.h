@@ -13,10 +13,14 @@ class MinigameRewardPopup;
 // prize after a rewarded ad, and ends with the closing reward popup.
 class MiniGameManager : public Component {
  public:
-  static constexpr int kAdKind = 4;
-  // Slots in game order: claw machine, coin drop, knife hit, fortune wheel, slot machine,
-  // treasure hunt. A slot without a panel holds a game not in the build; it is never drawn.
+  // Slots in game order. A slot without a panel holds a game not in the build; it is never
+  // drawn.
+  static constexpr int kClawMachine = 0;
+  static constexpr int kCoinDrop = 1;
+  static constexpr int kKnifeHit = 2;
   static constexpr int kFortuneWheel = 3;
+  static constexpr int kSlotMachine = 4;
+  static constexpr int kTreasureHunt = 5;
   static constexpr int kSlots = 6;
 
   std::vector<Ref<GameObject>> minigameSlots;
@@ -29,6 +33,10 @@ class MiniGameManager : public Component {
 
  protected:
   void Start() override;
+
+ private:
+  // The claim of the game on show, which books its prize at the current multiplier.
+  void ClaimShownGame();
 };
 
 }  // namespace wr

@@ -14,7 +14,7 @@
 
 namespace wr {
 namespace {
-constexpr int kTutorialSkinRevealed = 3;
+constexpr int kRevealStep = 3;
 constexpr int kTutorialPressPlay = 4;
 constexpr float kStep = 0.2f;
 }  // namespace
@@ -65,7 +65,7 @@ void NewSkinManager::OnClose() {
     Tweens::Scale(skin->transform(), 0, kStep).OnComplete(done);
   else
     done();
-  if (TutorialStep() == kTutorialSkinRevealed) {
+  if (TutorialStep() == kRevealStep) {
     HomeLinks::Get().RequestReview();
     SetTutorialStep(kTutorialPressPlay);
     HomeLinks::Get().RunTutorial();

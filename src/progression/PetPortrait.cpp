@@ -9,7 +9,7 @@
 
 namespace wr {
 namespace {
-constexpr Vec4 kInk{0.18f, 0.125f, 0.29f, 1};
+constexpr Vec4 kPetInk{0.18f, 0.125f, 0.29f, 1};
 constexpr Vec4 kWhite{1, 1, 1, 1};
 constexpr std::uint32_t kBan = 0xf05e;
 
@@ -35,7 +35,7 @@ class Painter {
     if (shape == ShapeKind::RoundedRect) img->cornerRadius = std::min(size.x, size.y) * unit_ / 2;
     if (outline) {
       img->outlineWidth = 4;
-      img->outlineColor = kInk;
+      img->outlineColor = kPetInk;
     }
     return img;
   }
@@ -48,7 +48,8 @@ class Painter {
 void Eyes(Painter& p, float y, float gap, Vec4 white = kWhite) {
   for (float side : {-1.f, 1.f}) {
     p.Add("Eye", {0.5f + side * gap, y}, {0.15f, 0.17f}, ShapeKind::Ellipse, white);
-    p.Add("Pupil", {0.5f + side * gap + 0.01f, y - 0.01f}, {0.08f, 0.1f}, ShapeKind::Ellipse, kInk, 0, false);
+    p.Add("Pupil", {0.5f + side * gap + 0.01f, y - 0.01f}, {0.08f, 0.1f}, ShapeKind::Ellipse, kPetInk, 0,
+          false);
   }
 }
 
@@ -84,14 +85,14 @@ void Draw(Painter& p, const PetAvatar& pet) {
       PairOf(p, "Ear", {0.22f, 0.6f}, {0.16f, 0.36f}, ShapeKind::RoundedRect, Shade(c, 0.3f), -20);
       Head(p, c);
       p.Add("Muzzle", {0.5f, 0.46f}, {0.3f, 0.2f}, ShapeKind::Ellipse, Tint(c, 0.6f));
-      p.Add("Nose", {0.5f, 0.5f}, {0.1f, 0.07f}, ShapeKind::Ellipse, kInk, 0, false);
+      p.Add("Nose", {0.5f, 0.5f}, {0.1f, 0.07f}, ShapeKind::Ellipse, kPetInk, 0, false);
       Eyes(p, 0.63f, 0.12f);
       return;
     case PetKind::Kitten:
       PairOf(p, "Ear", {0.28f, 0.8f}, {0.16f, 0.22f}, ShapeKind::RoundedRect, c, 25);
       Head(p, c);
       p.Add("Nose", {0.5f, 0.5f}, {0.07f, 0.05f}, ShapeKind::Ellipse, Vec4{1, 0.5f, 0.6f, 1}, 0, false);
-      PairOf(p, "Whisker", {0.22f, 0.47f}, {0.16f, 0.02f}, ShapeKind::Rect, kInk, 8);
+      PairOf(p, "Whisker", {0.22f, 0.47f}, {0.16f, 0.02f}, ShapeKind::Rect, kPetInk, 8);
       Eyes(p, 0.62f, 0.12f, Vec4{0.7f, 1, 0.5f, 1});
       return;
     case PetKind::Bunny:
@@ -112,7 +113,7 @@ void Draw(Painter& p, const PetAvatar& pet) {
       PairOf(p, "Ear", {0.26f, 0.78f}, {0.16f, 0.16f}, ShapeKind::RoundedRect, Shade(c, 0.1f), 35);
       Head(p, c);
       p.Add("Snout", {0.5f, 0.47f}, {0.24f, 0.16f}, ShapeKind::Ellipse, Shade(c, 0.15f));
-      PairOf(p, "Nostril", {0.46f, 0.47f}, {0.04f, 0.06f}, ShapeKind::Ellipse, kInk, 0);
+      PairOf(p, "Nostril", {0.46f, 0.47f}, {0.04f, 0.06f}, ShapeKind::Ellipse, kPetInk, 0);
       Eyes(p, 0.63f, 0.13f);
       return;
     case PetKind::Penguin:
@@ -129,14 +130,14 @@ void Draw(Painter& p, const PetAvatar& pet) {
       p.Add("TailTip", {0.9f, 0.44f}, {0.12f, 0.14f}, ShapeKind::Ellipse, kWhite, -40);
       Head(p, c);
       p.Add("Muzzle", {0.5f, 0.44f}, {0.36f, 0.24f}, ShapeKind::Ellipse, kWhite);
-      p.Add("Nose", {0.5f, 0.5f}, {0.08f, 0.06f}, ShapeKind::Ellipse, kInk, 0, false);
+      p.Add("Nose", {0.5f, 0.5f}, {0.08f, 0.06f}, ShapeKind::Ellipse, kPetInk, 0, false);
       Eyes(p, 0.63f, 0.12f);
       return;
     case PetKind::Panda:
-      PairOf(p, "Ear", {0.26f, 0.8f}, {0.18f, 0.18f}, ShapeKind::Ellipse, kInk, 0);
+      PairOf(p, "Ear", {0.26f, 0.8f}, {0.18f, 0.18f}, ShapeKind::Ellipse, kPetInk, 0);
       Head(p, c);
-      PairOf(p, "Patch", {0.38f, 0.6f}, {0.16f, 0.2f}, ShapeKind::Ellipse, kInk, -20);
-      p.Add("Nose", {0.5f, 0.48f}, {0.09f, 0.06f}, ShapeKind::Ellipse, kInk, 0, false);
+      PairOf(p, "Patch", {0.38f, 0.6f}, {0.16f, 0.2f}, ShapeKind::Ellipse, kPetInk, -20);
+      p.Add("Nose", {0.5f, 0.48f}, {0.09f, 0.06f}, ShapeKind::Ellipse, kPetInk, 0, false);
       Eyes(p, 0.61f, 0.12f);
       return;
     case PetKind::Dragon:
@@ -144,7 +145,7 @@ void Draw(Painter& p, const PetAvatar& pet) {
       PairOf(p, "Horn", {0.34f, 0.86f}, {0.08f, 0.2f}, ShapeKind::RoundedRect, Vec4{1, 0.85f, 0.3f, 1}, 15);
       Head(p, c);
       p.Add("Belly", {0.5f, 0.27f}, {0.34f, 0.22f}, ShapeKind::Ellipse, Vec4{1, 0.85f, 0.45f, 1});
-      PairOf(p, "Nostril", {0.45f, 0.48f}, {0.04f, 0.05f}, ShapeKind::Ellipse, kInk, 0);
+      PairOf(p, "Nostril", {0.45f, 0.48f}, {0.04f, 0.05f}, ShapeKind::Ellipse, kPetInk, 0);
       Eyes(p, 0.62f, 0.12f, Vec4{1, 0.95f, 0.5f, 1});
       return;
   }

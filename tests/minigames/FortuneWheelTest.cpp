@@ -10,7 +10,7 @@
 #include "progression/CollectionFixture.h"
 
 namespace wr {
-namespace {
+namespace fortune_wheel_test {
 using FortuneWheel::GameController;
 using FortuneWheel::PieceFeatures;
 using FortuneWheel::RewardEnum;
@@ -24,6 +24,9 @@ class FortuneWheelTest : public test::CollectionTest {
     closing = Find<MinigameRewardPopup>(screens);
     game = Find<GameController>(screens);
     ASSERT_NE(game, nullptr);
+    // The hub draws among its games; these tests play the wheel.
+    for (std::size_t i = 0; i < hub->minigameSlots.size(); ++i)
+      if (static_cast<int>(i) != MiniGameManager::kFortuneWheel) hub->minigameSlots[i] = nullptr;
   }
   // Opens the hub and waits until its game is set up.
   void OpenHub() {
@@ -66,7 +69,7 @@ TEST_F(FortuneWheelTest, TheHubShowsTheWheelAfterOneSecondWithOneSpin) {
   Seconds(0.8f);
   EXPECT_FALSE(game->isActiveAndEnabled());
   Seconds(0.4f);
-  EXPECT_EQ(hub->currentNameSpcae, MiniGameManager::kFortuneWheel) << "the only game in the build";
+  EXPECT_EQ(hub->currentNameSpcae, MiniGameManager::kFortuneWheel);
   EXPECT_EQ(GameController::ins, game) << "registered once shown";
   EXPECT_TRUE(game->isActiveAndEnabled());
   EXPECT_EQ(game->totalEnergy, 1);
@@ -240,5 +243,5 @@ TEST(FortuneWheelRules, BothEasesRunFromStartToEnd) {
   EXPECT_FLOAT_EQ(GameController::SpinEase(0.5f, 1), 0.5f);
 }
 
-}  // namespace
+}  // namespace fortune_wheel_test
 }  // namespace wr

@@ -41,6 +41,12 @@ class FirstRunHomeTest : public test::HomeTest {
     return home().gameObject().GetComponentInChildren<T>(true);
   }
   const std::string& Shown(const Ref<Text>& counter) { return counter->text; }
+  // The hub draws among its games; these runs play the fortune wheel.
+  void PinHubToFortuneWheel() {
+    auto* hub = Screen<MiniGameManager>();
+    for (std::size_t i = 0; i < hub->minigameSlots.size(); ++i)
+      if (static_cast<int>(i) != MiniGameManager::kFortuneWheel) hub->minigameSlots[i] = nullptr;
+  }
   // The three counters of the home screen show what the save file holds.
   void ExpectCountersShowTheSave() {
     const DataBase saved = SavedTree();
@@ -86,6 +92,7 @@ class FirstRunTest : public FirstRunHomeTest {
     AutoPilot::SetEnabled(true);
     ASSERT_TRUE(AutoPilot::InstallOn(*GameManager::Instance->player));
     ASSERT_TRUE(RunUntilScene(0, kRoundFrames)) << "the round on scene " << scene << " never ended";
+    PinHubToFortuneWheel();
     AutoPilot::SetEnabled(false);
     Frames(kBarFrames);
     ExpectCountersShowTheSave();
@@ -195,6 +202,7 @@ TEST_F(FirstRunHomeTest, AfterTheSecondRoundTheHubPaysAndTheFirstRunGoesOn) {
   });
   StartWithCollection();
   EXPECT_EQ(SavedTree().playerInfo.stepPlay, 12);
+  PinHubToFortuneWheel();
   Fast(1.2f);
   auto* game = Screen<FortuneWheel::GameController>();
   ASSERT_TRUE(game->isActiveAndEnabled()) << "the hub shows the fortune wheel";

@@ -5,7 +5,7 @@
 namespace wr {
 namespace {
 
-std::shared_ptr<AudioClip> Tone(const std::string& name) {
+std::shared_ptr<AudioClip> TestTone(const std::string& name) {
   return std::make_shared<AudioClip>(name, std::vector<short>(AudioClip::kSampleRate * 5, 1000));
 }
 
@@ -19,9 +19,9 @@ class AudioManagerTest : public test::EngineTest {
     settings().isSoundMusic = settings().isSoundEffect = true;
     audio = root->AddComponent<AudioManager>();
     audio->skinData = data;
-    for (int i = 0; i < 5; ++i) audio->mapClips.push_back(Tone("map" + std::to_string(i)));
-    for (int i = 0; i < 3; ++i) audio->interestialClips.push_back(Tone("inter" + std::to_string(i)));
-    for (int i = 0; i < 7; ++i) audio->sfxClips.push_back(Tone("sfx" + std::to_string(i)));
+    for (int i = 0; i < 5; ++i) audio->mapClips.push_back(TestTone("map" + std::to_string(i)));
+    for (int i = 0; i < 3; ++i) audio->interestialClips.push_back(TestTone("inter" + std::to_string(i)));
+    for (int i = 0; i < 7; ++i) audio->sfxClips.push_back(TestTone("sfx" + std::to_string(i)));
     audio->bgmSource = Player(*root, "BGM");
     audio->interSource = Player(*root, "Inter");
     for (int i = 0; i < 3; ++i) audio->sfxSources.emplace_back(Player(*root, "SFX"));

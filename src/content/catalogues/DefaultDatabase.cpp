@@ -4,10 +4,10 @@
 namespace wr {
 namespace {
 constexpr int kLeagueRows = 250;
-constexpr int kMaps = 18;
+constexpr int kDefaultMaps = 18;
 constexpr int kClaimSlots = 5;
 // Map 1 opens for free during the tutorial; the others open with a rewarded ad.
-constexpr bool kMapOpenAtStart[kMaps] = {true, false, true, true};
+constexpr bool kMapOpenAtStart[kDefaultMaps] = {true, false, true, true};
 
 std::vector<SkinState> StartingSkins() {
   std::vector<SkinState> states;
@@ -26,7 +26,7 @@ std::vector<PetState> StartingPets() {
 // flag into existing saves, so a map opens everywhere once its scene is built.
 std::vector<Mapdata> StartingMaps() {
   std::vector<Mapdata> maps;
-  for (int i = 0; i < kMaps; ++i)
+  for (int i = 0; i < kDefaultMaps; ++i)
     maps.push_back({i, kMapOpenAtStart[i], !SceneManager::HasScene(i + 1), false});
   return maps;
 }

@@ -1,7 +1,8 @@
 #include <functional>
 #include <string>
 
-#include "content/ui/FortuneWheelLayout.h"
+#include "content/scenes/DevScreens.h"
+#include "content/ui/MiniGameHubLayout.h"
 #include "content/ui/PetShopLayout.h"
 #include "content/ui/QuestLayout.h"
 #include "content/ui/SkinShopHomeLink.h"
@@ -62,7 +63,7 @@ void BuildCollectionScreens(GameObject& root) {
   link->reveal = reveal;
   link->pets = pets;
   link->quests = quests;
-  link->hub = FortuneWheelLayout::BuildHub(r);
+  link->hub = MiniGameHubLayout::BuildHub(r);
 }
 WR_REGISTER_TEMPLATE("CollectionScreens", BuildCollectionScreens);
 
@@ -77,18 +78,7 @@ SkinData* BuildDevFrontEnd() {
   return save;
 }
 
-// Runs a developer scene's opening once every object of the scene is awake.
-struct DevStart : Component {
-  std::function<void()> run;
-  void Start() override {
-    if (run) run();
-  }
-};
-
-struct DevScreen {
-  RectTransform* root;
-  GameObject* screens;
-};
+}  // namespace
 
 DevScreen BuildDevCanvas() {
   SkinData* save = BuildDevFrontEnd();
@@ -145,6 +135,8 @@ DevScreen BuildDevCanvas() {
   return {&top->rect(), screens};
 }
 
+namespace {
+
 void BuildSkinShopScene() {
   DevScreen dev = BuildDevCanvas();
   auto* shop = dev.screens->GetComponentInChildren<SkinShopController>(true);
@@ -196,12 +188,6 @@ void BuildQuestScene() {
   };
 }
 
-void BuildFortuneWheelScene() {
-  DevScreen dev = BuildDevCanvas();
-  auto* hub = dev.screens->GetComponentInChildren<MiniGameManager>(true);
-  dev.screens->AddComponent<DevStart>()->run = [hub] { hub->Init(); };
-}
-
 // Keeps the collection screens on every home screen of the session, as the home screen will
 // hold them in its "SkinShop" container, and opens one of them once the home is up.
 struct HomeWithCollection : Component {
@@ -245,6 +231,5 @@ WR_REGISTER_SCENE(128, "DEV_HOME_QUESTS", [] {
 WR_REGISTER_SCENE(120, "DEV_SKIN_SHOP", BuildSkinShopScene);
 WR_REGISTER_SCENE(121, "DEV_PET_SHOP", BuildPetShopScene);
 WR_REGISTER_SCENE(122, "DEV_QUESTS", BuildQuestScene);
-WR_REGISTER_SCENE(123, "DEV_FORTUNE_WHEEL", BuildFortuneWheelScene);
 WR_REGISTER_SCENE(125, "DEV_UNLOCK_WHEEL", BuildUnlockWheelScene);
 }  // namespace wr

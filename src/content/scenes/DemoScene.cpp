@@ -132,7 +132,7 @@ GameObject* AddShape(const char* name, std::shared_ptr<const Mesh> mesh, std::sh
 }
 
 // Colliders match each shape's unit mesh; the transform's scale sizes both.
-void BuildCourse() {
+void BuildDemoCourse() {
   AddShape("Floor", MeshLibrary::RoundedBox({44, 1, 44}, 0.4f), Material::Make(ColorHex(0xB8EBC8)),
            {0, -0.5f, 0})
       ->AddComponent<BoxCollider>(Vec3(44, 1, 44));
@@ -205,7 +205,7 @@ void BuildDemo() {
   sun->transform().SetEulerAngles({52, -35, 0});
   sun->AddComponent<DirectionalLight>();
 
-  BuildCourse();
+  BuildDemoCourse();
   AddConfetti();
 
   GameObject* bean = Instantiate("BeanCharacter");

@@ -39,7 +39,7 @@ void BuildMeadow(Transform& map) {
 }
 
 // Drop points hug the cage's four sides, inside its mouth.
-void BuildCage(MapFrame& frame) {
+void BuildCritterCage(MapFrame& frame) {
   Instantiate("CageEnemy", vec3::zero, kIdentityRotation, frame.map);
   frame.gameManager->itemPosList = {{2.1f, 0, 0}, {-2.1f, 0, 0}, {0, 0, 2.1f}, {0, 0, -2.1f}};
 }
@@ -62,7 +62,7 @@ void BuildCreatures(MapFrame& frame) {
 void BuildMap01() {
   MapFrame frame = Frame(MapID::MAP_01, 10, 300, kCritterPalette);
   BuildMeadow(*frame.map);
-  BuildCage(frame);
+  BuildCritterCage(frame);
   BuildCreatures(frame);
   Spawns(frame, Grid(Vec3(0, 0.1f, -14.5f), 12, 5, 1.4f), Vec3(0, 0.1f, -10.5f), 0);
   std::vector<Vec3> notes;

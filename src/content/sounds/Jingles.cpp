@@ -52,7 +52,7 @@ Song Win() {
 }
 
 // The sad trombone: three falling steps and a long wobbling last note.
-Song Lose() {
+Song LoseJingle() {
   Tone trombone = kBrass;
   trombone.vibratoSemitones = 0.35f;
   return Jingle(90, 2, 2, 0.6f, {{trombone, "G4 - F#4 - F4 - E4 - | - - - - - - . ."}});
@@ -65,7 +65,7 @@ void AddJingles(SoundLibrary::Sounds& into) {
   into["jingle_round"] = Perform(Round()).ToClip("jingle_round");
   into["jingle_results"] = Perform(Results()).ToClip("jingle_results");
   into["win"] = Perform(Win()).ToClip("win");
-  into["lose"] = Perform(Lose()).ToClip("lose");
+  into["lose"] = Perform(LoseJingle()).ToClip("lose");
 }
 
 }  // namespace wr::synth

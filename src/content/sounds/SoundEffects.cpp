@@ -40,7 +40,7 @@ Mixdown Tick() {
   return m;
 }
 
-Mixdown Jump() {
+Mixdown JumpSound() {
   Mixdown m(0.22f);
   m.Add({.wave = W::Square,
          .hz = 320,
@@ -74,7 +74,7 @@ Mixdown Thump(float seconds, float noiseCutoff, float fromHz, float toHz) {
   return m;
 }
 
-Mixdown Shoot() {
+Mixdown ShootSound() {
   Mixdown m(0.25f);
   m.Add({.wave = W::Noise,
          .seconds = 0.03f,
@@ -202,7 +202,7 @@ Mixdown Eliminated() {
 }
 
 // Air rushing past: noise whose brightness swells and fades.
-Mixdown Fall() {
+Mixdown FallSound() {
   Tone air{.wave = W::Noise,
            .seconds = 0.35f,
            .envelope = E{0.15f, 0.1f, 0.8f, 0.1f},
@@ -243,10 +243,10 @@ void AddSoundEffects(SoundLibrary::Sounds& into) {
   auto add = [&](const char* name, const Mixdown& m) { into[name] = m.ToClip(name); };
   add("click", Click());
   add("tick", Tick());
-  add("jump", Jump());
+  add("jump", JumpSound());
   add("push", Thump(0.3f, 1800, 180, 55));
   add("punch", Thump(0.2f, 2500, 140, 50));
-  add("shoot", Shoot());
+  add("shoot", ShootSound());
   add("grab", Pop(400, 900));
   add("release", Pop(900, 380));
   add("coin", Coin());
@@ -255,7 +255,7 @@ void AddSoundEffects(SoundLibrary::Sounds& into) {
   add("unlock", Unlock());
   add("round_over", RoundOver());
   add("eliminated", Eliminated());
-  add("fall", Fall());
+  add("fall", FallSound());
   add("explosion", Explosion());
 }
 

@@ -17,26 +17,26 @@ namespace {
 
 using mapkit::Look;
 
-constexpr float kRadius = 0.3f;
+constexpr float kBombRadius = 0.3f;
 
 void BuildBomb(GameObject& root) {
   root.SetName("Bomb");
   auto* body = root.AddComponent<Rigidbody>();
   body->SetMass(2);
   body->SetDrag(0.5f, 2);
-  root.AddComponent<SphereCollider>(kRadius);
+  root.AddComponent<SphereCollider>(kBombRadius);
 
   auto* bomb = root.AddComponent<BombController>();
   bomb->glow = Material::Make(ColorHex(0x2A2152));
-  Look(root, MeshLibrary::Sphere(), bomb->glow, vec3::zero, Vec3(2 * kRadius));
-  Look(root, MeshLibrary::Torus(kRadius * 0.98f, 0.05f),
+  Look(root, MeshLibrary::Sphere(), bomb->glow, vec3::zero, Vec3(2 * kBombRadius));
+  Look(root, MeshLibrary::Torus(kBombRadius * 0.98f, 0.05f),
        Material::Make(ColorHex(0xFF5214), Pattern::Stripes, ColorHex(0xFFD91A), 6), vec3::zero, vec3::one);
-  Look(root, MeshLibrary::Cylinder(), Material::Make(ColorHex(0xC8B08A)), Vec3(0, kRadius + 0.08f, 0),
+  Look(root, MeshLibrary::Cylinder(), Material::Make(ColorHex(0xC8B08A)), Vec3(0, kBombRadius + 0.08f, 0),
        Vec3(0.07f, 0.2f, 0.07f));
   auto spark = Material::Make(ColorHex(0xFFE45C));
   spark->emission = Vec3(1, 0.8f, 0.3f);
   spark->unlit = true;
-  Look(root, MeshLibrary::Sphere(), spark, Vec3(0, kRadius + 0.2f, 0), Vec3(0.12f))->castShadows = false;
+  Look(root, MeshLibrary::Sphere(), spark, Vec3(0, kBombRadius + 0.2f, 0), Vec3(0.12f))->castShadows = false;
 
   auto* tick = root.AddComponent<AudioSource>();
   tick->clip = SoundLibrary::Get("tick");

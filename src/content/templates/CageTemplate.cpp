@@ -21,28 +21,28 @@ constexpr float kBarHeight = 1.6f;
 constexpr int kFigures = 30;  // one per creature of the meadow
 constexpr int kBars = 12;
 
-void Part(Transform& parent, std::shared_ptr<const Mesh> mesh, std::shared_ptr<Material> material, Vec3 at,
-          Vec3 scale) {
+void CagePart(Transform& parent, std::shared_ptr<const Mesh> mesh, std::shared_ptr<Material> material,
+              Vec3 at, Vec3 scale) {
   GameObject* g = GameObject::Create("Look", &parent);
   g->transform().SetLocalPosition(at);
   g->transform().SetLocalScale(scale);
   g->AddComponent<MeshRenderer>(std::move(mesh), std::move(material));
 }
 
-void BuildLook(Transform& root) {
-  Part(root, MeshLibrary::RoundedBox(Vec3(kBase, kBaseHeight, kBase), 0.25f),
-       Material::Make(ColorHex(0xFF8CBF), Pattern::Dots, ColorHex(0xFFFFFF), 2), Vec3(0, kBaseHeight / 2, 0),
-       vec3::one);
+void BuildCageLook(Transform& root) {
+  CagePart(root, MeshLibrary::RoundedBox(Vec3(kBase, kBaseHeight, kBase), 0.25f),
+           Material::Make(ColorHex(0xFF8CBF), Pattern::Dots, ColorHex(0xFFFFFF), 2),
+           Vec3(0, kBaseHeight / 2, 0), vec3::one);
   auto bar = Material::Make(ColorHex(0xFFFFFF), Pattern::Stripes, ColorHex(0xFF5D8F), 4);
   const float ring = kBase * 0.5f - 0.15f;
   for (int i = 0; i < kBars; ++i) {
     float a = 6.2831853f * static_cast<float>(i) / kBars;
-    Part(root, MeshLibrary::Cylinder(), bar,
-         Vec3(ring * std::cos(a), kBaseHeight + kBarHeight / 2, ring * std::sin(a)),
-         Vec3(0.12f, kBarHeight, 0.12f));
+    CagePart(root, MeshLibrary::Cylinder(), bar,
+             Vec3(ring * std::cos(a), kBaseHeight + kBarHeight / 2, ring * std::sin(a)),
+             Vec3(0.12f, kBarHeight, 0.12f));
   }
-  Part(root, MeshLibrary::Torus(ring, 0.14f), Material::Make(ColorHex(0xFFD23F)),
-       Vec3(0, kBaseHeight + kBarHeight, 0), vec3::one);
+  CagePart(root, MeshLibrary::Torus(ring, 0.14f), Material::Make(ColorHex(0xFFD23F)),
+           Vec3(0, kBaseHeight + kBarHeight, 0), vec3::one);
 }
 
 void BuildCage(GameObject& root) {
@@ -51,7 +51,7 @@ void BuildCage(GameObject& root) {
   mouth->SetCenter(Vec3(0, 1.f, 0));
   mouth->SetTrigger(true);
   auto* cage = root.AddComponent<CageEnemy>();
-  BuildLook(root.transform());
+  BuildCageLook(root.transform());
   for (int i = 0; i < kFigures; ++i) {
     GameObject* figure = GameObject::Create("Caged_" + std::to_string(i), &root.transform());
     figure->transform().SetLocalPosition(

@@ -21,25 +21,26 @@ constexpr float kCritterRadius = 0.45f;
 constexpr float kFleeSpeed = 2.3f;
 constexpr float kSenseRadius = 5.f;
 
-MeshRenderer* Part(GameObject& parent, const char* name, std::shared_ptr<const Mesh> mesh,
-                   std::shared_ptr<Material> material, Vec3 at, Vec3 scale) {
+MeshRenderer* CritterPart(GameObject& parent, const char* name, std::shared_ptr<const Mesh> mesh,
+                          std::shared_ptr<Material> material, Vec3 at, Vec3 scale) {
   GameObject* g = GameObject::Create(name, &parent.transform());
   g->transform().SetLocalPosition(at);
   g->transform().SetLocalScale(scale);
   return g->AddComponent<MeshRenderer>(std::move(mesh), std::move(material));
 }
 
-void BuildLook(GameObject& root) {
+void BuildCritterLook(GameObject& root) {
   GameObject* model = GameObject::Create("Model", &root.transform());
   auto body = Material::Make(CreatureColors()[0]);
-  Part(*model, "Body", MeshLibrary::Sphere(), body, Vec3(0, kCritterRadius, 0), Vec3(2 * kCritterRadius));
+  CritterPart(*model, "Body", MeshLibrary::Sphere(), body, Vec3(0, kCritterRadius, 0),
+              Vec3(2 * kCritterRadius));
   for (float side : {-1.f, 1.f}) {
-    Part(*model, "Ear", MeshLibrary::Cone(), body, Vec3(side * 0.2f, 2 * kCritterRadius + 0.05f, 0),
-         Vec3(0.22f, 0.3f, 0.22f));
-    Part(*model, "Eye", MeshLibrary::Sphere(), Material::Make(ColorHex(0xFFFFFF)),
-         Vec3(side * 0.16f, kCritterRadius + 0.12f, kCritterRadius * 0.82f), Vec3(0.24f));
-    Part(*model, "Pupil", MeshLibrary::Sphere(), Material::Make(ColorHex(0x1B1B2F)),
-         Vec3(side * 0.16f, kCritterRadius + 0.12f, kCritterRadius * 0.82f + 0.1f), Vec3(0.11f));
+    CritterPart(*model, "Ear", MeshLibrary::Cone(), body, Vec3(side * 0.2f, 2 * kCritterRadius + 0.05f, 0),
+                Vec3(0.22f, 0.3f, 0.22f));
+    CritterPart(*model, "Eye", MeshLibrary::Sphere(), Material::Make(ColorHex(0xFFFFFF)),
+                Vec3(side * 0.16f, kCritterRadius + 0.12f, kCritterRadius * 0.82f), Vec3(0.24f));
+    CritterPart(*model, "Pupil", MeshLibrary::Sphere(), Material::Make(ColorHex(0x1B1B2F)),
+                Vec3(side * 0.16f, kCritterRadius + 0.12f, kCritterRadius * 0.82f + 0.1f), Vec3(0.11f));
   }
 }
 
@@ -59,7 +60,7 @@ void BuildEnemy(GameObject& root) {
 
   auto* creature = root.AddComponent<EnemyAnphabet>();
   creature->findTarget = finder;
-  BuildLook(root);
+  BuildCritterLook(root);
 }
 
 }  // namespace

@@ -6,52 +6,54 @@
 
 namespace wr {
 namespace {
-using Keys = std::vector<Keyframe>;
-using Clip = std::shared_ptr<const AnimationClip>;
-using C = AnimatorCondition;
+using PetKeys = std::vector<Keyframe>;
+using PetClip = std::shared_ptr<const AnimationClip>;
+using PetC = AnimatorCondition;
 
-constexpr const char* kBody = "Body";
-constexpr const char* kHead = "Body/Head";
+constexpr const char* kPetBody = "Body";
+constexpr const char* kPetHead = "Body/Head";
 constexpr const char* kFootL = "FootL";
 constexpr const char* kFootR = "FootR";
 constexpr const char* kTail = "Tail";
 
-BoneTrack Turn(const char* bone, Keys rotation) { return {bone, std::move(rotation), {}}; }
-BoneTrack Move(const char* bone, Keys offset) { return {bone, {}, std::move(offset)}; }
+BoneTrack Turn(const char* bone, PetKeys rotation) { return {bone, std::move(rotation), {}}; }
+BoneTrack Move(const char* bone, PetKeys offset) { return {bone, {}, std::move(offset)}; }
 
-Clip Idle() {
-  return AnimationClip::Make(
-      "idle", 1.6f,
-      {Move(kBody, {{0, {0, 0, 0}}, {0.8f, {0, 0.015f, 0}}}),
-       Turn(kHead, {{0, {0, -6, 0}}, {0.8f, {0, 6, 0}}}), Turn(kTail, {{0, {0, 0, -20}}, {0.8f, {0, 0, 20}}}),
-       Turn(kFootL, {{0, {0, 0, 0}}}), Turn(kFootR, {{0, {0, 0, 0}}})});
+PetClip PetIdle() {
+  return AnimationClip::Make("idle", 1.6f,
+                             {Move(kPetBody, {{0, {0, 0, 0}}, {0.8f, {0, 0.015f, 0}}}),
+                              Turn(kPetHead, {{0, {0, -6, 0}}, {0.8f, {0, 6, 0}}}),
+                              Turn(kTail, {{0, {0, 0, -20}}, {0.8f, {0, 0, 20}}}),
+                              Turn(kFootL, {{0, {0, 0, 0}}}), Turn(kFootR, {{0, {0, 0, 0}}})});
 }
 
-Clip Run() {
+PetClip Run() {
   // A quick hop: the body bounces on every step while the feet paddle.
   return AnimationClip::Make(
       "run", 0.36f,
-      {Move(kBody, {{0, {0, 0, 0}}, {0.09f, {0, 0.08f, 0}}, {0.18f, {0, 0, 0}}, {0.27f, {0, 0.08f, 0}}}),
-       Turn(kBody, {{0, {8, 0, 0}}, {0.18f, {4, 0, 0}}}), Turn(kHead, {{0, {-6, 0, 0}}, {0.18f, {-2, 0, 0}}}),
+      {Move(kPetBody, {{0, {0, 0, 0}}, {0.09f, {0, 0.08f, 0}}, {0.18f, {0, 0, 0}}, {0.27f, {0, 0.08f, 0}}}),
+       Turn(kPetBody, {{0, {8, 0, 0}}, {0.18f, {4, 0, 0}}}),
+       Turn(kPetHead, {{0, {-6, 0, 0}}, {0.18f, {-2, 0, 0}}}),
        Turn(kFootL, {{0, {-40, 0, 0}}, {0.18f, {35, 0, 0}}}),
        Turn(kFootR, {{0, {35, 0, 0}}, {0.18f, {-40, 0, 0}}}),
        Turn(kTail, {{0, {0, 0, -35}}, {0.18f, {0, 0, 35}}})});
 }
 
-Clip Rest() {
+PetClip Rest() {
   // Curled up low with the head down, breathing slowly.
   return AnimationClip::Make(
       "rest", 3.f,
-      {Move(kBody, {{0, {0, -0.06f, 0}}, {1.5f, {0, -0.05f, 0}}}),
-       Turn(kBody, {{0, {0, 0, 8}}, {1.5f, {0, 0, 10}}}), Turn(kHead, {{0, {22, 0, 0}}, {1.5f, {18, 0, 0}}}),
-       Turn(kFootL, {{0, {-70, 0, 0}}}), Turn(kFootR, {{0, {-70, 0, 0}}}), Turn(kTail, {{0, {0, 40, 0}}})});
+      {Move(kPetBody, {{0, {0, -0.06f, 0}}, {1.5f, {0, -0.05f, 0}}}),
+       Turn(kPetBody, {{0, {0, 0, 8}}, {1.5f, {0, 0, 10}}}),
+       Turn(kPetHead, {{0, {22, 0, 0}}, {1.5f, {18, 0, 0}}}), Turn(kFootL, {{0, {-70, 0, 0}}}),
+       Turn(kFootR, {{0, {-70, 0, 0}}}), Turn(kTail, {{0, {0, 40, 0}}})});
 }
 
-Clip Jump() {
+PetClip PetJump() {
   float land = pet::kLandingTime;
   return AnimationClip::Make(
       "jump", land + 0.15f,
-      {Move(kBody,
+      {Move(kPetBody,
             {{0, {0, -0.04f, 0}}, {0.1f, {0, 0.02f, 0}}, {land, {0, 0, 0}}, {land + 0.08f, {0, -0.04f, 0}}}),
        Turn(kFootL, {{0, {0, 0, 0}}, {0.15f, {-60, 0, 0}}, {land, {0, 0, 0}}}),
        Turn(kFootR, {{0, {0, 0, 0}}, {0.15f, {-60, 0, 0}}, {land, {0, 0, 0}}}),
@@ -63,16 +65,16 @@ Clip Jump() {
 std::shared_ptr<const AnimatorController> PetAnimatorController() {
   static const auto controller = [] {
     AnimatorLayer base{"Base", 1, {}, {}};
-    base.states = {{"Idle", Idle()}, {"Run", Run()}, {"Rest", Rest()}, {"Jump", Jump(), 1, false}};
+    base.states = {{"Idle", PetIdle()}, {"Run", Run()}, {"Rest", Rest()}, {"Jump", PetJump(), 1, false}};
     auto& t = base.transitions;
     float landed = (pet::kLandingTime + 0.01f) / (pet::kLandingTime + 0.15f);
-    t.push_back({std::string(kAnyState), "Jump", {C::If("Jump")}, 0.05f});
-    t.push_back({"Idle", "Rest", {C::If("Rest")}, 0.3f});
-    t.push_back({"Run", "Rest", {C::If("Rest")}, 0.3f});
-    t.push_back({"Rest", "Idle", {C::IfNot("Rest")}, 0.25f});
-    t.push_back({"Idle", "Run", {C::If("Run")}, 0.1f});
-    t.push_back({"Run", "Idle", {C::IfNot("Run")}, 0.15f});
-    t.push_back({"Jump", "Run", {C::If("Run")}, 0.1f, landed});
+    t.push_back({std::string(kAnyState), "Jump", {PetC::If("Jump")}, 0.05f});
+    t.push_back({"Idle", "Rest", {PetC::If("Rest")}, 0.3f});
+    t.push_back({"Run", "Rest", {PetC::If("Rest")}, 0.3f});
+    t.push_back({"Rest", "Idle", {PetC::IfNot("Rest")}, 0.25f});
+    t.push_back({"Idle", "Run", {PetC::If("Run")}, 0.1f});
+    t.push_back({"Run", "Idle", {PetC::IfNot("Run")}, 0.15f});
+    t.push_back({"Jump", "Run", {PetC::If("Run")}, 0.1f, landed});
     t.push_back({"Jump", "Idle", {}, 0.1f, 1.f});
     return std::make_shared<const AnimatorController>(
         std::vector<AnimatorParameter>{{"Rest", AnimatorParameterType::Bool},

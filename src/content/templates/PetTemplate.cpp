@@ -11,7 +11,7 @@
 
 namespace wr {
 namespace {
-constexpr float kRadius = 0.22f;
+constexpr float kPetRadius = 0.22f;
 
 // Every real pet of the catalogue (ids 1 on), hidden; pet id k is model k - 1.
 std::vector<GameObject*> Models(Transform& parent) {
@@ -32,8 +32,8 @@ void BuildPet(GameObject& root) {
   body->SetMass(1);
   body->SetFreezeRotation(true);
   body->SetSleepThreshold(0);
-  auto* collider = root.AddComponent<SphereCollider>(kRadius);
-  collider->SetCenter({0, kRadius, 0});
+  auto* collider = root.AddComponent<SphereCollider>(kPetRadius);
+  collider->SetCenter({0, kPetRadius, 0});
   collider->friction = 0.2f;
   auto* agent = root.AddComponent<NavAgent>();
   agent->speed = 6;

@@ -24,8 +24,8 @@ namespace {
 
 constexpr float kPodiumTop = 1.2f;
 
-GameObject* Piece(Transform& parent, const char* name, std::shared_ptr<const Mesh> mesh, Vec4 color, Vec3 at,
-                  Vec3 scale = Vec3(1)) {
+GameObject* StagePiece(Transform& parent, const char* name, std::shared_ptr<const Mesh> mesh, Vec4 color,
+                       Vec3 at, Vec3 scale = Vec3(1)) {
   GameObject* o = GameObject::Create(name, &parent);
   o->transform().SetLocalPosition(at);
   o->transform().SetLocalScale(scale);
@@ -34,12 +34,13 @@ GameObject* Piece(Transform& parent, const char* name, std::shared_ptr<const Mes
 }
 
 void BuildPodium(Transform& stage) {
-  Piece(stage, "Floor", MeshLibrary::RoundedBox({14, 1, 10}, 0.3f), ColorHex(0xB9A8FF), {0, -0.5f, 0});
-  Piece(stage, "Podium", MeshLibrary::Cylinder(), ColorHex(0xFFD23F), {0, kPodiumTop / 2, 0},
-        {3.2f, kPodiumTop, 3.2f});
-  Piece(stage, "Rim", MeshLibrary::Torus(1.62f, 0.12f), ColorHex(0xFF8A3D), {0, kPodiumTop, 0});
+  StagePiece(stage, "Floor", MeshLibrary::RoundedBox({14, 1, 10}, 0.3f), ColorHex(0xB9A8FF), {0, -0.5f, 0});
+  StagePiece(stage, "Podium", MeshLibrary::Cylinder(), ColorHex(0xFFD23F), {0, kPodiumTop / 2, 0},
+             {3.2f, kPodiumTop, 3.2f});
+  StagePiece(stage, "Rim", MeshLibrary::Torus(1.62f, 0.12f), ColorHex(0xFF8A3D), {0, kPodiumTop, 0});
   for (float x : {-3.2f, 3.2f})
-    Piece(stage, "Step", MeshLibrary::Cylinder(), ColorHex(0xFFF1C1), {x, 0.35f, -0.6f}, {2.2f, 0.7f, 2.2f});
+    StagePiece(stage, "Step", MeshLibrary::Cylinder(), ColorHex(0xFFF1C1), {x, 0.35f, -0.6f},
+               {2.2f, 0.7f, 2.2f});
 }
 
 // The figure wears the winner's skin; its crown comes off when the player's own figure loses.
@@ -52,11 +53,11 @@ GameObject* BuildFigure(Transform& stage, WinLandController& win) {
   win.playerView.animator = model->AddComponent<Animator>(BeanAnimatorController());
   GameObject* crown = GameObject::Create("Crown", &figure->transform());
   crown->transform().SetLocalPosition({0, 1.78f, 0});
-  Piece(crown->transform(), "Band", MeshLibrary::Torus(0.24f, 0.07f), ColorHex(0xFFD23F), {0, 0, 0});
+  StagePiece(crown->transform(), "Band", MeshLibrary::Torus(0.24f, 0.07f), ColorHex(0xFFD23F), {0, 0, 0});
   for (int i = 0; i < 5; ++i) {
     Quat around = Euler(0, 72.f * static_cast<float>(i), 0);
-    Piece(crown->transform(), "Point", MeshLibrary::Cone(), ColorHex(0xFFD23F),
-          around * Vec3(0, 0.12f, 0.22f), {0.12f, 0.22f, 0.12f});
+    StagePiece(crown->transform(), "Point", MeshLibrary::Cone(), ColorHex(0xFFD23F),
+               around * Vec3(0, 0.12f, 0.22f), {0.12f, 0.22f, 0.12f});
   }
   win.playerView.crown = crown;
   auto* skin = figure->AddComponent<BeanSkinView>();

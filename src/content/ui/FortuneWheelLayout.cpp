@@ -2,76 +2,50 @@
 
 #include <string>
 
+#include "content/ui/MinigameKit.h"
 #include "content/ui/UiFactory.h"
 #include "content/ui/UiStyle.h"
 #include "minigames/FortuneWheel/GameController.h"
 #include "minigames/FortuneWheel/PieceObject.h"
 #include "minigames/FortuneWheel/Stopper.h"
-#include "minigames/MiniGameManager.h"
 #include "minigames/MinigamePopupResuft.h"
-#include "minigames/MinigameRewardContent.h"
 #include "minigames/MinigameRewardPopup.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Templates.h"
-#include "progression/EntryGrid.h"
 
 namespace wr {
-namespace {
+namespace fortune_wheel_layout {
 using namespace UiStyle;
 using namespace UiFactory;
+using namespace MinigameKit;
 using FortuneWheel::PieceFeatures;
 using FortuneWheel::RewardEnum;
 
 constexpr float kWheelRadius = 330;
-constexpr std::uint32_t kBolt = 0xf0e7;
-constexpr std::uint32_t kCaretDown = 0xf0d7;
-constexpr std::uint32_t kVideo = 0xf03d;
-const RewardIcon kCoinIcon{Icon::kCoin, kGold};
-const RewardIcon kGemIcon{Icon::kGem, Rgb255(255, 120, 200)};
-const RewardIcon kTicketIcon{Icon::kTicket, kOrange};
-const RewardIcon kSpinIcon{kBolt, Rgb255(120, 230, 255)};
-
-Image* Glyph(RectTransform* parent, Vec2 pos, float size, const RewardIcon& icon) {
-  return IconImage(parent, icon.glyph, pos, size, icon.color);
-}
 
 // A sector: a wedge centred on the left of the wheel (the controller turns each into place),
-// with its prize icon and amount.
-void BuildPiece(GameObject& root) {
+// with its prize icon and amount; the knife hit builds its smaller wheel from the same sectors.
+void BuildPieceOfRadius(GameObject& root, float radius) {
   auto* r = root.AddComponent<RectTransform>();
-  r->SetSizeDelta(Vec2{kWheelRadius * 2});
+  r->SetSizeDelta(Vec2{radius * 2});
   auto* piece = root.AddComponent<FortuneWheel::PieceObject>();
-  Image* wedge = Shape(r, "Background", {0, 0}, Vec2{kWheelRadius * 2}, ShapeKind::Ellipse, kWhite);
+  Image* wedge = Shape(r, "Background", {0, 0}, Vec2{radius * 2}, ShapeKind::Ellipse, kWhite);
   wedge->fillMethod = FillMethod::Radial;
   wedge->fillAmount = 0.125f;
   wedge->transform().SetLocalEulerAngles({0, 0, 90 + 22.5f});
-  Image* face = Shape(r, "Face", {0, 0}, Vec2{kWheelRadius * 2 - 70}, ShapeKind::Ellipse, kWhite);
+  Image* face = Shape(r, "Face", {0, 0}, Vec2{radius * 2 - 70}, ShapeKind::Ellipse, kWhite);
   face->fillMethod = FillMethod::Radial;
   face->fillAmount = 0.125f;
   face->transform().SetLocalEulerAngles({0, 0, 90 + 22.5f});
   piece->backgroundImage = wedge;
   piece->backgroundFace = face;
-  RectTransform* prize = Rect("Prize", r, {-kWheelRadius * 0.62f, 0}, {150, 170});
+  RectTransform* prize = Rect("Prize", r, {-radius * 0.62f, 0}, {150, 170});
   prize->transform().SetLocalEulerAngles({0, 0, 90});
-  piece->rewardIcon = Glyph(prize, {0, 30}, 90, kCoinIcon);
+  piece->rewardIcon = Glyph(prize, {0, 30}, 90, CoinIcon());
   piece->rewardAmount = Label(Rect("Amount", prize, {0, -50}, {150, 70}), "0", 56);
 }
-WR_REGISTER_TEMPLATE("FortuneWheelPiece", BuildPiece);
-
-void BuildRewardLine(GameObject& root) {
-  auto* r = root.AddComponent<RectTransform>();
-  r->SetSizeDelta({520, 120});
-  Image* back = root.AddComponent<Image>();
-  back->shape = ShapeKind::RoundedRect;
-  back->cornerRadius = 60;
-  back->color = Rgb255(238, 232, 250);
-  back->outlineWidth = 5;
-  back->outlineColor = kInk;
-  auto* line = root.AddComponent<MinigameRewardContent>();
-  line->icon = IconImage(r, Icon::kCoin, {-170, 0}, 90, kGold);
-  line->amount = Label(Rect("Amount", r, {60, 0}, {300, 100}), "0", 64);
-}
-WR_REGISTER_TEMPLATE("MinigameRewardLine", BuildRewardLine);
+void BuildFortuneWheelPiece(GameObject& root) { BuildPieceOfRadius(root, kWheelRadius); }
+WR_REGISTER_TEMPLATE("FortuneWheelPiece", BuildFortuneWheelPiece);
 
 std::vector<PieceFeatures> Sectors() {
   const Vec4 colors[] = {
@@ -83,10 +57,10 @@ std::vector<PieceFeatures> Sectors() {
     int chance;
   };
   // Sector 6 is the jackpot the header shows on the first spin.
-  const Prize prizes[] = {{RewardEnum::Gold, kCoinIcon, 50, 25},  {RewardEnum::Gem, kGemIcon, 1, 40},
-                          {RewardEnum::Gold, kCoinIcon, 100, 60}, {RewardEnum::Ticket, kTicketIcon, 1, 70},
-                          {RewardEnum::Gold, kCoinIcon, 200, 80}, {RewardEnum::Energy, kSpinIcon, 1, 92},
-                          {RewardEnum::Gem, kGemIcon, 5, 95},     {RewardEnum::Gold, kCoinIcon, 150, 100}};
+  const Prize prizes[] = {{RewardEnum::Gold, CoinIcon(), 50, 25},  {RewardEnum::Gem, GemIcon(), 1, 40},
+                          {RewardEnum::Gold, CoinIcon(), 100, 60}, {RewardEnum::Ticket, TicketIcon(), 1, 70},
+                          {RewardEnum::Gold, CoinIcon(), 200, 80}, {RewardEnum::Energy, EnergyIcon(), 1, 92},
+                          {RewardEnum::Gem, GemIcon(), 5, 95},     {RewardEnum::Gold, CoinIcon(), 150, 100}};
   std::vector<PieceFeatures> sectors;
   for (int i = 0; i < 8; ++i)
     sectors.push_back({prizes[i].category, Darker(colors[i], 0.1f), Lighter(colors[i], 0.2f), prizes[i].icon,
@@ -94,40 +68,9 @@ std::vector<PieceFeatures> Sectors() {
   return sectors;
 }
 
-Text* Counter(RectTransform* parent, Vec2 pos, const RewardIcon& icon) {
-  Image* pill =
-      Shape(parent, "Total", pos, {250, 96}, ShapeKind::RoundedRect, Vec4{0.12f, 0.08f, 0.22f, 0.8f});
-  pill->cornerRadius = 48;
-  pill->outlineWidth = 4;
-  pill->outlineColor = Vec4{1, 1, 1, 0.4f};
-  Glyph(&pill->rect(), {-82, 0}, 64, icon);
-  return Label(Rect("Value", &pill->rect(), {34, 0}, {160, 84}), "0", 52);
-}
-
-MinigamePopupResuft* PrizePopup(RectTransform* parent, FortuneWheel::GameController* game) {
-  Popup popup = MakePopup("PrizePopup", parent, "YOU WON!", {820, 640});
-  popup.close->gameObject().SetActive(false);
-  auto* result = popup.root->gameObject().AddComponent<MinigamePopupResuft>();
-  RectTransform* p = &popup.panel->rect();
-  Image* glow = Shape(p, "Glow", {0, 60}, {300, 300}, ShapeKind::Ellipse, WithAlpha(kGold, 0.35f));
-  result->popupParent = &glow->gameObject();
-  game->rewardImagePopup = IconImage(&glow->rect(), Icon::kCoin, {0, 20}, 170, kGold);
-  game->rewardTextPopup = Label(Rect("Amount", p, {0, -130}, {400, 100}), "0", 80, kInk);
-  game->rewardTextPopup->color = kWhite;
-  result->claimButton = BigButton("Claim", p, "CLAIM", {-190, -270}, kGreen, {340, 140});
-  result->x2Button = BigButton("Double", p, "x2", {190, -270}, kOrange, {340, 140}, kVideo);
-  return result;
-}
-
 GameObject* BuildFortuneWheel(RectTransform* slot, MinigameRewardPopup* closing) {
-  slot->gameObject().AddComponent<Image>()->color = kVeil;
-  Image* board = Panel("Board", slot, {0, -70}, {1500, 900});
-  board->color = Rgb255(70, 46, 140);
-  board->gradientBottom = Rgb255(40, 26, 90);
-  RectTransform* b = &board->rect();
-  RectTransform* gameRoot = RectTransform::Create("FortuneWheel", b);
-  gameRoot->Stretch();
-  Label(Rect("Title", b, {0, 390}, {900, 110}), "FORTUNE WHEEL", 80, kGold);
+  RectTransform* b = Board(slot, "FORTUNE WHEEL", Rgb255(70, 46, 140), Rgb255(40, 26, 90));
+  RectTransform* gameRoot = GameRoot(b, "FortuneWheel");
   // The first spin's header shows the jackpot.
   RectTransform* header = Rect("Header", b, {-580, 250}, {300, 120});
   auto* game = gameRoot->gameObject().AddComponent<FortuneWheel::GameController>();
@@ -173,67 +116,29 @@ GameObject* BuildFortuneWheel(RectTransform* slot, MinigameRewardPopup* closing)
   auto* stopper = stopperRect->gameObject().AddComponent<FortuneWheel::Stopper>();
   stopper->wheel = &wheel->gameObject();
 
-  game->totalGoldText = Counter(b, {560, 230}, kCoinIcon);
-  game->totalGemText = Counter(b, {560, 115}, kGemIcon);
-  game->totalTicketText = Counter(b, {560, 0}, kTicketIcon);
-  game->totalEnergyText = Counter(b, {560, -115}, kSpinIcon);
+  game->totalGoldText = Counter(b, {560, 230}, CoinIcon());
+  game->totalGemText = Counter(b, {560, 115}, GemIcon());
+  game->totalTicketText = Counter(b, {560, 0}, TicketIcon());
+  game->totalEnergyText = Counter(b, {560, -115}, EnergyIcon());
   game->turnButton = BigButton("Spin", b, "SPIN!", {560, -290}, kGreen, {360, 160}, kBolt);
-  RectTransform* fx = Rect("MinusSpin", b, {680, -190}, {160, 80});
-  Label(fx, "-1", 60, Rgb255(120, 230, 255));
-  fx->gameObject().SetActive(false);
-  game->minusFx = &fx->gameObject();
-  RectTransform* confetti = Rect("Confetti", b, {0, 0}, {1500, 1020});
-  const Vec4 bits[] = {kPink, kGold, kGreen, kBlue, kOrange};
-  for (int i = 0; i < 24; ++i)
-    Shape(confetti, "Bit",
-          {-700.f + 61.f * static_cast<float>(i), 400.f - static_cast<float>((i * 137) % 800)}, {26, 16},
-          ShapeKind::RoundedRect, bits[i % 5]);
-  confetti->gameObject().SetActive(false);
-  game->confetiEffect = &confetti->gameObject();
+  game->minusFx = MinusFx(b, {680, -190});
+  game->confetiEffect = Confetti(b);
   game->PiecesOfWheel = Sectors();
-  game->popupPanel = PrizePopup(slot, game);
+  PrizePopup prize = SinglePrizePopup(slot);
+  game->popupPanel = prize.popup;
+  game->rewardImagePopup = prize.icon;
+  game->rewardTextPopup = prize.amount;
   game->minigameRewardPopup = closing;
   return &slot->gameObject();
 }
 
-MinigameRewardPopup* ClosingPopup(RectTransform* parent) {
-  Popup popup = MakePopup("MinigameReward", parent, "REWARDS", {900, 820});
-  popup.close->gameObject().SetActive(false);
-  auto* closing = popup.root->gameObject().AddComponent<MinigameRewardPopup>();
-  RectTransform* group = Rect("Group", &popup.panel->rect(), {0, 260}, {560, 420});
-  group->SetPivot({0.5f, 1});
-  auto* column = group->gameObject().AddComponent<EntryGrid>();
-  column->columns = 1;
-  column->cellSize = {520, 120};
-  closing->group = &group->gameObject();
-  closing->goldSprite = kCoinIcon;
-  closing->gemSprite = kGemIcon;
-  closing->ticketSprite = kTicketIcon;
-  closing->claimBtn =
-      BigButton("Claim", &popup.panel->rect(), "CLAIM", {0, -300}, kGreen, kBigButton, Icon::kCheck);
-  return closing;
-}
-}  // namespace
+}  // namespace fortune_wheel_layout
 
 namespace FortuneWheelLayout {
+void BuildPiece(GameObject& root, float radius) { fortune_wheel_layout::BuildPieceOfRadius(root, radius); }
 
-MiniGameManager* BuildHub(RectTransform* parent) {
-  RectTransform* root = RectTransform::Create("MinigameHub", parent);
-  root->Stretch();
-  auto* hub = root->gameObject().AddComponent<MiniGameManager>();
-  MinigameRewardPopup* closing = ClosingPopup(root);
-  hub->minigameRewardPopup = closing;
-  hub->minigameSlots.resize(MiniGameManager::kSlots);
-  for (int i = 0; i < MiniGameManager::kSlots; ++i) {
-    if (i != MiniGameManager::kFortuneWheel) continue;
-    RectTransform* slot = RectTransform::Create("Slot " + std::to_string(i), root);
-    slot->Stretch();
-    hub->minigameSlots[static_cast<std::size_t>(i)] = BuildFortuneWheel(slot, closing);
-    slot->gameObject().SetActive(false);
-  }
-  closing->transform().SetSiblingIndex(static_cast<int>(root->transform().children().size()) - 1);
-  return hub;
+GameObject* BuildGame(RectTransform* slot, MinigameRewardPopup* closing) {
+  return fortune_wheel_layout::BuildFortuneWheel(slot, closing);
 }
-
 }  // namespace FortuneWheelLayout
 }  // namespace wr

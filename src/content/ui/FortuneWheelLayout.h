@@ -3,12 +3,14 @@
 
 namespace wr {
 
-class MiniGameManager;
+class MinigameRewardPopup;
 
-// The minigame hub's screens in the game's look: the fortune wheel in its slot and the
-// closing reward popup, with every field filled in.
+// The fortune wheel in its hub slot, in the game's look, with every field filled in.
 namespace FortuneWheelLayout {
-MiniGameManager* BuildHub(RectTransform* parent);
+// Builds the game into `slot` and returns the slot's object (the game's panel).
+GameObject* BuildGame(RectTransform* slot, MinigameRewardPopup* closing);
+// One sector of a wheel of `radius`: a wedge centred on the wheel's left, with its prize.
+void BuildPiece(GameObject& root, float radius);
 }  // namespace FortuneWheelLayout
 
 }  // namespace wr

@@ -28,7 +28,7 @@ GameObject* Shape(const std::string& name, Transform* parent, std::shared_ptr<co
   return o;
 }
 
-BeanAccessory AccessoryOf(const std::string& name) {
+BeanAccessory PreviewAccessoryOf(const std::string& name) {
   auto has = [&](const char* word) { return name.find(word) != std::string::npos; };
   if (name.empty()) return BeanAccessory::None;
   if (has("antenna")) return BeanAccessory::Antenna;
@@ -39,7 +39,7 @@ BeanAccessory AccessoryOf(const std::string& name) {
   return BeanAccessory::Cap;  // caps, helmets, visors and bands sit on the head alike
 }
 
-Pattern PatternOf(SkinPattern p) {
+Pattern PreviewPatternOf(SkinPattern p) {
   switch (p) {
     case SkinPattern::Stripes:
       return Pattern::Stripes;
@@ -56,10 +56,10 @@ Pattern PatternOf(SkinPattern p) {
 void Dress(GameObject& body, const SkinMaterial& skin) {
   BeanSkin look;
   look.color = ColorHex(skin.mainColor);
-  look.pattern = PatternOf(skin.pattern);
+  look.pattern = PreviewPatternOf(skin.pattern);
   look.patternColor = ColorHex(skin.secondColor);
   look.patternScale = 3.5f;
-  look.accessory = AccessoryOf(skin.accessory);
+  look.accessory = PreviewAccessoryOf(skin.accessory);
   look.accessoryColor = ColorHex(skin.secondColor);
   ApplyBeanSkin(body, look);
 }

@@ -18,7 +18,7 @@ using namespace UiFactory;
 
 constexpr std::uint32_t kPaw = 0xf1b0;
 
-void BuildEntry(GameObject& root) {
+void BuildPetEntry(GameObject& root) {
   auto [r, banner, grow] = ShopEntryFrame(root, kShopEntrySize);
   auto* entry = root.AddComponent<PetContent>();
   root.AddComponent<Button>();
@@ -47,9 +47,9 @@ void BuildEntry(GameObject& root) {
   entry->text_Gold = Label(Rect("Gold", &price->rect(), {22, 0}, {120, 56}), "0", 40);
   entry->valueObject = &price->gameObject();
 }
-WR_REGISTER_TEMPLATE(PetShopLayout::kEntryTemplate, BuildEntry);
+WR_REGISTER_TEMPLATE(PetShopLayout::kEntryTemplate, BuildPetEntry);
 
-void ShopHeader(RectTransform* panel) {
+void PetShopHeader(RectTransform* panel) {
   TitleRibbon(panel, "PETS", {0, kShopPanelSize.y / 2 - 10}, {380, 110}, kGreen);
 }
 
@@ -79,7 +79,7 @@ PetShopManager* BuildShop(RectTransform* parent) {
   RectTransform* p = ShopPanel("PetShop", parent);
   auto* shop = p->gameObject().AddComponent<PetShopManager>();
   shop->petInfos = PetCatalogue::Get();
-  ShopHeader(p);
+  PetShopHeader(p);
   shop->filterUnlock = OwnedOnlyFilter(p);
   shop->contentHold = &ShopEntryList(p, Rgb255(226, 244, 222))->gameObject();
   shop->petContentTemplate = kEntryTemplate;

@@ -30,14 +30,14 @@ constexpr Vec2 kLineSize{980, 124};
 constexpr std::uint32_t kQuestClockGlyph = 0xf017;
 constexpr std::uint32_t kTasks = 0xf0ae;
 
-Image* Pill(RectTransform* parent, const std::string& name, Vec2 pos, Vec2 size, Vec4 color) {
+Image* QuestPill(RectTransform* parent, const std::string& name, Vec2 pos, Vec2 size, Vec4 color) {
   Image* img = Shape(parent, name, pos, size, ShapeKind::RoundedRect, color);
   img->cornerRadius = size.y / 2;
   return img;
 }
 
 Slider* Bar(RectTransform* parent, Vec2 pos, Vec2 size, Vec4 fillColor) {
-  Image* track = Pill(parent, "Bar", pos, size, Rgb255(70, 56, 110));
+  Image* track = QuestPill(parent, "Bar", pos, size, Rgb255(70, 56, 110));
   track->outlineWidth = 4;
   track->outlineColor = kInk;
   RectTransform* inner = Rect("Inner", &track->rect(), {0, 0}, size - Vec2{12, 12});
@@ -55,8 +55,8 @@ Slider* Bar(RectTransform* parent, Vec2 pos, Vec2 size, Vec4 fillColor) {
   return slider;
 }
 
-Text* Caption(RectTransform* parent, Vec2 pos, Vec2 size, const std::string& text, float fontSize, Vec4 color,
-              TextAlign align = TextAlign::Center) {
+Text* QuestCaption(RectTransform* parent, Vec2 pos, Vec2 size, const std::string& text, float fontSize,
+                   Vec4 color, TextAlign align = TextAlign::Center) {
   Text* t = Label(Rect("Caption", parent, pos, size), text, fontSize, color);
   t->align = align;
   return t;
@@ -74,16 +74,16 @@ void BuildLine(GameObject& root) {
   back->outlineWidth = 5;
   back->outlineColor = kInk;
   auto* line = root.AddComponent<DailyQuestLine>();
-  line->text_discrible = Caption(r, {-250, 24}, {440, 60}, "", 44, kInk, TextAlign::Left);
+  line->text_discrible = QuestCaption(r, {-250, 24}, {440, 60}, "", 44, kInk, TextAlign::Left);
   line->text_discrible->outlineWidth = 0;
   line->slider_process = Bar(r, {-250, -30}, {440, 40}, kGreen);
-  line->text_target = Caption(line->slider_process->gameObject().GetComponent<RectTransform>(), {0, 0},
-                              {200, 40}, "0/0", 30, kWhite);
-  Image* star = Pill(r, "Reward", {150, 0}, {170, 84}, Rgb255(255, 244, 200));
+  line->text_target = QuestCaption(line->slider_process->gameObject().GetComponent<RectTransform>(), {0, 0},
+                                   {200, 40}, "0/0", 30, kWhite);
+  Image* star = QuestPill(r, "Reward", {150, 0}, {170, 84}, Rgb255(255, 244, 200));
   star->outlineWidth = 4;
   star->outlineColor = kInk;
   IconImage(&star->rect(), Icon::kStar, {-44, 0}, 56, kGold);
-  line->text_rewardStar = Caption(&star->rect(), {30, 0}, {90, 70}, "0", 46, kWhite);
+  line->text_rewardStar = QuestCaption(&star->rect(), {30, 0}, {90, 70}, "0", 46, kWhite);
   line->btn_Claim = BigButton("Claim", r, "CLAIM", {380, 0}, kGreen, {220, 96});
   line->btn_Claim->gameObject().SetActive(false);
   // The star flight sits two levels under the line, which hides when the stars have flown.
@@ -106,7 +106,7 @@ void WeeklySlots(QuestManager* quests, RectTransform* track, float width) {
   const std::uint32_t icons[] = {Icon::kCoin, Icon::kGem, Icon::kTicket, Icon::kCoin, 0};
   for (int i = 0; i < WeeklyTrack::kSlots; ++i) {
     float x = -width / 2 + width * static_cast<float>(i + 1) / WeeklyTrack::kSlots - 40;
-    Caption(track, {x, -48}, {150, 44}, std::to_string(WeeklyTrack::kStarsNeeded[i]), 34, kGold);
+    QuestCaption(track, {x, -48}, {150, 44}, std::to_string(WeeklyTrack::kStarsNeeded[i]), 34, kGold);
     RectTransform* slotRect = Rect("Slot " + std::to_string(i), track, {x, 100}, {124, 124});
     Image* disc = slotRect->gameObject().AddComponent<Image>();
     disc->shape = ShapeKind::Ellipse;
@@ -118,7 +118,8 @@ void WeeklySlots(QuestManager* quests, RectTransform* track, float width) {
     disc->raycastTarget = false;
     if (icons[i]) {
       IconImage(slotRect, icons[i], {0, 14}, 60, kWhite);
-      Caption(slotRect, {0, -34}, {110, 44}, std::to_string(WeeklyTrack::kRewards[i].amount), 36, kWhite);
+      QuestCaption(slotRect, {0, -34}, {110, 44}, std::to_string(WeeklyTrack::kRewards[i].amount), 36,
+                   kWhite);
     } else {
       auto* skin = Rect("WeeklySkin", slotRect, {0, 4}, {96, 112})->gameObject().AddComponent<SkinPortrait>();
       skin->showBackdrop = false;
@@ -146,14 +147,14 @@ void WeeklyPart(QuestManager* quests, RectTransform* p) {
   box->gradientBottom = Rgb255(230, 218, 250);
   box->shadow = false;
   RectTransform* b = &box->rect();
-  Caption(b, {-330, 140}, {320, 64}, "WEEKLY", 50, kWhite, TextAlign::Left);
+  QuestCaption(b, {-330, 140}, {320, 64}, "WEEKLY", 50, kWhite, TextAlign::Left);
   IconImage(b, kQuestClockGlyph, {190, 140}, 44, kInk);
-  quests->weeklyQuest.timeToReset = Caption(b, {360, 140}, {300, 56}, "", 36, kWhite, TextAlign::Left);
-  Image* stars = Pill(b, "Stars", {-410, -100}, {160, 84}, Rgb255(255, 244, 200));
+  quests->weeklyQuest.timeToReset = QuestCaption(b, {360, 140}, {300, 56}, "", 36, kWhite, TextAlign::Left);
+  Image* stars = QuestPill(b, "Stars", {-410, -100}, {160, 84}, Rgb255(255, 244, 200));
   stars->outlineWidth = 4;
   stars->outlineColor = kInk;
   IconImage(&stars->rect(), Icon::kStar, {-44, 0}, 56, kGold);
-  quests->weeklyQuest.text_currentStar = Caption(&stars->rect(), {24, 0}, {100, 70}, "0", 44, kWhite);
+  quests->weeklyQuest.text_currentStar = QuestCaption(&stars->rect(), {24, 0}, {100, 70}, "0", 44, kWhite);
   quests->starFxPoint = &stars->gameObject();
   RectTransform* track = Rect("Track", b, {90, -100}, {700, 40});
   quests->weeklyQuest.slider_Process = Bar(track, {0, 0}, {700, 40}, kGold);
@@ -162,9 +163,9 @@ void WeeklyPart(QuestManager* quests, RectTransform* p) {
 }
 
 void DailyPart(QuestManager* quests, RectTransform* p) {
-  Caption(p, {-340, -80}, {320, 64}, "DAILY", 50, kWhite, TextAlign::Left);
+  QuestCaption(p, {-340, -80}, {320, 64}, "DAILY", 50, kWhite, TextAlign::Left);
   IconImage(p, kQuestClockGlyph, {190, -80}, 44, kInk);
-  quests->dailyQuest.timeToReset = Caption(p, {360, -80}, {300, 56}, "", 36, kWhite, TextAlign::Left);
+  quests->dailyQuest.timeToReset = QuestCaption(p, {360, -80}, {300, 56}, "", 36, kWhite, TextAlign::Left);
   RectTransform* view = Rect("DailyList", p, {0, -280}, {1010, 300});
   view->gameObject().AddComponent<Image>()->color = Vec4{0, 0, 0, 0};
   view->gameObject().AddComponent<Mask>();
@@ -208,14 +209,14 @@ QuestButton* MakeButton(GameObject& button) {
   dot->outlineWidth = 4;
   dot->outlineColor = kWhite;
   quest->warningDotObject = &dot->gameObject();
-  quest->text_warning = Caption(&dot->rect(), {0, 0}, {56, 56}, "0", 36, kWhite);
+  quest->text_warning = QuestCaption(&dot->rect(), {0, 0}, {56, 56}, "0", 36, kWhite);
   dot->gameObject().SetActive(false);
   return quest;
 }
 
 QuestButton* BuildButton(RectTransform* parent, Vec2 pos) {
   Button* btn = RoundButton("QuestButton", parent, kTasks, pos, 150, kOrange);
-  Caption(btn->gameObject().GetComponent<RectTransform>(), {0, -96}, {220, 56}, "QUESTS", 40, kWhite);
+  QuestCaption(btn->gameObject().GetComponent<RectTransform>(), {0, -96}, {220, 56}, "QUESTS", 40, kWhite);
   return MakeButton(btn->gameObject());
 }
 

@@ -46,7 +46,7 @@ GameObject* Badge(RectTransform* parent, const std::string& name, Vec2 pos, Vec4
   return &disc->gameObject();
 }
 
-void BuildEntry(GameObject& root) {
+void BuildSkinEntry(GameObject& root) {
   auto [r, banner, grow] = ShopEntryFrame(root, kShopEntrySize);
   auto* entry = root.AddComponent<SkinShopContent>();
   root.AddComponent<Button>();
@@ -68,9 +68,9 @@ void BuildEntry(GameObject& root) {
   use->gameObject().SetActive(false);
   entry->useBtn = &use->gameObject();
 }
-WR_REGISTER_TEMPLATE(SkinShopLayout::kEntryTemplate, BuildEntry);
+WR_REGISTER_TEMPLATE(SkinShopLayout::kEntryTemplate, BuildSkinEntry);
 
-void ShopHeader(RectTransform* panel, Vec2 size) {
+void SkinShopHeader(RectTransform* panel, Vec2 size) {
   TitleRibbon(panel, "SKINS", {0, size.y / 2 - 10}, {380, 110}, kPurple);
 }
 
@@ -110,7 +110,7 @@ namespace SkinShopLayout {
 SkinShopController* BuildShop(RectTransform* parent) {
   RectTransform* p = ShopPanel("SkinShop", parent);
   auto* shop = p->gameObject().AddComponent<SkinShopController>();
-  ShopHeader(p, kShopPanelSize);
+  SkinShopHeader(p, kShopPanelSize);
   shop->filterUnlock = OwnedOnlyFilter(p);
   shop->contentHold = &ShopEntryList(p, Vec4{0.93f, 0.9f, 0.98f, 1})->gameObject();
   shop->skinContentTemplate = kEntryTemplate;

@@ -6,6 +6,7 @@
 #include "minigames/FortuneWheel/PieceObject.h"
 #include "minigames/MinigamePopupResuft.h"
 #include "minigames/MinigameRewardPopup.h"
+#include "minigames/MinigameServices.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/Templates.h"
@@ -16,8 +17,6 @@
 #include "platform/ui/UiMotion.h"
 #include "progression/GameSounds.h"
 #include "progression/NumberText.h"
-#include "services/AdsManager.h"
-#include "services/SharedManagers.h"
 
 namespace wr::FortuneWheel {
 namespace {
@@ -25,11 +24,6 @@ constexpr int kHeaderSector = 6;
 constexpr int kMinCircles = 8;
 constexpr int kMaxCircles = 14;
 constexpr float kCounterSeconds = 0.5f;
-
-int& Multiplier() {
-  static int none = 1;
-  return SharedManagers::Instance ? SharedManagers::Instance->rewardMultiplier : none;
-}
 
 void ShowIcon(const Ref<Image>& image, const RewardIcon& icon) {
   if (!image) return;
@@ -202,7 +196,7 @@ void GameController::ClaimReward() {
   if (minusFx) minusFx->SetActive(false);
   if (popupPanel) popupPanel->gameObject().SetActive(false);
   const PieceFeatures& prize = PiecesOfWheel[static_cast<std::size_t>(rewardIndex)];
-  int amount = prize.rewardAmount * Multiplier();
+  int amount = prize.rewardAmount * MinigameServices::TakeMultiplier();
   switch (prize.rewardCategory) {
     case RewardEnum::Gold:
       totalGold += amount;
@@ -221,16 +215,12 @@ void GameController::ClaimReward() {
       Log::Warning(kNoRewardLog);
       break;
   }
-  Multiplier() = 1;
   if (turnButton) turnButton->interactable = true;
   UpdateRewardAmount();
   CheckEnd();
 }
 
-void GameController::DoubleReward() {
-  if (SharedManagers::Instance && SharedManagers::Instance->adsManager)
-    SharedManagers::Instance->adsManager->ShowRewardedAd(kAdKind);
-}
+void GameController::DoubleReward() { MinigameServices::RequestDoubling(); }
 
 void GameController::UpdateRewardAmount() {
   CountTo(totalGoldText, previousGold, totalGold);

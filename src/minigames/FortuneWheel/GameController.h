@@ -23,7 +23,6 @@ namespace wr::FortuneWheel {
 class GameController : public Component {
  public:
   static inline GameController* ins = nullptr;
-  static constexpr int kAdKind = 4;
   static constexpr const char* kNoRewardLog = "There is no reward for this angle, please check angles";
 
   std::vector<PieceFeatures> PiecesOfWheel;

@@ -1,8 +1,9 @@
 #pragma once
+#include "minigames/RewardEnum.h"
 
 namespace wr::FortuneWheel {
 
 // What a sector pays: coins, gems, gold tickets, or extra spins of the wheel.
-enum class RewardEnum { None = 0, Gold = 1, Gem = 2, Ticket = 3, Energy = 4 };
+using RewardEnum = wr::RewardEnum;
 
 }  // namespace wr::FortuneWheel

@@ -8,7 +8,7 @@
 namespace wr {
 namespace {
 
-struct State {
+struct InputStateData {
   std::set<std::string, std::less<>> held, down, up;
   bool mouse[3] = {false, false, false};
   bool mouseDown[3] = {false, false, false};
@@ -21,8 +21,8 @@ struct State {
   std::string text;
 };
 
-State& S() {
-  static State s;
+InputStateData& InputState() {
+  static InputStateData s;
   return s;
 }
 
@@ -37,18 +37,18 @@ bool ValidButton(int b) { return b >= 0 && b < 3; }
 
 }  // namespace
 
-bool Input::GetKey(std::string_view key) { return S().held.count(key) > 0; }
-bool Input::GetKeyDown(std::string_view key) { return S().down.count(key) > 0; }
-bool Input::GetKeyUp(std::string_view key) { return S().up.count(key) > 0; }
+bool Input::GetKey(std::string_view key) { return InputState().held.count(key) > 0; }
+bool Input::GetKeyDown(std::string_view key) { return InputState().down.count(key) > 0; }
+bool Input::GetKeyUp(std::string_view key) { return InputState().up.count(key) > 0; }
 
 float Input::GetAxis(std::string_view axis) {
   float keys = 0, stick = 0;
   if (axis == "Horizontal") {
     keys = KeyAxis("a", "left", "d", "right");
-    stick = S().stick.x;
+    stick = InputState().stick.x;
   } else if (axis == "Vertical") {
     keys = KeyAxis("s", "down", "w", "up");
-    stick = S().stick.y;
+    stick = InputState().stick.y;
   } else {
     return 0;
   }
@@ -57,28 +57,28 @@ float Input::GetAxis(std::string_view axis) {
 }
 
 bool Input::GetButton(std::string_view button) {
-  if (button == "Jump") return GetKey("space") || S().south;
+  if (button == "Jump") return GetKey("space") || InputState().south;
   return false;
 }
 
 bool Input::GetButtonDown(std::string_view button) {
-  if (button == "Jump") return GetKeyDown("space") || S().southDown;
+  if (button == "Jump") return GetKeyDown("space") || InputState().southDown;
   return false;
 }
 
-Vec2 Input::mousePosition() { return S().mouse_pos; }
-bool Input::GetMouseButton(int b) { return ValidButton(b) && S().mouse[b]; }
-bool Input::GetMouseButtonDown(int b) { return ValidButton(b) && S().mouseDown[b]; }
-bool Input::GetMouseButtonUp(int b) { return ValidButton(b) && S().mouseUp[b]; }
-float Input::mouseScroll() { return S().scroll; }
+Vec2 Input::mousePosition() { return InputState().mouse_pos; }
+bool Input::GetMouseButton(int b) { return ValidButton(b) && InputState().mouse[b]; }
+bool Input::GetMouseButtonDown(int b) { return ValidButton(b) && InputState().mouseDown[b]; }
+bool Input::GetMouseButtonUp(int b) { return ValidButton(b) && InputState().mouseUp[b]; }
+float Input::mouseScroll() { return InputState().scroll; }
 
-int Input::touchCount() { return static_cast<int>(S().touches.size()); }
-Touch Input::GetTouch(int index) { return S().touches.at(index); }
-const std::vector<Touch>& Input::touches() { return S().touches; }
-const std::string& Input::inputString() { return S().text; }
+int Input::touchCount() { return static_cast<int>(InputState().touches.size()); }
+Touch Input::GetTouch(int index) { return InputState().touches.at(index); }
+const std::vector<Touch>& Input::touches() { return InputState().touches; }
+const std::string& Input::inputString() { return InputState().text; }
 
 void Input::EndFrame() {
-  State& s = S();
+  InputStateData& s = InputState();
   s.down.clear();
   s.up.clear();
   for (int i = 0; i < 3; ++i) s.mouseDown[i] = s.mouseUp[i] = false;
@@ -96,7 +96,7 @@ void Input::EndFrame() {
 }
 
 void Input::SetKey(std::string_view key, bool isDown) {
-  State& s = S();
+  InputStateData& s = InputState();
   bool was = s.held.count(key) > 0;
   if (isDown && !was) {
     s.held.emplace(key);
@@ -107,20 +107,20 @@ void Input::SetKey(std::string_view key, bool isDown) {
   }
 }
 
-void Input::SetMousePosition(Vec2 p) { S().mouse_pos = p; }
+void Input::SetMousePosition(Vec2 p) { InputState().mouse_pos = p; }
 
 void Input::SetMouseButton(int b, bool isDown) {
   if (!ValidButton(b)) return;
-  State& s = S();
+  InputStateData& s = InputState();
   if (isDown && !s.mouse[b]) s.mouseDown[b] = true;
   if (!isDown && s.mouse[b]) s.mouseUp[b] = true;
   s.mouse[b] = isDown;
 }
 
-void Input::AddScroll(float amount) { S().scroll += amount; }
+void Input::AddScroll(float amount) { InputState().scroll += amount; }
 
 static Touch* FindTouch(int id) {
-  for (Touch& t : S().touches)
+  for (Touch& t : InputState().touches)
     if (t.fingerId == id) return &t;
   return nullptr;
 }
@@ -131,7 +131,7 @@ void Input::TouchDown(int id, Vec2 p) {
     t->phase = TouchPhase::Began;
     return;
   }
-  S().touches.push_back({id, p, {0, 0}, TouchPhase::Began});
+  InputState().touches.push_back({id, p, {0, 0}, TouchPhase::Began});
 }
 
 void Input::TouchMove(int id, Vec2 p) {
@@ -150,15 +150,15 @@ void Input::TouchUp(int id, Vec2 p) {
   t->phase = TouchPhase::Ended;
 }
 
-void Input::SetGamepadStick(Vec2 stick) { S().stick = stick; }
+void Input::SetGamepadStick(Vec2 stick) { InputState().stick = stick; }
 
 void Input::SetGamepadSouth(bool isDown) {
-  if (isDown && !S().south) S().southDown = true;
-  S().south = isDown;
+  if (isDown && !InputState().south) InputState().southDown = true;
+  InputState().south = isDown;
 }
 
-void Input::AddText(std::string_view utf8) { S().text.append(utf8); }
+void Input::AddText(std::string_view utf8) { InputState().text.append(utf8); }
 
-void Input::Reset() { S() = State{}; }
+void Input::Reset() { InputState() = InputStateData{}; }
 
 }  // namespace wr

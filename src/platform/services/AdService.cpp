@@ -11,21 +11,21 @@ struct Unit {
   bool loading = false;
   bool loaded = false;
 };
-struct State {
+struct AdStateData {
   AdServiceSettings settings;
   bool initialized = false;
   std::map<AdFormat, AdListener> listeners;
   std::map<std::string, Unit> units;
   AdService::Presenter presenter;
 };
-State& S() {
-  static State s;
+AdStateData& AdState() {
+  static AdStateData s;
   return s;
 }
 
 const AdListener* ListenerFor(AdFormat f) {
-  auto it = S().listeners.find(f);
-  return it == S().listeners.end() ? nullptr : &it->second;
+  auto it = AdState().listeners.find(f);
+  return it == AdState().listeners.end() ? nullptr : &it->second;
 }
 
 template <class... Args, class Fn>
@@ -41,41 +41,41 @@ void DefaultPresenter(AdFormat, float seconds, AdService::AdFinished done) {
 }
 }  // namespace
 
-void AdService::Configure(const AdServiceSettings& s) { S().settings = s; }
-const AdServiceSettings& AdService::settings() { return S().settings; }
+void AdService::Configure(const AdServiceSettings& s) { AdState().settings = s; }
+const AdServiceSettings& AdService::settings() { return AdState().settings; }
 
 void AdService::Initialize(const std::string& sdkKey, std::function<void()> onInitialized) {
   if (sdkKey.empty()) Log::Warning("no ad SDK key is set; the offline ad stand-in runs without one");
   RunOnMainLoop([onInitialized] {
-    S().initialized = true;
+    AdState().initialized = true;
     if (onInitialized) onInitialized();
   });
 }
 
-bool AdService::isInitialized() { return S().initialized; }
+bool AdService::isInitialized() { return AdState().initialized; }
 
-void AdService::SetListener(AdFormat f, AdListener l) { S().listeners[f] = std::move(l); }
+void AdService::SetListener(AdFormat f, AdListener l) { AdState().listeners[f] = std::move(l); }
 
 void AdService::Load(AdFormat f, const std::string& unitId) {
-  Unit& u = S().units[unitId];
+  Unit& u = AdState().units[unitId];
   if (u.loading || u.loaded) return;
   u.loading = true;
   RunOnMainLoop(
       [f, unitId] {
-        Unit& unit = S().units[unitId];
+        Unit& unit = AdState().units[unitId];
         unit.loading = false;
-        unit.loaded = S().settings.fill;
+        unit.loaded = AdState().settings.fill;
         if (unit.loaded)
           Notify(f, &AdListener::onLoaded, unitId);
         else
           Notify(f, &AdListener::onLoadFailed, unitId, std::string("NO_FILL"));
       },
-      S().settings.loadSeconds);
+      AdState().settings.loadSeconds);
 }
 
 bool AdService::IsReady(AdFormat, const std::string& unitId) {
-  auto it = S().units.find(unitId);
-  return it != S().units.end() && it->second.loaded;
+  auto it = AdState().units.find(unitId);
+  return it != AdState().units.end() && it->second.loaded;
 }
 
 void AdService::Show(AdFormat f, const std::string& unitId) {
@@ -83,20 +83,20 @@ void AdService::Show(AdFormat f, const std::string& unitId) {
     RunOnMainLoop([f, unitId] { Notify(f, &AdListener::onDisplayFailed, unitId); });
     return;
   }
-  S().units[unitId].loaded = false;
+  AdState().units[unitId].loaded = false;
   auto finished = [f, unitId](bool watched) {
     if (watched && f == AdFormat::Rewarded) Notify(f, &AdListener::onRewardEarned, unitId);
-    AdInfo info{"OfflineStandIn", unitId, FormatName(f), S().settings.revenuePerAd};
+    AdInfo info{"OfflineStandIn", unitId, FormatName(f), AdState().settings.revenuePerAd};
     Notify(f, &AdListener::onRevenuePaid, unitId, info);
     Notify(f, &AdListener::onClosed, unitId);
   };
-  Presenter& p = S().presenter;
-  (p ? p : DefaultPresenter)(f, S().settings.adSeconds, finished);
+  Presenter& p = AdState().presenter;
+  (p ? p : DefaultPresenter)(f, AdState().settings.adSeconds, finished);
 }
 
-void AdService::SetPresenter(Presenter p) { S().presenter = std::move(p); }
+void AdService::SetPresenter(Presenter p) { AdState().presenter = std::move(p); }
 
-bool AdService::isGdprRegion() { return S().settings.gdprRegion; }
+bool AdService::isGdprRegion() { return AdState().settings.gdprRegion; }
 
 void AdService::ShowConsentForm(std::function<void(bool, const std::string&)> done) {
   RunOnMainLoop([done] {
@@ -104,6 +104,6 @@ void AdService::ShowConsentForm(std::function<void(bool, const std::string&)> do
   });
 }
 
-void AdService::ResetForTests() { S() = State{}; }
+void AdService::ResetForTests() { AdState() = AdStateData{}; }
 
 }  // namespace wr

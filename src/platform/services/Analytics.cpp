@@ -20,20 +20,20 @@ void Append(nlohmann::ordered_json line) {
   if (!out) Log::Warning("could not append the analytics event to " + File());
 }
 
-nlohmann::ordered_json Line(const std::string& name) {
+nlohmann::ordered_json EventLine(const std::string& name) {
   return {{"time", static_cast<long long>(std::time(nullptr))}, {"event", name}};
 }
 }  // namespace
 
 void Analytics::SetFile(std::string path) { File() = std::move(path); }
 
-void Analytics::LogEvent(const std::string& name) { Append(Line(name)); }
+void Analytics::LogEvent(const std::string& name) { Append(EventLine(name)); }
 
 void Analytics::LogEvent(const std::string& name, const Params& params) {
   nlohmann::ordered_json values = nlohmann::ordered_json::object();
   for (const auto& entry : params)
     std::visit([&values, &entry](const auto& v) { values[entry.first] = v; }, entry.second);
-  nlohmann::ordered_json line = Line(name);
+  nlohmann::ordered_json line = EventLine(name);
   line["params"] = std::move(values);
   Append(std::move(line));
 }

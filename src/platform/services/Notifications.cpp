@@ -29,7 +29,7 @@ void Upsert(std::vector<T>& list, const T& item, Key key) {
   list.push_back(item);
 }
 
-void Save() {
+void SaveSchedule() {
   if (Scheduled().file.empty()) return;
   nlohmann::json j = nlohmann::json::array();
   for (auto& n : Scheduled().scheduled)
@@ -48,14 +48,14 @@ void Save() {
 
 void Notifications::SetScheduleFile(std::string path) {
   Scheduled().file = std::move(path);
-  Save();
+  SaveSchedule();
 }
 
 void Notifications::CancelAllDisplayed() {}  // the desktop shows none
 
 void Notifications::CancelAllScheduled() {
   Scheduled().scheduled.clear();
-  Save();
+  SaveSchedule();
 }
 
 void Notifications::RegisterGroup(const NotificationChannelGroup& g) {
@@ -68,7 +68,7 @@ void Notifications::RegisterChannel(const NotificationChannel& c) {
 
 void Notifications::Schedule(const ScheduledNotification& n) {
   Scheduled().scheduled.push_back(n);
-  Save();
+  SaveSchedule();
 }
 
 const std::vector<ScheduledNotification>& Notifications::scheduled() { return Scheduled().scheduled; }

@@ -7,7 +7,7 @@
 namespace wr {
 namespace {
 
-constexpr float kPi = std::numbers::pi_v<float>;
+constexpr float kEasePi = std::numbers::pi_v<float>;
 
 float OutBounce(float t) {
   constexpr float n = 7.5625f, d = 2.75f;
@@ -27,9 +27,9 @@ float OutBounce(float t) {
 float InElastic(float t, float amplitude, float period) {
   if (t <= 0 || t >= 1) return t <= 0 ? 0.f : 1.f;
   float a = std::max(amplitude, 1.f);
-  float s = period / (2 * kPi) * std::asin(1 / a);
+  float s = period / (2 * kEasePi) * std::asin(1 / a);
   t -= 1;
-  return -(a * std::pow(2.f, 10 * t) * std::sin((t - s) * (2 * kPi) / period));
+  return -(a * std::pow(2.f, 10 * t) * std::sin((t - s) * (2 * kEasePi) / period));
 }
 
 // One family written as its In curve gives the Out and InOut forms by symmetry.
@@ -95,7 +95,7 @@ float Evaluate(Ease ease, float t, EaseParams p) {
     case Ease::InSine:
     case Ease::OutSine:
     case Ease::InOutSine:
-      return Shaped(ease, t, [](float x) { return 1 - std::cos(x * kPi / 2); });
+      return Shaped(ease, t, [](float x) { return 1 - std::cos(x * kEasePi / 2); });
     case Ease::InQuad:
     case Ease::OutQuad:
     case Ease::InOutQuad:

@@ -8,11 +8,11 @@
 namespace wr {
 namespace {
 // Shakes draw from their own generator so a popup never shifts the game's seeded draws.
-std::minstd_rand& Generator() {
+std::minstd_rand& ShakeGenerator() {
   static std::minstd_rand gen(20240611u);
   return gen;
 }
-float Uniform(float lo, float hi) { return std::uniform_real_distribution<float>(lo, hi)(Generator()); }
+float Uniform(float lo, float hi) { return std::uniform_real_distribution<float>(lo, hi)(ShakeGenerator()); }
 }  // namespace
 
 ShakePath::ShakePath(const ShakeParams& p) : snapping_(p.snapping) {

@@ -14,7 +14,7 @@ std::uint32_t PackColor(Vec4 c) {
 }
 
 namespace {
-constexpr float kPi = std::numbers::pi_v<float>;
+constexpr float kPainterPi = std::numbers::pi_v<float>;
 constexpr int kCornerSteps = 8;
 constexpr int kEllipseSteps = 48;
 }  // namespace
@@ -24,7 +24,7 @@ UiPainter::Outline UiPainter::Shape(ShapeKind kind, const Rect2D& r, float radiu
   Vec2 c{r.x + r.w / 2, r.y + r.h / 2};
   if (kind == ShapeKind::Ellipse) {
     for (int i = 0; i < kEllipseSteps; ++i) {
-      float a = 2 * kPi * static_cast<float>(i) / kEllipseSteps;
+      float a = 2 * kPainterPi * static_cast<float>(i) / kEllipseSteps;
       out.push_back({c + Vec2{std::cos(a) * r.w / 2, std::sin(a) * r.h / 2}, true});
     }
     return out;
@@ -40,10 +40,10 @@ UiPainter::Outline UiPainter::Shape(ShapeKind kind, const Rect2D& r, float radiu
                      {r.x + r.w - rad, r.y + r.h - rad},
                      {r.x + rad, r.y + r.h - rad},
                      {r.x + rad, r.y + rad}};
-  float starts[4] = {-kPi / 2, 0, kPi / 2, kPi};
+  float starts[4] = {-kPainterPi / 2, 0, kPainterPi / 2, kPainterPi};
   for (int k = 0; k < 4; ++k)
     for (int i = 0; i <= kCornerSteps; ++i) {
-      float a = starts[k] + (kPi / 2) * static_cast<float>(i) / kCornerSteps;
+      float a = starts[k] + (kPainterPi / 2) * static_cast<float>(i) / kCornerSteps;
       out.push_back({centres[k] + rad * Vec2{std::cos(a), std::sin(a)}, true});
     }
   return out;
