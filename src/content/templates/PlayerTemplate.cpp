@@ -7,6 +7,7 @@
 #include "content/templates/BeanAnimation.h"
 #include "content/templates/BeanCharacter.h"
 #include "content/templates/BeanSkinView.h"
+#include "content/templates/CrownLook.h"
 #include "content/ui/UiStyle.h"
 #include "frontend/NameManager.h"
 #include "maps/SetBombManager.h"
@@ -161,7 +162,7 @@ void BuildParticipant(GameObject& root, Player& player) {
       Carried(root, "GemLoad", {0, 1.2f, -0.45f}, MeshLibrary::HexPrism(), {0.5f, 0.4f, 0.5f},
               ColorHex(0xB388FF)),
       Carried(root, "Egg", {0, 1.1f, 0.55f}, MeshLibrary::Sphere(), {0.4f, 0.52f, 0.4f}, ColorHex(0xFFF4DC)),
-      Carried(root, "Crown", {0, 1.78f, 0}, MeshLibrary::Torus(0.24f, 0.07f), Vec3(1), ColorHex(0xFFD23F))};
+      BuildCarriedCrown(root)};
 
   GameObject* tag = GameObject::Create("NameTag", &root.transform());
   tag->transform().SetLocalPosition({0, 2.1f, 0});
