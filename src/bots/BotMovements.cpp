@@ -4,6 +4,7 @@
 #include "bots/MovementMap_12.h"
 #include "bots/MovementMap_2.h"
 #include "bots/MovementMap_4.h"
+#include "bots/MovementMap_6.h"
 #include "bots/MovementMap_8.h"
 #include "platform/core/GameObject.h"
 
@@ -17,6 +18,8 @@ IBotMovement* IBotMovement::AttachFor(MapID map, GameObject& bot) {
       return bot.AddComponent<MovementMap_2>();
     case MapID::MAP_04:
       return bot.AddComponent<MovementMap_4>();
+    case MapID::MAP_06:
+      return bot.AddComponent<MovementMap_6>();
     case MapID::MAP_08:
       return bot.AddComponent<MovementMap_8>();
     case MapID::MAP_12:

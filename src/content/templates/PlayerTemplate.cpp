@@ -8,6 +8,7 @@
 #include "content/templates/BeanCharacter.h"
 #include "content/templates/BeanSkinView.h"
 #include "content/templates/CrownLook.h"
+#include "content/templates/EggLook.h"
 #include "content/templates/MiningLook.h"
 #include "content/ui/UiStyle.h"
 #include "frontend/NameManager.h"
@@ -160,9 +161,7 @@ void BuildParticipant(GameObject& root, Player& player) {
 
   player.grabEnemyObject = {
       Carried(root, "Creature", {0, 1.1f, 0.55f}, MeshLibrary::Sphere(), Vec3(0.55f), ColorHex(0xFF7A2E)),
-      BuildCarriedPickaxe(root), BuildCarriedGemLoad(root),
-      Carried(root, "Egg", {0, 1.1f, 0.55f}, MeshLibrary::Sphere(), {0.4f, 0.52f, 0.4f}, ColorHex(0xFFF4DC)),
-      BuildCarriedCrown(root)};
+      BuildCarriedPickaxe(root), BuildCarriedGemLoad(root), BuildCarriedEgg(root), BuildCarriedCrown(root)};
 
   GameObject* tag = GameObject::Create("NameTag", &root.transform());
   tag->transform().SetLocalPosition({0, 2.1f, 0});
