@@ -10,7 +10,7 @@
 namespace wr {
 namespace {
 
-const Vec3 kDanger(20, 0, 0), kHome(0, 0, -20), kMine(0, 0, 20);
+const Vec3 kStrategyDanger(20, 0, 0), kStrategyHome(0, 0, -20), kStrategyMine(0, 0, 20);
 
 class GemStrategyTest : public test::MovementMapTest {
  protected:
@@ -18,12 +18,12 @@ class GemStrategyTest : public test::MovementMapTest {
     MovementMapTest::SetUp();
     StartMap(MapID::MAP_04);
     gm->mapMechanism.isMinnerGame = true;
-    gm->itemPosList = {kDanger, kHome, kMine};
+    gm->itemPosList = {kStrategyDanger, kStrategyHome, kStrategyMine};
     while (gm->itemPosList.size() < 12) gm->itemPosList.push_back({-30, 0, 0});
     // Digging spots 12 to 19 round the mine; 12 and 13 lie equally near the south side.
     for (Vec3 d : {Vec3(-2, 0, -2), Vec3(2, 0, -2), Vec3(0, 0, 2), Vec3(-2, 0, 0), Vec3(2, 0, 0),
                    Vec3(0, 0, 3), Vec3(-3, 0, 0), Vec3(3, 0, 0)})
-      gm->itemPosList.push_back(kMine + d);
+      gm->itemPosList.push_back(kStrategyMine + d);
   }
   struct Miner {
     BotController* bot;
@@ -65,31 +65,31 @@ INSTANTIATE_TEST_SUITE_P(
     Priorities, GemMoveTest,
     ::testing::Values(
         // Near the danger even a full load waits: flee to the point mirrored through the middle.
-        MoveCase{"FleesTheDangerFirst", kDanger + Vec3(0, 0, 5), true, -kDanger, false},
+        MoveCase{"FleesTheDangerFirst", kStrategyDanger + Vec3(0, 0, 5), true, -kStrategyDanger, false},
         // A full load goes home, even standing at the mine.
-        MoveCase{"FullGoesHome", kMine + Vec3(0, 0, -2), true, kHome, false},
-        MoveCase{"SwingsWithinReach", kMine + Vec3(0, 0, -2), false, {}, true},
-        MoveCase{"WalksToItsSpot", vec3::zero, false, kMine + Vec3(-2, 0, 0), false}),
+        MoveCase{"FullGoesHome", kStrategyMine + Vec3(0, 0, -2), true, kStrategyHome, false},
+        MoveCase{"SwingsWithinReach", kStrategyMine + Vec3(0, 0, -2), false, {}, true},
+        MoveCase{"WalksToItsSpot", vec3::zero, false, kStrategyMine + Vec3(-2, 0, 0), false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(GemStrategyTest, FleeingForgetsTheSpot) {
-  Miner m = MinerAt(kDanger + Vec3(0, 0, 5));
+  Miner m = MinerAt(kStrategyDanger + Vec3(0, 0, 5));
   m.strategy->digSpot = 15;
   m.strategy->Movement();
   EXPECT_EQ(m.strategy->digSpot, -1);
 }
 
 TEST_F(GemStrategyTest, ChoosesTheNearestSpotAndTiesToTheLowerNumber) {
-  Miner m = MinerAt(kMine + Vec3(0, 0, -10));
+  Miner m = MinerAt(kStrategyMine + Vec3(0, 0, -10));
   m.strategy->Movement();
   EXPECT_EQ(m.strategy->digSpot, 12);
-  Miner east = MinerAt(kMine + Vec3(10, 0, 0));
+  Miner east = MinerAt(kStrategyMine + Vec3(10, 0, 0));
   east.strategy->Movement();
   EXPECT_EQ(east.strategy->digSpot, 19);
 }
 
 TEST_F(GemStrategyTest, AMidSwingBotWaitsForTheSwingToLand) {
-  Miner m = MinerAt(kMine + Vec3(0, 0, -2));
+  Miner m = MinerAt(kStrategyMine + Vec3(0, 0, -2));
   m.strategy->Movement();
   ASSERT_TRUE(m.carrier->isActive);
   m.carrier->swingTime = 0.3f;

@@ -9,7 +9,7 @@
 namespace wr {
 namespace {
 
-const std::vector<Vec3> kNotes{{-10, 0, 0}, {10, 0, 0}, {0, 0, 10}};
+const std::vector<Vec3> kCrownNotes{{-10, 0, 0}, {10, 0, 0}, {0, 0, 10}};
 
 class CrownStrategyTest : public test::MovementMapTest {
  protected:
@@ -18,7 +18,7 @@ class CrownStrategyTest : public test::MovementMapTest {
     StartMap(MapID::MAP_08);
     gm->winRule = WinRule::KeepItem;
     auto* notes = GameObject::Create("MAP")->AddComponent<NoteListOnMap>();
-    for (Vec3 at : kNotes) {
+    for (Vec3 at : kCrownNotes) {
       GameObject* n = GameObject::Create("Note");
       n->transform().SetPosition(at);
       notes->notes.emplace_back(n);
@@ -69,10 +69,11 @@ TEST_P(CrownEscapeTest, TheWearerHeadsForTheNoteFarthestFromTheNearestRival) {
   bot->ActiveCrownGame(true);
   Think(bot);  // stops and chooses
   ASSERT_TRUE(bot->target);
-  EXPECT_EQ(bot->target->transform().position(), kNotes[static_cast<std::size_t>(GetParam().expectedNote)]);
+  EXPECT_EQ(bot->target->transform().position(),
+            kCrownNotes[static_cast<std::size_t>(GetParam().expectedNote)]);
   Think(bot);  // then runs
   EXPECT_FLOAT_EQ(bot->ai->speed, MovementMap_8::kEscapeSpeed);
-  EXPECT_EQ(Destination(bot), kNotes[static_cast<std::size_t>(GetParam().expectedNote)]);
+  EXPECT_EQ(Destination(bot), kCrownNotes[static_cast<std::size_t>(GetParam().expectedNote)]);
 }
 
 INSTANTIATE_TEST_SUITE_P(Rivals, CrownEscapeTest,
@@ -87,7 +88,7 @@ TEST_F(CrownStrategyTest, TheWearerPicksAgainOnArrival) {
   bot->ActiveCrownGame(true);
   Think(bot);
   ASSERT_TRUE(bot->target);
-  bot->transform().SetPosition(kNotes[0] + Vec3(0.5f, 0, 0));
+  bot->transform().SetPosition(kCrownNotes[0] + Vec3(0.5f, 0, 0));
   Think(bot);
   EXPECT_FALSE(bot->target);
 }

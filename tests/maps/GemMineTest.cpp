@@ -22,7 +22,7 @@
 namespace wr {
 namespace {
 
-constexpr int kMine = 2, kHome = 1;
+constexpr int kItemMine = 2, kItemHome = 1;
 
 class GemMineTest : public test::EngineTest {
  protected:
@@ -41,7 +41,7 @@ class GemMineTest : public test::EngineTest {
   Vec3 Item(int i) const { return gm->itemPosList[static_cast<std::size_t>(i)]; }
   // Stands the player `distance` in front of the mine, on the side facing the deposit.
   void StandByMine(float distance) {
-    player->transform().SetPosition(Item(kMine) + Vec3(0, 0.05f, -distance));
+    player->transform().SetPosition(Item(kItemMine) + Vec3(0, 0.05f, -distance));
   }
   void Fill(SetGemManager& c) {
     for (int i = 0; i < SetGemManager::kFullLoad; ++i) c.EventMine();
@@ -111,10 +111,10 @@ TEST_F(GemMineTest, OnlyAFullLoadWalkingIntoTheDepositScores) {
   StandByMine(2);
   Fill(*carrier);
   // An empty-handed bot walks in first: nothing happens.
-  bot->transform().SetPosition(Item(kHome) + Vec3(0, 0.05f, 0));
+  bot->transform().SetPosition(Item(kItemHome) + Vec3(0, 0.05f, 0));
   Frames(3);
   EXPECT_EQ(LineOf(*bot), 0);
-  player->transform().SetPosition(Item(kHome) + Vec3(1, 0.05f, 0));
+  player->transform().SetPosition(Item(kItemHome) + Vec3(1, 0.05f, 0));
   Frames(3);
   EXPECT_EQ(LineOf(*player), 1);
   EXPECT_EQ(carrier->gemCount, 0);

@@ -58,11 +58,11 @@ class ScoringScreenshot : public test::EngineTest, public ::testing::WithParamIn
   UIManager* ui = nullptr;
 };
 
-auto Purple = [](Vec3 c) {
+auto ScoringPurple = [](Vec3 c) {
   Vec2 hs = HueSaturation(c);
   return hs.x > 250 && hs.x < 280 && hs.y > 0.35f;
 };
-auto Dark = [](Vec3 c) { return Luminance(c) < 0.3f; };
+auto ScoringDark = [](Vec3 c) { return Luminance(c) < 0.3f; };
 
 TEST_P(ScoringScreenshot, TheCountDownShowsABrightArenaUnderASky) {
   ASSERT_TRUE(Load("countdown"));
@@ -72,7 +72,7 @@ TEST_P(ScoringScreenshot, TheCountDownShowsABrightArenaUnderASky) {
   const Rect2D floor{image.width * 0.05f, image.height * 0.62f, image.width * 0.25f, image.height * 0.1f};
   EXPECT_GT(image.Share(floor, [](Vec3 c) { return Luminance(c) > 0.55f; }), 0.6f);
   // Only the gem mine has the mine button.
-  const float mine = image.Share(RectOf(*ui->mineButton), Purple);
+  const float mine = image.Share(RectOf(*ui->mineButton), ScoringPurple);
   if (IsGemMine()) {
     EXPECT_GT(mine, 0.3f) << "the mine button";
   } else {
@@ -83,12 +83,12 @@ TEST_P(ScoringScreenshot, TheCountDownShowsABrightArenaUnderASky) {
 TEST_P(ScoringScreenshot, MidRoundTheBoardAndTheClockAreIn) {
   ASSERT_TRUE(Load("round"));
   Rect2D board = SlidTo(ui->scoreShowManager->gameObject(), -500);
-  EXPECT_GT(image.Share(board, Dark), 0.3f) << "the score board";
+  EXPECT_GT(image.Share(board, ScoringDark), 0.3f) << "the score board";
   EXPECT_GT(image.Share(board, [](Vec3 c) { return Luminance(c) > 0.85f; }), 0.008f) << "its names";
   Rect2D clock = SlidTo(ui->timeRoundManager->gameObject(), 555);
-  EXPECT_GT(image.Share(clock, Dark), 0.35f) << "the clock";
+  EXPECT_GT(image.Share(clock, ScoringDark), 0.35f) << "the clock";
   if (IsGemMine()) {
-    EXPECT_GT(image.Share(RectOf(*ui->gemProcess), Dark), 0.3f) << "the gem bar";
+    EXPECT_GT(image.Share(RectOf(*ui->gemProcess), ScoringDark), 0.3f) << "the gem bar";
   }
 }
 
