@@ -30,7 +30,8 @@ std::string RoundRunner::ToJson(const RoundResult& r) {
                          {"playerWin", r.playerWin},
                          {"eliminated", r.eliminated},
                          {"seconds", r.seconds},
-                         {"frames", r.frames}};
+                         {"frames", r.frames},
+                         {"topScore", r.topScore}};
   return line.dump();
 }
 

@@ -53,6 +53,7 @@ void BotController::FindAgent() {
 
 void BotController::Init(int idInMatch) {
   idInRound = idInMatch;
+  InitEggGame();
   FindAgent();
   if (nameManager) nameManager->Init(playerInfo.botName);
   FillScoreLine(idInMatch);

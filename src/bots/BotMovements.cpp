@@ -3,6 +3,9 @@
 #include "bots/MovementMap_1.h"
 #include "bots/MovementMap_12.h"
 #include "bots/MovementMap_2.h"
+#include "bots/MovementMap_4.h"
+#include "bots/MovementMap_6.h"
+#include "bots/MovementMap_8.h"
 #include "platform/core/GameObject.h"
 
 namespace wr {
@@ -13,6 +16,12 @@ IBotMovement* IBotMovement::AttachFor(MapID map, GameObject& bot) {
       return bot.AddComponent<MovementMap_1>();
     case MapID::MAP_02:
       return bot.AddComponent<MovementMap_2>();
+    case MapID::MAP_04:
+      return bot.AddComponent<MovementMap_4>();
+    case MapID::MAP_06:
+      return bot.AddComponent<MovementMap_6>();
+    case MapID::MAP_08:
+      return bot.AddComponent<MovementMap_8>();
     case MapID::MAP_12:
       return bot.AddComponent<MovementMap_12>();
     default:

@@ -47,9 +47,11 @@ void CheckCollision::OnCollisionEnter(const Collision& collision) {
   }
 }
 
+// Only while the round runs: once the clock has stopped the crown stays with its winner,
+// however the bodies still bump into each other until the results show.
 void CheckCollision::TryStealCrown(GameObject& other) {
   GameManager* gm = GameManager::Instance;
-  if (!gm || !gm->isKeepItemMap() || player->isGrab) return;
+  if (!gm || !gm->isKeepItemMap() || !gm->isGameStart || player->isGrab) return;
   Player* holder = other.GetComponent<Player>();
   if (!holder || !holder->isGrab || holder->isDelayGetCrown) return;
   player->ActiveCrownGame(true);

@@ -11,6 +11,7 @@ namespace wr {
 
 class Player;
 class IBotSpawner;
+class IHoldEggList;
 class TargetManager;
 class TargetWithStage;
 class WinLandController;
@@ -46,6 +47,7 @@ class GameManager : public Component {
   std::vector<Ref<Player>> playerList;
   Ref<NoteListOnMap> noteListOnMap;
   Ref<UIManager> uiManager;
+  IHoldEggList* holdEggList = nullptr;  // the egg map's nests, a scene value
   Ref<Player> playerKeepCrown;
   bool isEndGame = false;
   // When the round ran (game time and frame counter), for the round report.

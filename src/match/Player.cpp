@@ -5,6 +5,7 @@
 #include "match/GameManager.h"
 #include "match/HitBehavior.h"
 #include "match/IGemCarrier.h"
+#include "match/IHoldEggList.h"
 #include "match/SavePosition.h"
 #include "match/ScoreShowManager.h"
 #include "match/ShootingBehavior.h"
@@ -111,6 +112,11 @@ void Player::AddScore(int value) {
 
 void Player::OverrideScore(int value) {
   if (ScoreShowManager* board = Board()) board->OverideScore(playerInfo.idDatabase, value);
+}
+
+void Player::InitEggGame() {
+  GameManager* gm = GameManager::Instance;
+  if (gm && gm->mapMechanism.isEggGame && gm->holdEggList) gm->holdEggList->InitPlayer(*this, idInRound);
 }
 
 void Player::Pushback(Vec3 bombPos, float powerValue, bool isFixDirection) {

@@ -66,6 +66,8 @@ class Player : public Component {
   void ActiveCrownGame(bool isActive);
   void AddScore(int value);
   void OverrideScore(int value);
+  // On the egg map: takes the nest of this participant's slot.
+  void InitEggGame();
   // Pushes away from `bombPos` horizontally, or along it when `isFixDirection`.
   void Pushback(Vec3 bombPos, float powerValue, bool isFixDirection);
   void ResetPlayer();

@@ -22,6 +22,7 @@ void PlayerController::Init() {
   if (rb) rb->SetSleepThreshold(0);
   ScoreShowManager* board = gm && gm->uiManager ? gm->uiManager->scoreShowManager.get() : nullptr;
   idInRound = board ? board->lineCount() - 1 : static_cast<int>(gm ? gm->playerList.size() : 0);
+  InitEggGame();
   if (gm) gm->playerList.push_back(this);
   if (nameManager) nameManager->SetMainPlayer();
   playerInfo.Init(services.LeaderboardName(ownRow), services.SelectedSkin(), ownRow);

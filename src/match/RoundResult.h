@@ -14,6 +14,7 @@ struct RoundResult {
   bool eliminated = false;
   double seconds = 0;  // simulated time from the round's start to its end
   long long frames = 0;
+  int topScore = 0;  // the score board's first line at the end (0 on maps without scores)
 
   // Told about every result shown (the round runner prints them).
   static void SetListener(std::function<void(const RoundResult&)> listener);

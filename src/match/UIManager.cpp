@@ -4,6 +4,7 @@
 #include "match/FixedTouchField.h"
 #include "match/GameManager.h"
 #include "match/MatchServices.h"
+#include "match/MineButton.h"
 #include "match/Player.h"
 #include "match/TeamScoreUI.h"
 #include "platform/core/GameObject.h"
@@ -39,6 +40,9 @@ void UIManager::InitUI() {
   }
   ShowControl(gemProcess, m.isMinnerGame);
   ShowControl(mineButton, m.isMinnerGame);
+  if (MineButton* mine = mineButton ? mineButton->GetComponent<MineButton>() : nullptr;
+      mine && m.isMinnerGame)
+    mine->Init();
   if (teamScoreUI) teamScoreUI->gameObject().SetActive(m.isTeamGame);
 }
 

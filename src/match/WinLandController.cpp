@@ -160,6 +160,8 @@ void WinLandController::Publish(bool roundEliminated) const {
   r.eliminated = roundEliminated;
   r.seconds = gm->roundEndTime - gm->roundStartTime;
   r.frames = gm->roundEndFrame - gm->roundStartFrame;
+  if (ScoreShowManager* board = Board(); board && board->lineCount() > 0 && board->lineScoreContents[0])
+    r.topScore = board->lineScoreContents[0]->currentScore;
   RoundResult::Publish(r);
 }
 

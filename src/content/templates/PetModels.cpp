@@ -12,19 +12,19 @@ namespace wr {
 namespace {
 using MaterialRef = std::shared_ptr<Material>;
 
-struct Look {
+struct PetLook {
   MaterialRef main, dark, light, ink, white, accent;
 };
 
-Look LookOf(unsigned rgb) {
+PetLook LookOf(unsigned rgb) {
   Vec4 c = ColorHex(rgb);
   auto shade = [&](float by) { return Material::Make(glm::mix(c, Vec4{0, 0, 0, 1}, by)); };
-  Look l{Material::Make(c),
-         shade(0.35f),
-         Material::Make(glm::mix(c, Vec4{1, 1, 1, 1}, 0.6f)),
-         Material::Make(ColorHex(0x1E2240)),
-         Material::Make(ColorHex(0xFAFBFF)),
-         Material::Make(ColorHex(0xFF9A1F))};
+  PetLook l{Material::Make(c),
+            shade(0.35f),
+            Material::Make(glm::mix(c, Vec4{1, 1, 1, 1}, 0.6f)),
+            Material::Make(ColorHex(0x1E2240)),
+            Material::Make(ColorHex(0xFAFBFF)),
+            Material::Make(ColorHex(0xFF9A1F))};
   l.white->emission = Vec3(0.2f);
   return l;
 }
@@ -51,13 +51,13 @@ void Pair(const char* name, Transform& parent, std::shared_ptr<const Mesh> mesh,
   PetPart(name, parent, mesh, m, {-left.x, left.y, left.z}, scale, {euler.x, -euler.y, -euler.z});
 }
 
-void PetEyes(Transform& head, const Look& l, float y = 0.04f, float gap = 0.08f) {
+void PetEyes(Transform& head, const PetLook& l, float y = 0.04f, float gap = 0.08f) {
   const auto sphere = MeshLibrary::Sphere();
   Pair("EyeWhite", head, sphere, l.white, {-gap, y, 0.14f}, {0.09f, 0.11f, 0.06f});
   Pair("Pupil", head, sphere, l.ink, {-gap, y - 0.005f, 0.165f}, {0.05f, 0.065f, 0.04f});
 }
 
-void Features(PetKind kind, Transform& head, Transform& body, Transform& tail, const Look& l) {
+void Features(PetKind kind, Transform& head, Transform& body, Transform& tail, const PetLook& l) {
   const auto sphere = MeshLibrary::Sphere();
   const auto cone = MeshLibrary::Cone();
   switch (kind) {
@@ -133,7 +133,7 @@ void Features(PetKind kind, Transform& head, Transform& body, Transform& tail, c
 }  // namespace
 
 GameObject* BuildPetModel(Transform& parent, const PetAvatar& pet) {
-  const Look l = LookOf(pet.color);
+  const PetLook l = LookOf(pet.color);
   const auto sphere = MeshLibrary::Sphere();
   GameObject* model = GameObject::Create(pet.name, &parent);
   GameObject* body = PetNode("Body", model->transform(), {0, 0.2f, 0});

@@ -7,8 +7,12 @@
 #include "content/templates/BeanAnimation.h"
 #include "content/templates/BeanCharacter.h"
 #include "content/templates/BeanSkinView.h"
+#include "content/templates/CrownLook.h"
+#include "content/templates/EggLook.h"
+#include "content/templates/MiningLook.h"
 #include "content/ui/UiStyle.h"
 #include "maps/SetBombManager.h"
+#include "maps/SetGemManager.h"
 #include "match/AnimEventHelper.h"
 #include "match/CharacterAudio.h"
 #include "match/CheckCollision.h"
@@ -149,6 +153,7 @@ void BuildParticipant(GameObject& root, Player& player) {
   hit->hitFx = Item(root, "HitFx", {0, 1, 0.6f});
   root.AddComponent<ShootingBehavior>();
   root.AddComponent<SetBombManager>();
+  root.AddComponent<SetGemManager>();
 
   auto* rig = root.AddComponent<RagdollRig>(BeanLimbs());
   auto* contacts = root.AddComponent<CheckCollision>();
@@ -157,12 +162,7 @@ void BuildParticipant(GameObject& root, Player& player) {
 
   player.grabEnemyObject = {
       Carried(root, "Creature", {0, 1.1f, 0.55f}, MeshLibrary::Sphere(), Vec3(0.55f), ColorHex(0xFF7A2E)),
-      Carried(root, "Pickaxe", {0.45f, 0.9f, 0.3f}, MeshLibrary::Box(), {0.08f, 0.8f, 0.08f},
-              ColorHex(0x9AA3B5)),
-      Carried(root, "GemLoad", {0, 1.2f, -0.45f}, MeshLibrary::HexPrism(), {0.5f, 0.4f, 0.5f},
-              ColorHex(0xB388FF)),
-      Carried(root, "Egg", {0, 1.1f, 0.55f}, MeshLibrary::Sphere(), {0.4f, 0.52f, 0.4f}, ColorHex(0xFFF4DC)),
-      Carried(root, "Crown", {0, 1.78f, 0}, MeshLibrary::Torus(0.24f, 0.07f), Vec3(1), ColorHex(0xFFD23F))};
+      BuildCarriedPickaxe(root), BuildCarriedGemLoad(root), BuildCarriedEgg(root), BuildCarriedCrown(root)};
 
   GameObject* tag = GameObject::Create("NameTag", &root.transform());
   tag->transform().SetLocalPosition({0, 2.1f, 0});

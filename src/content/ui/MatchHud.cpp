@@ -11,7 +11,9 @@
 #include "match/CountDownManager.h"
 #include "match/FixedTouchField.h"
 #include "match/GameManager.h"
+#include "match/GemProcess.h"
 #include "match/LineScoreContent.h"
+#include "match/MineButton.h"
 #include "match/PlayerLeft.h"
 #include "match/QuitPopup.h"
 #include "match/RoundOverManager.h"
@@ -72,8 +74,12 @@ Text* Caption(RectTransform* r, const std::string& text, float size, Vec4 color 
 
 // A round action button with its icon and, over it, a dark veil that empties clockwise as
 // the cool-down runs out.
-AbilityButton* ActionButton(const std::string& name, RectTransform* parent, std::uint32_t icon, Vec2 pos,
-                            float size, Vec4 color, AbilityButton::Kind kind) {
+struct VeiledButton {
+  Button* button;
+  Image* veil;
+};
+VeiledButton MakeVeiledButton(const std::string& name, RectTransform* parent, std::uint32_t icon, Vec2 pos,
+                              float size, Vec4 color) {
   Button* b = UiFactory::RoundButton(name, parent, icon, pos, size, color);
   RectTransform* rect = b->GetComponent<RectTransform>();
   rect->SetAnchor({1, 0});
@@ -84,11 +90,25 @@ AbilityButton* ActionButton(const std::string& name, RectTransform* parent, std:
   veil->fillMethod = FillMethod::Radial;
   veil->fillAmount = 0;
   veil->raycastTarget = false;
-  auto* ability = b->gameObject().AddComponent<AbilityButton>();
+  return {b, veil};
+}
+
+AbilityButton* ActionButton(const std::string& name, RectTransform* parent, std::uint32_t icon, Vec2 pos,
+                            float size, Vec4 color, AbilityButton::Kind kind) {
+  VeiledButton made = MakeVeiledButton(name, parent, icon, pos, size, color);
+  auto* ability = made.button->gameObject().AddComponent<AbilityButton>();
   ability->kind = kind;
-  ability->button = b;
-  ability->fillCountDown = veil;
+  ability->button = made.button;
+  ability->fillCountDown = made.veil;
   return ability;
+}
+
+MineButton* MineAction(RectTransform* parent, Vec2 pos, float size) {
+  VeiledButton made = MakeVeiledButton("Mine", parent, HudGlyph::kMine, pos, size, kPurple);
+  auto* mine = made.button->gameObject().AddComponent<MineButton>();
+  mine->button = made.button;
+  mine->fillCountDown = made.veil;
+  return mine;
 }
 
 Button* PlainRoundButton(const std::string& name, RectTransform* parent, std::uint32_t icon, Vec2 anchor,
@@ -123,14 +143,14 @@ void BuildControls(UIManager& ui, RectTransform* canvas) {
       ActionButton("Shoot", controls, HudGlyph::kShoot, {-200, 470}, 180, kBlue, AbilityButton::Kind::Shoot);
   ui.bombButton =
       ActionButton("Bomb", controls, HudGlyph::kBomb, {-470, 390}, 180, kPink, AbilityButton::Kind::Bomb);
-  ui.mineButton =
-      &PlainRoundButton("Mine", controls, HudGlyph::kMine, {1, 0}, {-470, 390}, 180, kPurple)->gameObject();
+  ui.mineButton = &MineAction(controls, {-470, 390}, 180)->gameObject();
 
   RectTransform* gemBar = AnchoredRect("GemBar", controls, {0.5f, 1}, {0, -200}, {520, 56});
   Fill(gemBar, Vec4{0.12f, 0.08f, 0.22f, 0.75f}, 28);
   Image* gems = Fill(Rect("Fill", gemBar, {0, 0}, {500, 38}), kPurple, 19);
   gems->fillMethod = FillMethod::Horizontal;
   gems->fillAmount = 0;
+  gemBar->gameObject().AddComponent<GemProcess>()->fill = gems;
   ui.gemProcess = &gemBar->gameObject();
 }
 
