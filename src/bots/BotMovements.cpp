@@ -3,6 +3,8 @@
 #include "bots/MovementMap_1.h"
 #include "bots/MovementMap_12.h"
 #include "bots/MovementMap_2.h"
+#include "bots/MovementMap_7.h"
+#include "bots/MovementMap_9.h"
 #include "platform/core/GameObject.h"
 
 namespace wr {
@@ -13,6 +15,10 @@ IBotMovement* IBotMovement::AttachFor(MapID map, GameObject& bot) {
       return bot.AddComponent<MovementMap_1>();
     case MapID::MAP_02:
       return bot.AddComponent<MovementMap_2>();
+    case MapID::MAP_07:
+      return bot.AddComponent<MovementMap_7>();
+    case MapID::MAP_09:
+      return bot.AddComponent<MovementMap_9>();
     case MapID::MAP_12:
       return bot.AddComponent<MovementMap_12>();
     default:
