@@ -11,7 +11,7 @@ namespace wr {
 void MoveUpDown::Active() {
   if (isStarted_) return;
   isStarted_ = true;
-  const float pause = static_cast<float>(Random::IntInclusive(kShortestPause, kLongestPause));
+  pause = static_cast<float>(Random::IntInclusive(kShortestPause, kLongestPause));
   const float calm = std::max(0.f, pause - kWarningSeconds);
   Sequence loop = Sequence::Create();
   if (look) {

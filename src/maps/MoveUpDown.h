@@ -18,6 +18,7 @@ class MoveUpDown : public Component {
 
   Ref<GameObject> navCut;
   Ref<GameObject> look;  // optional: the drawn part that trembles as a warning
+  float pause = 0;       // seconds before each move, drawn once when started
 
   void Active();
   void Update(float dt) override;
