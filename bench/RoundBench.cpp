@@ -1,4 +1,5 @@
-// One whole autoplayed round on a map (MAP_12, the race; MAP_02, the bomb arena; 14 bots and
+// One whole autoplayed round on a map (MAP_12, the race; MAP_02, the bomb arena; MAP_07 and
+// MAP_09, the junkyard and the hexagon floors; 14 bots and
 // the autopiloted player), headless, per iteration: how much faster than real time it runs, where a frame's
 // time goes, peak memory.
 #include <benchmark/benchmark.h>
@@ -155,6 +156,8 @@ void BM_AutoplayRound(benchmark::State& state, int scene) {
 }
 BENCHMARK_CAPTURE(BM_AutoplayRound, Map12, 12)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK_CAPTURE(BM_AutoplayRound, Map02, 2)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK_CAPTURE(BM_AutoplayRound, Map07, 7)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK_CAPTURE(BM_AutoplayRound, Map09, 9)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
 }  // namespace wr

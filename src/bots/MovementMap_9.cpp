@@ -1,7 +1,5 @@
 #include "bots/MovementMap_9.h"
 
-#include <glm/geometric.hpp>
-
 #include "bots/BotController.h"
 #include "maps/HexagonController.h"
 #include "platform/core/GameObject.h"
@@ -35,7 +33,7 @@ void MovementMap_9::FindTarget() {
   controller->body().target = ChooseTile(body.position(), body.forward());
 }
 
-namespace {
+namespace movement_map_9 {
 
 // The first fresh tile along `direction`; `lastTile` keeps the last lit one passed.
 HexagonController* FirstFreshTile(Vec3 origin, Vec3 direction, HexagonController*& lastTile) {
@@ -50,18 +48,18 @@ HexagonController* FirstFreshTile(Vec3 origin, Vec3 direction, HexagonController
   return nullptr;
 }
 
-}  // namespace
+}  // namespace movement_map_9
 
 // Ahead first. With no fresh tile ahead the bot looks round, nearest turn first, rather than
 // stare at the edge until its tile bursts; only with none anywhere near does it settle for
 // the farthest lit tile ahead.
 GameObject* MovementMap_9::ChooseTile(Vec3 origin, Vec3 forward) {
-  forward.y = 0;
-  if (glm::length(forward) < 1e-4f) return nullptr;
+  forward = Horizontal(forward);
+  if (Distance(forward, vec3::zero) < 1e-4f) return nullptr;
   HexagonController* lastTileAhead = nullptr;
   for (float turn : kLookTurns) {
     HexagonController* lastTile = nullptr;
-    HexagonController* fresh = FirstFreshTile(origin, Euler(0, turn, 0) * forward, lastTile);
+    HexagonController* fresh = movement_map_9::FirstFreshTile(origin, Euler(0, turn, 0) * forward, lastTile);
     if (fresh) return &fresh->gameObject();
     if (turn == 0) lastTileAhead = lastTile;
   }

@@ -22,6 +22,7 @@ struct RoamCase {
   int points;
   std::set<int> drawn;  // every index a bot may head for
 };
+void PrintTo(const RoamCase& c, std::ostream* os) { *os << c.points << " points"; }
 
 class RoamPoints : public RoamStrategyTest, public ::testing::WithParamInterface<RoamCase> {};
 
@@ -45,6 +46,7 @@ struct ArrivalCase {
   float distance;
   bool forgotten;
 };
+void PrintTo(const ArrivalCase& c, std::ostream* os) { *os << c.distance << " away"; }
 
 class RoamArrival : public RoamStrategyTest, public ::testing::WithParamInterface<ArrivalCase> {};
 

@@ -22,6 +22,7 @@ struct TileChoice {
   std::vector<TileSpec> tiles;
   int chosen;  // index into `tiles`, -1 for none
 };
+void PrintTo(const TileChoice& c, std::ostream* os) { *os << c.name; }
 
 class HexStrategyTest : public test::MovementMapTest {
  protected:
@@ -52,18 +53,20 @@ TEST_P(HexTileChoice, HeadsForTheNearestFreshTileAheadThenLooksRound) {
   EXPECT_EQ(bot->target.get(), expected);
 }
 
-const Vec3 kUnder{0, 0, 0};
+const Vec3 kTileUnderBot{0, 0, 0};
 
 INSTANTIATE_TEST_SUITE_P(
     Tiles, HexTileChoice,
     ::testing::Values(
-        TileChoice{"NearestFreshAhead", {{kUnder, true}, {{0, 0, 2}, false}, {{0, 0, 4}, false}}, 1},
-        TileChoice{"PastALitOne", {{kUnder, true}, {{0, 0, 2}, true}, {{0, 0, 4}, false}}, 2},
-        TileChoice{"NotBeyondTenUnits", {{kUnder, true}, {{0, 0, 12}, false}}, 0},
+        TileChoice{"NearestFreshAhead", {{kTileUnderBot, true}, {{0, 0, 2}, false}, {{0, 0, 4}, false}}, 1},
+        TileChoice{"PastALitOne", {{kTileUnderBot, true}, {{0, 0, 2}, true}, {{0, 0, 4}, false}}, 2},
+        TileChoice{"NotBeyondTenUnits", {{kTileUnderBot, true}, {{0, 0, 12}, false}}, 0},
+        TileChoice{"FarthestLitAheadWhenNoneIsFresh",
+                   {{kTileUnderBot, true}, {{0, 0, 2}, true}, {{0, 0, 4}, true}},
+                   2},
+        TileChoice{"RoundAboutWhenNoneIsAhead", {{kTileUnderBot, true}, {{3.46f, 0, -2}, false}}, 1},
         TileChoice{
-            "FarthestLitAheadWhenNoneIsFresh", {{kUnder, true}, {{0, 0, 2}, true}, {{0, 0, 4}, true}}, 2},
-        TileChoice{"RoundAboutWhenNoneIsAhead", {{kUnder, true}, {{3.46f, 0, -2}, false}}, 1},
-        TileChoice{"AheadBeforeRoundAbout", {{kUnder, true}, {{0, 0, 6}, false}, {{2, 0, 0}, false}}, 1},
+            "AheadBeforeRoundAbout", {{kTileUnderBot, true}, {{0, 0, 6}, false}, {{2, 0, 0}, false}}, 1},
         TileChoice{"NothingInTheVoid", {}, -1}),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -59,6 +59,7 @@ class HexagonTileTest : public test::MovementMapTest {
 struct FuseCase {
   float touchedBeforeStart;  // seconds of the count-down left when the tile was touched
 };
+void PrintTo(const FuseCase& c, std::ostream* os) { *os << c.touchedBeforeStart << " s before the start"; }
 
 class HexagonFuse : public HexagonTileTest, public ::testing::WithParamInterface<FuseCase> {};
 
@@ -110,13 +111,16 @@ TEST_F(HexagonTileTest, OnlyParticipantsLightATile) {
   EXPECT_FALSE(tile->isActive);
 }
 
-struct StepCase {
+struct HexStepCase {
   const char* tag;
   bool autopiloted;
   bool losesTarget;
 };
+void PrintTo(const HexStepCase& c, std::ostream* os) {
+  *os << c.tag << (c.autopiloted ? " (autopiloted)" : "");
+}
 
-class HexagonStep : public HexagonTileTest, public ::testing::WithParamInterface<StepCase> {};
+class HexagonStep : public HexagonTileTest, public ::testing::WithParamInterface<HexStepCase> {};
 
 // A bot, or the bot brain steering the player, looks for the next fresh tile at once; the
 // player's own steering is left alone. Only the first step counts.
@@ -131,8 +135,9 @@ TEST_P(HexagonStep, AFreshTileSendsABotLookingAgain) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Participants, HexagonStep,
-                         ::testing::Values(StepCase{"Bot", false, true}, StepCase{"Player", false, false},
-                                           StepCase{"Player", true, true}));
+                         ::testing::Values(HexStepCase{"Bot", false, true},
+                                           HexStepCase{"Player", false, false},
+                                           HexStepCase{"Player", true, true}));
 
 }  // namespace
 }  // namespace wr

@@ -48,6 +48,7 @@ struct BounceCase {
   const char* tag;
   float upSpeed;  // after one physics step
 };
+void PrintTo(const BounceCase& c, std::ostream* os) { *os << c.tag; }
 
 class TrampolineBounce : public ObstaclePiecesTest, public ::testing::WithParamInterface<BounceCase> {};
 
@@ -70,6 +71,7 @@ struct SweepCase {
   float ramdomTime;
   int stepsStill;  // physics steps before it turns
 };
+void PrintTo(const SweepCase& c, std::ostream* os) { *os << "waits " << c.ramdomTime << " s"; }
 
 class SweeperStart : public ObstaclePiecesTest, public ::testing::WithParamInterface<SweepCase> {};
 

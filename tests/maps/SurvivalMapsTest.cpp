@@ -116,15 +116,16 @@ TEST_F(SurvivalMapTest, ASinkingPlateIsCutOutWhileItIsAwayAndTheMiddleNeverSinks
   EXPECT_TRUE(Walkable(top)) << "back in the deck";
 }
 
-struct FallCase {
+struct ManyFallsCase {
   const char* name;
   int botsFalling;
   bool playerFalls;
   int standing;                    // on the counter afterwards, when the player stays up
   std::optional<bool> eliminated;  // the round's verdict; none while it goes on
 };
+void PrintTo(const ManyFallsCase& c, std::ostream* os) { *os << c.name; }
 
-class ManyFallsInOneStep : public SurvivalMapTest, public ::testing::WithParamInterface<FallCase> {};
+class ManyFallsInOneStep : public SurvivalMapTest, public ::testing::WithParamInterface<ManyFallsCase> {};
 
 // Everyone moved into the fall plane at once lands there in the same physics step.
 TEST_P(ManyFallsInOneStep, CountEveryoneAndEndTheRoundOnce) {
@@ -163,9 +164,9 @@ TEST_P(ManyFallsInOneStep, CountEveryoneAndEndTheRoundOnce) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Falls, ManyFallsInOneStep,
-                         ::testing::Values(FallCase{"AllButTwo", 13, false, 2, std::nullopt},
-                                           FallCase{"EveryBot", 14, false, 1, false},
-                                           FallCase{"ThePlayerWithOthers", 5, true, 10, true}),
+                         ::testing::Values(ManyFallsCase{"AllButTwo", 13, false, 2, std::nullopt},
+                                           ManyFallsCase{"EveryBot", 14, false, 1, false},
+                                           ManyFallsCase{"ThePlayerWithOthers", 5, true, 10, true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

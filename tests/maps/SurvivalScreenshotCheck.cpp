@@ -33,6 +33,7 @@ struct SurvivalMap {
   const char* floorLabel;
   std::function<bool(Vec3)> floor;  // the map's walkable colour
 };
+void PrintTo(const SurvivalMap& m, std::ostream* os) { *os << "scene " << m.scene; }
 
 class SurvivalScreenshot : public test::EngineTest, public ::testing::WithParamInterface<SurvivalMap> {
  protected:
