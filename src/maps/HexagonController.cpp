@@ -7,6 +7,7 @@
 #include "match/Player.h"
 #include "platform/core/GameObject.h"
 #include "platform/physics/Collision.h"
+#include "platform/render/ParticleSystem.h"
 #include "platform/tween/Tweens.h"
 
 namespace wr {
@@ -35,6 +36,7 @@ void HexagonController::Update(float dt) {
 void HexagonController::Explode() {
   isExploding = true;
   if (NavCutManager::Instance) NavCutManager::Instance->ShowNav(navOrder);
+  if (burstFx) burstFx->Emit(kBurstParticles);
   Ref<GameObject> tile = &gameObject();
   auto remove = [tile] {
     if (tile) GameObject::Destroy(tile.get());

@@ -11,6 +11,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Collision.h"
+#include "platform/render/ParticleSystem.h"
 
 namespace wr {
 namespace {
@@ -23,6 +24,8 @@ class HexagonTileTest : public test::MovementMapTest {
     gm->isGameStart = false;
     auto* cuts = GameObject::Create("Holes")->AddComponent<NavCutManager>();
     hole = GameObject::Create("Hole", &cuts->transform());
+    shards = hole->AddComponent<ParticleSystem>();
+    shards->playOnStart = false;
     hole->SetActive(false);
     cuts->navmeshCutList.emplace_back(hole);
     GameObject* g = GameObject::Create("Hexagon");
@@ -33,6 +36,7 @@ class HexagonTileTest : public test::MovementMapTest {
     tile->higObject = GameObject::Create("Lit", &g->transform());
     tile->higObject->SetActive(false);
     tile->navOrder = 0;
+    tile->burstFx = shards;
     ref = tile;
   }
   void Seconds(float s) { Frames(static_cast<int>(std::lround(s * 60))); }
@@ -52,6 +56,7 @@ class HexagonTileTest : public test::MovementMapTest {
   }
 
   GameObject* hole = nullptr;
+  ParticleSystem* shards = nullptr;
   HexagonController* tile = nullptr;
   Ref<HexagonController> ref;
 };
@@ -78,10 +83,12 @@ TEST_P(HexagonFuse, BurstsFiveSecondsIntoTheRoundAndIsGoneForGood) {
   ASSERT_TRUE(ref);
   EXPECT_FALSE(tile->isExploding);
   EXPECT_FALSE(hole->activeSelf());
+  EXPECT_EQ(shards->particleCount(), 0);
   Seconds(0.15f);
   ASSERT_TRUE(ref);
   EXPECT_TRUE(tile->isExploding);
   EXPECT_TRUE(hole->activeSelf()) << "bots stop planning across it as it bursts";
+  EXPECT_EQ(shards->particleCount(), HexagonController::kBurstParticles);
   EXPECT_GT(tile->higObject->transform().localScale().x, 1.f) << "the lit look swells";
   Seconds(0.15f);
   EXPECT_FALSE(ref) << "removed";

@@ -1,7 +1,7 @@
 // MAP_09, Hex Drop: four floors of hexagon tiles stacked over the void. A tile lights up
 // under the first foot that touches it and bursts five seconds later, so the floors are eaten
 // away under everyone who dawdles. Pistons strike in from the top floor's rim and sweepers
-// turn on the floors below; whoever falls through the last floor is out.
+// turn on the middle floors; whoever falls through the last floor is out.
 #include <cmath>
 
 #include "content/scenes/MapKit.h"
@@ -18,6 +18,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/MeshLibrary.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/ParticleSystem.h"
 
 namespace wr {
 namespace map09_scene {
@@ -67,6 +68,21 @@ MeshCollider* HexCollider(GameObject& tile) {
   return tile.AddComponent<MeshCollider>(std::move(v), std::move(idx));
 }
 
+// The shower of warning-coloured shards a tile bursts into.
+ParticleSystem* Shards(GameObject& at) {
+  auto* fx = at.AddComponent<ParticleSystem>();
+  fx->playOnStart = false;
+  fx->radius = kHexRadius * 0.6f;
+  fx->spreadDegrees = 70;
+  fx->lifetime = {0.4f, 0.8f};
+  fx->speed = {2, 5};
+  fx->size = {0.2f, 0.4f};
+  fx->palette = {kHazard, kHazardStripe};
+  fx->shape = ParticleShape::Square;
+  fx->spinSpeed = 8;
+  return fx;
+}
+
 // One tile with its normal and lit looks, and its place's navmesh cut, kept beside the tile
 // (inactive) since the tile itself goes.
 void HexTile(Transform& floor, NavCutManager& cuts, Vec3 top, const std::shared_ptr<Material>& look,
@@ -85,6 +101,7 @@ void HexTile(Transform& floor, NavCutManager& cuts, Vec3 top, const std::shared_
   hole->SetActive(false);
   hexagon->navOrder = static_cast<int>(cuts.navmeshCutList.size());
   cuts.navmeshCutList.emplace_back(hole);
+  hexagon->burstFx = Shards(*hole);
 }
 
 // Tiles in axial coordinates (q, r) within `kRings` of the middle, corners along x.
@@ -114,7 +131,8 @@ void BuildFloors(MapFrame& frame) {
 }
 
 // Pistons on posts round the top floor strike in over its outer ring, each starting at its own
-// moment; sweepers turn over the two lower floors, where nobody stands at the start.
+// moment; sweepers turn over the middle floors, where nobody stands at the start. The bottom
+// floor is left to the tiles alone, so the last ones standing are decided by their feet.
 void BuildObstacles(Transform& map) {
   const float reach = kRings * kAcrossFlats + 2.2f;
   const auto post = Material::Make(kHexPalette.rim);
@@ -127,7 +145,7 @@ void BuildObstacles(Transform& map) {
     GameObject* stand = Point(map, "PistonPost", at - Vec3(0, 0.7f, 0));
     Look(*stand, MeshLibrary::Cylinder(), post, Vec3(0, -3, 0), Vec3(1, 6, 1));
   }
-  for (int f = 1; f < kFloors; ++f)
+  for (int f = 1; f + 1 < kFloors; ++f)
     Instantiate("Sweeper", Vec3(0, FloorTop(f) + 0.5f, 0), kIdentityRotation, &map);
 }
 
