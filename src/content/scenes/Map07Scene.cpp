@@ -177,6 +177,8 @@ void BuildMap07() {
   ResultStage(frame, Vec3(80, 0, 0), kRustPalette);
 }
 
+// Registered from inside this file's namespace, so the registration's name is its own.
+WR_REGISTER_SCENE(7, "MAP_07", BuildMap07);
+
 }  // namespace map07_scene
-WR_REGISTER_SCENE(7, "MAP_07", map07_scene::BuildMap07);
 }  // namespace wr

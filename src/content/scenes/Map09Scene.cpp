@@ -201,6 +201,8 @@ void BuildMap09() {
   ResultStage(frame, Vec3(80, 0, 0), kHexPalette);
 }
 
+// Registered from inside this file's namespace, so the registration's name is its own.
+WR_REGISTER_SCENE(9, "MAP_09", BuildMap09);
+
 }  // namespace map09_scene
-WR_REGISTER_SCENE(9, "MAP_09", map09_scene::BuildMap09);
 }  // namespace wr

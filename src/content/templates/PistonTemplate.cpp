@@ -63,8 +63,9 @@ void BuildPiston(GameObject& root) {
   root.AddComponent<PistonObstankes>()->m_collider = face;
 }
 
-}  // namespace piston_template
+// Registered from inside this file's namespace, so the registration's name is its own.
+WR_REGISTER_TEMPLATE("Piston", BuildPiston);
 
-WR_REGISTER_TEMPLATE("Piston", piston_template::BuildPiston);
+}  // namespace piston_template
 
 }  // namespace wr

@@ -32,8 +32,9 @@ void BuildSweeper(GameObject& root) {
        Material::Make(mapkit::kHazard, Pattern::Stripes, mapkit::kHazardStripe, 2), vec3::zero, vec3::one);
 }
 
-}  // namespace sweeper_template
+// Registered from inside this file's namespace, so the registration's name is its own.
+WR_REGISTER_TEMPLATE("Sweeper", BuildSweeper);
 
-WR_REGISTER_TEMPLATE("Sweeper", sweeper_template::BuildSweeper);
+}  // namespace sweeper_template
 
 }  // namespace wr

@@ -32,8 +32,9 @@ void BuildTrampoline(GameObject& root) {
       ->castShadows = false;
 }
 
-}  // namespace trampoline_template
+// Registered from inside this file's namespace, so the registration's name is its own.
+WR_REGISTER_TEMPLATE("Trampoline", BuildTrampoline);
 
-WR_REGISTER_TEMPLATE("Trampoline", trampoline_template::BuildTrampoline);
+}  // namespace trampoline_template
 
 }  // namespace wr
