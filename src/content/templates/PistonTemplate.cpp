@@ -24,11 +24,21 @@ constexpr float kLength = 3.2f;  // one whole stroke, rest included
 const Vec3 kHousing{1.8f, 1.4f, 1.2f};
 const Vec3 kHead{1.6f, 1.2f, 0.4f};
 
-// Rests, strikes out fast, holds, pulls back slowly: the slow return is the window to pass.
+// Rests, draws back a little (the warning), strikes out fast, holds, pulls back slowly: the
+// slow return is the window to pass.
 std::shared_ptr<const AnimatorController> StrikeController() {
   static const std::shared_ptr<const AnimatorController> controller = [] {
-    const Vec3 in{0, 0, 0}, out{0, 0, kStroke};
-    BoneTrack head{"Head", {}, {{0, in}, {1.3f, in}, {1.45f, out}, {2.1f, out}, {2.9f, in}, {kLength, in}}};
+    const Vec3 in{0, 0, 0}, out{0, 0, kStroke}, drawn{0, 0, -0.3f};
+    BoneTrack head{"Head",
+                   {},
+                   {{0, in},
+                    {0.8f, in},
+                    {1.15f, drawn},
+                    {1.3f, drawn},
+                    {1.45f, out},
+                    {2.1f, out},
+                    {2.9f, in},
+                    {kLength, in}}};
     auto clip =
         AnimationClip::Make("Strike", kLength, {head},
                             {{PistonObstankes::kActiveEvent, 1.3f}, {PistonObstankes::kDeActiveEvent, 2.8f}});
