@@ -22,6 +22,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Scenes.h"
 #include "platform/nav/NavMesh.h"
+#include "platform/physics/Collider.h"
 #include "support/EngineFixture.h"
 
 namespace wr {
@@ -62,6 +63,28 @@ TEST_P(SurvivalMapScene, HasItsAnchorsItsRuleAndSeatsForAPvpRound) {
   EXPECT_GT(gm->itemPosList.size(), 2u);
   EXPECT_TRUE(gm->winLandController);
   EXPECT_EQ(gm->playerList.size(), 15u);
+}
+
+// The player waits it out on a ledge of his own, out of everyone's reach: the map alone
+// brings the bots down to the last one, well inside three minutes.
+TEST_P(SurvivalMapScene, TheMapBringsTheBotsDownToTheLastOne) {
+  std::optional<RoundResult> result;
+  RoundResult::SetListener([&](const RoundResult& r) {
+    if (!result) result = r;
+  });
+  services.prefs[GetParam() == 7 ? "MAP_07" : "MAP_09"] = 1;  // help pages read: the round opens by itself
+  Load(GetParam());
+  GameObject* ledge = GameObject::Create("Ledge");
+  ledge->transform().SetPosition({60, -0.5f, 0});
+  ledge->AddComponent<BoxCollider>(Vec3(4, 1, 4));
+  gm->player->transform().SetPosition({60, 0.1f, 0});
+  for (int f = 0; f < 200 * 60 && !result; ++f) Frames(1);
+  RoundResult::SetListener(nullptr);
+  ASSERT_TRUE(result.has_value());
+  EXPECT_FALSE(result->eliminated);
+  EXPECT_TRUE(result->playerWin);
+  EXPECT_EQ(gm->GetQuantilyPlayerAvailable(), 1);
+  EXPECT_LT(result->seconds, 180.0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Maps, SurvivalMapScene, ::testing::Values(7, 9));
