@@ -1,5 +1,4 @@
-// One whole autoplayed round on a map (MAP_12, the race; MAP_02, the bomb arena; MAP_04, the gem
-// mine; MAP_06, the eggs; MAP_08, the crown chase; 14 bots and the autopiloted player), headless,
+// One whole autoplayed round on each built map (14 bots and the autopiloted player), headless,
 // per iteration: how much faster than real time it runs, where a frame's time goes, peak memory.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
@@ -158,6 +157,8 @@ BENCHMARK_CAPTURE(BM_AutoplayRound, Map02, 2)->Unit(benchmark::kMillisecond)->It
 BENCHMARK_CAPTURE(BM_AutoplayRound, Map04, 4)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK_CAPTURE(BM_AutoplayRound, Map06, 6)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK_CAPTURE(BM_AutoplayRound, Map08, 8)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK_CAPTURE(BM_AutoplayRound, Map07, 7)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK_CAPTURE(BM_AutoplayRound, Map09, 9)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
 }  // namespace wr

@@ -5,7 +5,9 @@
 #include "bots/MovementMap_2.h"
 #include "bots/MovementMap_4.h"
 #include "bots/MovementMap_6.h"
+#include "bots/MovementMap_7.h"
 #include "bots/MovementMap_8.h"
+#include "bots/MovementMap_9.h"
 #include "platform/core/GameObject.h"
 
 namespace wr {
@@ -22,6 +24,10 @@ IBotMovement* IBotMovement::AttachFor(MapID map, GameObject& bot) {
       return bot.AddComponent<MovementMap_6>();
     case MapID::MAP_08:
       return bot.AddComponent<MovementMap_8>();
+    case MapID::MAP_07:
+      return bot.AddComponent<MovementMap_7>();
+    case MapID::MAP_09:
+      return bot.AddComponent<MovementMap_9>();
     case MapID::MAP_12:
       return bot.AddComponent<MovementMap_12>();
     default:
