@@ -83,8 +83,9 @@ TEST_P(SurvivalScreenshot, TheRoundCountsWhoIsLeft) {
   const Rect2D counter = RectOf(*ui->playerLeft);
   EXPECT_GT(image.Share(counter, [](Vec3 c) { return Luminance(c) < 0.35f; }), 0.35f) << "the pill";
   EXPECT_GT(image.Share(counter, [](Vec3 c) { return Luminance(c) > 0.85f; }), 0.03f) << "its digits";
+  // Round the player the candy-coloured course fills the view, lighter than the dark void.
   const Rect2D middle{image.width * 0.3f, image.height * 0.3f, image.width * 0.4f, image.height * 0.5f};
-  EXPECT_GT(image.Share(middle, [](Vec3 c) { return Luminance(c) > 0.5f; }), 0.3f) << "a bright scene";
+  EXPECT_GT(image.Share(middle, [](Vec3 c) { return Luminance(c) > 0.3f; }), 0.5f) << "the course";
 }
 
 TEST_P(SurvivalScreenshot, TheResultStageShowsThePodiumAndTheVerdict) {
