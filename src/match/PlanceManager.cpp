@@ -5,6 +5,7 @@
 #include "match/Player.h"
 #include "match/PlayerLeft.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Time.h"
 
 namespace wr {
 
@@ -15,14 +16,18 @@ void PlanceManager::OnTriggerEnter(Collider& other) {
   if (Player* p = ParticipantOf(other)) {
     if (!isEliminated) {
       p->ResetPlayer();
-    } else if (!gm->isEndGame) {
+    } else if (!gm->isEndGame || Time::frameCount() == endFrame_) {
+      // Whoever falls in the frame that ends the round is out as well, so a rival who fell
+      // beside the player is never named the one left standing.
       if (body.CompareTag("Player")) {
+        p->playerInfo.isEliminated = true;
         gm->OnRoundOver(true);
       } else {
         body.SetActive(false);
         p->playerInfo.isEliminated = true;
         CheckVictoryOnPlance();
       }
+      if (gm->isEndGame && endFrame_ < 0) endFrame_ = Time::frameCount();
     }
   } else if (body.CompareTag("Enemy") || body.CompareTag("Obstakles") || body.CompareTag("Egg")) {
     GameObject::Destroy(&body);

@@ -11,6 +11,9 @@ class PlanceManager : public Component {
 
   void OnTriggerEnter(Collider& other) override;
   void CheckVictoryOnPlance();
+
+ private:
+  long long endFrame_ = -1;  // the frame in which a fall ended the round
 };
 
 }  // namespace wr
