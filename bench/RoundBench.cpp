@@ -1,4 +1,5 @@
-// One whole autoplayed round on a map (MAP_12, the race; MAP_02, the bomb arena; 14 bots and
+// One whole autoplayed round on a map (MAP_12, the race; MAP_02, the bomb arena; MAP_13 and
+// MAP_15, the two-level and wall maps; 14 bots and
 // the autopiloted player), headless, per iteration: how much faster than real time it runs, where a frame's
 // time goes, peak memory.
 #include <benchmark/benchmark.h>
@@ -155,6 +156,7 @@ void BM_AutoplayRound(benchmark::State& state, int scene) {
 }
 BENCHMARK_CAPTURE(BM_AutoplayRound, Map12, 12)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK_CAPTURE(BM_AutoplayRound, Map02, 2)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK_CAPTURE(BM_AutoplayRound, Map13, 13)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK_CAPTURE(BM_AutoplayRound, Map15, 15)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
