@@ -16,9 +16,10 @@ void PlanceManager::OnTriggerEnter(Collider& other) {
   if (Player* p = ParticipantOf(other)) {
     if (!isEliminated) {
       p->ResetPlayer();
-    } else if (!gm->isEndGame || Time::frameCount() == endFrame_) {
+    } else if (!gm->isEndGame || (Time::frameCount() == endFrame_ && gm->GetQuantilyPlayerAvailable() > 1)) {
       // Whoever falls in the frame that ends the round is out as well, so a rival who fell
-      // beside the player is never named the one left standing.
+      // beside the player is never named the one left standing; the last one left stays
+      // the winner.
       if (body.CompareTag("Player")) {
         p->playerInfo.isEliminated = true;
         gm->OnRoundOver(true);

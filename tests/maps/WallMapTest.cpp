@@ -157,6 +157,26 @@ INSTANTIATE_TEST_SUITE_P(Drops, SeveralFallsTest,
                            return std::string(info.param.name);
                          });
 
+// The last two falling in one step: the round still names one of them, and the verdict
+// agrees with the name.
+TEST_F(WallMapTest, WhenTheLastTwoFallTogetherOneIsStillTheWinner) {
+  gm->StartRound();
+  Seconds(0.5f);
+  for (std::size_t i = 0; i < 13; ++i) Participant(i)->transform().SetPosition({0, -10, 0});
+  Frames(2);
+  ASSERT_EQ(PlayersLeftText(), "2/1");
+  Player* last = Participant(13);
+  last->transform().SetPosition({0, -10, 0});
+  Human()->transform().SetPosition({0.5f, -10, 0});
+  Seconds(12);
+  ASSERT_TRUE(result);
+  ASSERT_FALSE(result->winnerName.empty());
+  EXPECT_TRUE(result->winnerName == last->playerInfo.botName ||
+              result->winnerName == Human()->playerInfo.botName);
+  EXPECT_EQ(result->playerWin, result->winnerName == Human()->playerInfo.botName);
+  EXPECT_EQ(result->eliminated, !result->playerWin);
+}
+
 }  // namespace
 }  // namespace wr
 
