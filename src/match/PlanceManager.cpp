@@ -16,12 +16,12 @@ void PlanceManager::OnTriggerEnter(Collider& other) {
   if (Player* p = ParticipantOf(other)) {
     if (!isEliminated) {
       p->ResetPlayer();
-    } else if (!gm->isEndGame || (Time::frameCount() == endFrame_ && gm->GetQuantilyPlayerAvailable() > 1)) {
+    } else if (!gm->isEndGame || (Time::frameCount() == endFrame_ && StillStanding() > 1)) {
       // Whoever falls in the frame that ends the round is out as well, so a rival who fell
       // beside the player is never named the one left standing; the last one left stays
       // the winner.
       if (body.CompareTag("Player")) {
-        p->playerInfo.isEliminated = true;
+        playerFell_ = true;
         gm->OnRoundOver(true);
       } else {
         body.SetActive(false);
@@ -35,6 +35,11 @@ void PlanceManager::OnTriggerEnter(Collider& other) {
   } else if (body.CompareTag("Monster") && gm->itemPosList.size() > 5) {
     body.transform().SetPosition(gm->itemPosList[5] + Vec3(0, 3, 0));
   }
+}
+
+int PlanceManager::StillStanding() const {
+  const int notOut = GameManager::Instance ? GameManager::Instance->GetQuantilyPlayerAvailable() : 0;
+  return playerFell_ ? notOut - 1 : notOut;
 }
 
 void PlanceManager::CheckVictoryOnPlance() {
