@@ -191,6 +191,10 @@ void BuildMap13() {
   seats.erase(seats.begin());
   Spawns(frame, seats, playerSeat, 0);
   WayPoints(frame, Notes());
+  // Map points: the middle of each deck, the feet of the ramps and the turntable; point 5,
+  // where a creature that falls comes back, is the middle of the south deck.
+  frame.gameManager->itemPosList = {Vec3(0, 0, 6),        Vec3(-5, kBelow, -19.5f), Vec3(5, kBelow, -19.5f),
+                                    Vec3(0, kBelow, -12), Vec3(0, kBelow, 0),       Vec3(0, 0, -6)};
   matchhud::AddHelpPage(
       "TwoLevels", matchhud::kTwoLevelGlyph,
       "Knocked off a deck? The floor below catches you: climb the ramps back up. Later the goo rises!");
