@@ -159,6 +159,8 @@ BENCHMARK_CAPTURE(BM_AutoplayRound, Map06, 6)->Unit(benchmark::kMillisecond)->It
 BENCHMARK_CAPTURE(BM_AutoplayRound, Map08, 8)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK_CAPTURE(BM_AutoplayRound, Map07, 7)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK_CAPTURE(BM_AutoplayRound, Map09, 9)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK_CAPTURE(BM_AutoplayRound, Map13, 13)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK_CAPTURE(BM_AutoplayRound, Map15, 15)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
 }  // namespace wr

@@ -2,6 +2,8 @@
 #include "bots/IBotMovement.h"
 #include "bots/MovementMap_1.h"
 #include "bots/MovementMap_12.h"
+#include "bots/MovementMap_13.h"
+#include "bots/MovementMap_15.h"
 #include "bots/MovementMap_2.h"
 #include "bots/MovementMap_4.h"
 #include "bots/MovementMap_6.h"
@@ -30,6 +32,10 @@ IBotMovement* IBotMovement::AttachFor(MapID map, GameObject& bot) {
       return bot.AddComponent<MovementMap_9>();
     case MapID::MAP_12:
       return bot.AddComponent<MovementMap_12>();
+    case MapID::MAP_13:
+      return bot.AddComponent<MovementMap_13>();
+    case MapID::MAP_15:
+      return bot.AddComponent<MovementMap_15>();
     default:
       return nullptr;
   }

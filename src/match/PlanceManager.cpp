@@ -6,6 +6,7 @@
 #include "match/PlayerLeft.h"
 #include "match/Tags.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Time.h"
 
 namespace wr {
 
@@ -16,14 +17,19 @@ void PlanceManager::OnTriggerEnter(Collider& other) {
   if (Player* p = ParticipantOf(other)) {
     if (!isEliminated) {
       p->ResetPlayer();
-    } else if (!gm->isEndGame) {
+    } else if (!gm->isEndGame || (Time::frameCount() == endFrame_ && StillStanding() > 1)) {
+      // Whoever falls in the frame that ends the round is out as well, so a rival who fell
+      // beside the player is never named the one left standing; the last one left stays
+      // the winner.
       if (body.CompareTag(tags::kPlayer)) {
+        playerFell_ = true;
         gm->OnRoundOver(true);
       } else {
         body.SetActive(false);
         p->playerInfo.isEliminated = true;
         CheckVictoryOnPlance();
       }
+      if (gm->isEndGame && endFrame_ < 0) endFrame_ = Time::frameCount();
     }
   } else if (body.CompareTag(tags::kEnemy) || body.CompareTag(tags::kObstakles) ||
              body.CompareTag(tags::kEgg)) {
@@ -31,6 +37,11 @@ void PlanceManager::OnTriggerEnter(Collider& other) {
   } else if (body.CompareTag(tags::kMonster) && gm->itemPosList.size() > 5) {
     body.transform().SetPosition(gm->itemPosList[5] + Vec3(0, 3, 0));
   }
+}
+
+int PlanceManager::StillStanding() const {
+  const int notOut = GameManager::Instance ? GameManager::Instance->GetQuantilyPlayerAvailable() : 0;
+  return playerFell_ ? notOut - 1 : notOut;
 }
 
 void PlanceManager::CheckVictoryOnPlance() {

@@ -11,6 +11,13 @@ class PlanceManager : public Component {
 
   void OnTriggerEnter(Collider& other) override;
   void CheckVictoryOnPlance();
+
+ private:
+  // Participants not out, the player who fell not counted (he is never marked out).
+  int StillStanding() const;
+
+  long long endFrame_ = -1;  // the frame in which a fall ended the round
+  bool playerFell_ = false;
 };
 
 }  // namespace wr

@@ -16,15 +16,15 @@ constexpr const char* kFootL = "FootL";
 constexpr const char* kFootR = "FootR";
 constexpr const char* kTail = "Tail";
 
-BoneTrack Turn(const char* bone, PetKeys rotation) { return {bone, std::move(rotation), {}}; }
+BoneTrack PetTurn(const char* bone, PetKeys rotation) { return {bone, std::move(rotation), {}}; }
 BoneTrack Move(const char* bone, PetKeys offset) { return {bone, {}, std::move(offset)}; }
 
 PetClip PetIdle() {
   return AnimationClip::Make("idle", 1.6f,
                              {Move(kPetBody, {{0, {0, 0, 0}}, {0.8f, {0, 0.015f, 0}}}),
-                              Turn(kPetHead, {{0, {0, -6, 0}}, {0.8f, {0, 6, 0}}}),
-                              Turn(kTail, {{0, {0, 0, -20}}, {0.8f, {0, 0, 20}}}),
-                              Turn(kFootL, {{0, {0, 0, 0}}}), Turn(kFootR, {{0, {0, 0, 0}}})});
+                              PetTurn(kPetHead, {{0, {0, -6, 0}}, {0.8f, {0, 6, 0}}}),
+                              PetTurn(kTail, {{0, {0, 0, -20}}, {0.8f, {0, 0, 20}}}),
+                              PetTurn(kFootL, {{0, {0, 0, 0}}}), PetTurn(kFootR, {{0, {0, 0, 0}}})});
 }
 
 PetClip Run() {
@@ -32,11 +32,11 @@ PetClip Run() {
   return AnimationClip::Make(
       "run", 0.36f,
       {Move(kPetBody, {{0, {0, 0, 0}}, {0.09f, {0, 0.08f, 0}}, {0.18f, {0, 0, 0}}, {0.27f, {0, 0.08f, 0}}}),
-       Turn(kPetBody, {{0, {8, 0, 0}}, {0.18f, {4, 0, 0}}}),
-       Turn(kPetHead, {{0, {-6, 0, 0}}, {0.18f, {-2, 0, 0}}}),
-       Turn(kFootL, {{0, {-40, 0, 0}}, {0.18f, {35, 0, 0}}}),
-       Turn(kFootR, {{0, {35, 0, 0}}, {0.18f, {-40, 0, 0}}}),
-       Turn(kTail, {{0, {0, 0, -35}}, {0.18f, {0, 0, 35}}})});
+       PetTurn(kPetBody, {{0, {8, 0, 0}}, {0.18f, {4, 0, 0}}}),
+       PetTurn(kPetHead, {{0, {-6, 0, 0}}, {0.18f, {-2, 0, 0}}}),
+       PetTurn(kFootL, {{0, {-40, 0, 0}}, {0.18f, {35, 0, 0}}}),
+       PetTurn(kFootR, {{0, {35, 0, 0}}, {0.18f, {-40, 0, 0}}}),
+       PetTurn(kTail, {{0, {0, 0, -35}}, {0.18f, {0, 0, 35}}})});
 }
 
 PetClip Rest() {
@@ -44,9 +44,9 @@ PetClip Rest() {
   return AnimationClip::Make(
       "rest", 3.f,
       {Move(kPetBody, {{0, {0, -0.06f, 0}}, {1.5f, {0, -0.05f, 0}}}),
-       Turn(kPetBody, {{0, {0, 0, 8}}, {1.5f, {0, 0, 10}}}),
-       Turn(kPetHead, {{0, {22, 0, 0}}, {1.5f, {18, 0, 0}}}), Turn(kFootL, {{0, {-70, 0, 0}}}),
-       Turn(kFootR, {{0, {-70, 0, 0}}}), Turn(kTail, {{0, {0, 40, 0}}})});
+       PetTurn(kPetBody, {{0, {0, 0, 8}}, {1.5f, {0, 0, 10}}}),
+       PetTurn(kPetHead, {{0, {22, 0, 0}}, {1.5f, {18, 0, 0}}}), PetTurn(kFootL, {{0, {-70, 0, 0}}}),
+       PetTurn(kFootR, {{0, {-70, 0, 0}}}), PetTurn(kTail, {{0, {0, 40, 0}}})});
 }
 
 PetClip PetJump() {
@@ -55,9 +55,9 @@ PetClip PetJump() {
       "jump", land + 0.15f,
       {Move(kPetBody,
             {{0, {0, -0.04f, 0}}, {0.1f, {0, 0.02f, 0}}, {land, {0, 0, 0}}, {land + 0.08f, {0, -0.04f, 0}}}),
-       Turn(kFootL, {{0, {0, 0, 0}}, {0.15f, {-60, 0, 0}}, {land, {0, 0, 0}}}),
-       Turn(kFootR, {{0, {0, 0, 0}}, {0.15f, {-60, 0, 0}}, {land, {0, 0, 0}}}),
-       Turn(kTail, {{0, {30, 0, 0}}})},
+       PetTurn(kFootL, {{0, {0, 0, 0}}, {0.15f, {-60, 0, 0}}, {land, {0, 0, 0}}}),
+       PetTurn(kFootR, {{0, {0, 0, 0}}, {0.15f, {-60, 0, 0}}, {land, {0, 0, 0}}}),
+       PetTurn(kTail, {{0, {30, 0, 0}}})},
       {{"OnGround", land}});
 }
 }  // namespace

@@ -37,7 +37,7 @@ const std::array<MapCard, 18> kMaps = {{
     {"Candy Blast", RulerMap::Survival, 0xf1e2, Rgb255(230, 70, 110)},
     {"Bean Ball", RulerMap::Team, 0xf1e3, Rgb255(60, 190, 90)},
     {"Sky Sprint", RulerMap::Race, 0xf0c2, Rgb255(90, 170, 255)},
-    {"Double Trouble", RulerMap::Survival, 0xf0e7, Rgb255(170, 90, 220)},
+    {"Double Trouble", RulerMap::Survival, 0xf24e, Rgb255(170, 90, 220)},
     {"Cloud Climb", RulerMap::Race, 0xf0c2, Rgb255(70, 200, 230)},
     {"Wall Wobble", RulerMap::Survival, 0xf0c9, Rgb255(240, 130, 50)},
     {"Path Panic", RulerMap::Survival, 0xf018, Rgb255(120, 200, 60)},

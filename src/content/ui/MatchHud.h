@@ -6,9 +6,13 @@
 namespace wr::matchhud {
 
 inline constexpr std::uint32_t kBombGlyph = 0xf1e2;
-inline constexpr std::uint32_t kHexGlyph = 0xf1b3;     // cubes: the hexagon tiles
-inline constexpr std::uint32_t kFallGlyph = 0xf063;    // arrow-down: falling through
-inline constexpr std::uint32_t kPistonGlyph = 0xf0ad;  // wrench: the junkyard machines
+inline constexpr std::uint32_t kHexGlyph = 0xf1b3;       // cubes: the hexagon tiles
+inline constexpr std::uint32_t kFallGlyph = 0xf063;      // arrow-down: falling through
+inline constexpr std::uint32_t kPistonGlyph = 0xf0ad;    // wrench: the junkyard machines
+inline constexpr std::uint32_t kWallGlyph = 0xf0c9;      // bars: a wall coming down a lane
+inline constexpr std::uint32_t kPusherGlyph = 0xf256;    // hand-paper-o: a pushing glove
+inline constexpr std::uint32_t kSeesawGlyph = 0xf24e;    // balance-scale
+inline constexpr std::uint32_t kTwoLevelGlyph = 0xf149;  // level-down: the floor below
 
 // A help page of the map's own, shown before the goal page: a big icon over a line of text.
 // Call after the scene's canvas exists at "/Canvas".
