@@ -60,6 +60,7 @@ void BotController::Init(int idInMatch) {
   if (nameManager) nameManager->Init(playerInfo.botName);
   FillScoreLine(idInMatch);
   InitMovement();
+  SetGun();
   PetSpawner::SpawnForBot(gameObject(), MatchServices::Get().TutorialStep());
   isInitComplete = true;
 }

@@ -1,6 +1,7 @@
 // The one table from map to strategy; a map with bots adds its line here.
 #include "bots/IBotMovement.h"
 #include "bots/MovementMap_1.h"
+#include "bots/MovementMap_10.h"
 #include "bots/MovementMap_12.h"
 #include "bots/MovementMap_2.h"
 #include "platform/core/GameObject.h"
@@ -13,6 +14,8 @@ IBotMovement* IBotMovement::AttachFor(MapID map, GameObject& bot) {
       return bot.AddComponent<MovementMap_1>();
     case MapID::MAP_02:
       return bot.AddComponent<MovementMap_2>();
+    case MapID::MAP_10:
+      return bot.AddComponent<MovementMap_10>();
     case MapID::MAP_12:
       return bot.AddComponent<MovementMap_12>();
     default:

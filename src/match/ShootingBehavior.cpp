@@ -7,6 +7,7 @@
 #include "platform/anim/Animator.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Templates.h"
+#include "services/PoolerManager.h"
 
 namespace wr {
 namespace {
@@ -51,12 +52,15 @@ void ShootingBehavior::OnShootEvent() {
   if (gunStyle == kGun) LaunchBullet();
 }
 
+// Projectiles come from the object pool under their template's name, so a round of gun
+// fire creates and destroys nothing.
 void ShootingBehavior::LaunchBullet() {
   const std::string& name = bulletTemplates[gunStyle];
-  if (!Templates::Has(name)) return;  // the map has no projectile pieces
+  if (!Templates::Has(name) || !PoolerManager::Instance || !player) return;  // no projectile pieces
   Vec3 from = transform().position() + Vec3(0, 0.5f, 0);
-  GameObject* bullet = Instantiate(name, from, transform().rotation());
-  if (!bullet || !player) return;
+  GameObject* bullet = PoolerManager::Instance->SpawnFormPool(name, from);
+  if (!bullet) return;
+  bullet->transform().SetRotation(transform().rotation());
   if (auto* projectile = bullet->GetComponent<IProjectile>()) projectile->Init(*player);
 }
 
