@@ -125,11 +125,11 @@ void BuildArena(MapFrame& frame) {
 // A giant lollipop rising out of the hole in the middle: the arena's landmark.
 void BuildLollipop(Transform& map) {
   GameObject* pop = Point(map, "Lollipop", Vec3(0, 0, 0));
-  Look(*pop, MeshLibrary::Cylinder(), Material::Make(ColorHex(0xFFFFFF)), Vec3(0, -6, 0),
-       Vec3(0.5f, 14, 0.5f));
+  Look(*pop, MeshLibrary::Cylinder(), Material::Make(ColorHex(0xFFFFFF)), Vec3(0, -7, 0),
+       Vec3(0.4f, 14, 0.4f));
   Look(*pop, MeshLibrary::Sphere(),
-       Material::Make(kCandyArena.accent, Pattern::Stripes, ColorHex(0xFFF3A0), 2.f), Vec3(0, 3.2f, 0),
-       Vec3(3.4f, 3.4f, 1.2f));
+       Material::Make(kCandyArena.accent, Pattern::Stripes, ColorHex(0xFFF3A0), 2.f), Vec3(0, 0.9f, 0),
+       Vec3(2.2f, 2.2f, 0.8f));
 }
 
 // Two seats on every tile, one round the arena before the second, so the first fifteen
