@@ -156,6 +156,7 @@ void BM_AutoplayRound(benchmark::State& state, int scene) {
 BENCHMARK_CAPTURE(BM_AutoplayRound, Map12, 12)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK_CAPTURE(BM_AutoplayRound, Map02, 2)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK_CAPTURE(BM_AutoplayRound, Map10, 10)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK_CAPTURE(BM_AutoplayRound, Map16, 16)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK_CAPTURE(BM_AutoplayRound, Map18, 18)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "bots/MovementMap_1.h"
 #include "bots/MovementMap_10.h"
 #include "bots/MovementMap_12.h"
+#include "bots/MovementMap_16.h"
 #include "bots/MovementMap_18.h"
 #include "bots/MovementMap_2.h"
 #include "platform/core/GameObject.h"
@@ -19,6 +20,8 @@ IBotMovement* IBotMovement::AttachFor(MapID map, GameObject& bot) {
       return bot.AddComponent<MovementMap_10>();
     case MapID::MAP_12:
       return bot.AddComponent<MovementMap_12>();
+    case MapID::MAP_16:
+      return bot.AddComponent<MovementMap_16>();
     case MapID::MAP_18:
       return bot.AddComponent<MovementMap_18>();
     default:

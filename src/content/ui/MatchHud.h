@@ -8,6 +8,7 @@ namespace wr::matchhud {
 inline constexpr std::uint32_t kBombGlyph = 0xf1e2;
 inline constexpr std::uint32_t kGunGlyph = 0xf05b;    // crosshairs, as on the shoot button
 inline constexpr std::uint32_t kTowerGlyph = 0xf1ad;  // building
+inline constexpr std::uint32_t kPathGlyph = 0xf018;   // road
 
 // A help page of the map's own, shown before the goal page: a big icon over a line of text.
 // Call after the scene's canvas exists at "/Canvas".
