@@ -49,6 +49,7 @@ Vec3 OnCircle(float radius, float degrees) {
 struct Walkway {
   Vec3 from, to;  // middles of its two ends
   float width;
+  float lift = 0;  // of its drawn top
 };
 
 // One walkway between two points with its markers along the middle; its navigation cut lies
@@ -63,7 +64,10 @@ Map16_Path* Path(MapFrame& frame, Transform& web, Transform& holes, const Walkwa
   g->transform().SetRotation(turn);
   const Vec3 size(w.width, kThickness, length + 2 * kJoin);
   g->AddComponent<BoxCollider>(size);
-  Look(*g, MeshLibrary::RoundedBox(size - Vec3(0.1f, 0, 0.1f), 0.2f), look, vec3::zero, vec3::one);
+  // Drawn from end to end only, and each kind a hair higher than the next, so where walkways
+  // overlap the tops do not flicker.
+  const Vec3 drawn(w.width - 0.1f, kThickness, length + 0.1f);
+  Look(*g, MeshLibrary::RoundedBox(drawn, 0.2f), look, Vec3(0, w.lift, 0), vec3::one);
   auto* path = g->AddComponent<Map16_Path>();
   for (int k = 0; k < markers; ++k) {
     const float t = (static_cast<float>(k) + 0.5f) / static_cast<float>(markers);
@@ -87,7 +91,7 @@ Walkway RingPiece(int k) {
 }
 Walkway Spoke(int k) {
   const float degrees = 45.f * static_cast<float>(k);
-  return {OnCircle(kHub / 2 - kJoin, degrees), OnCircle(kRing, degrees), kWidth};
+  return {OnCircle(kHub / 2 - kJoin, degrees), OnCircle(kRing, degrees), kWidth, 0.02f};
 }
 
 void BuildWeb(MapFrame& frame) {
@@ -113,7 +117,7 @@ void BuildWeb(MapFrame& frame) {
   auto* notes = frame.map->gameObject().GetComponent<NoteListOnMap>();
   for (Vec3 quarter : {Vec3(-1, 0, 1), Vec3(1, 0, -1), Vec3(1, 0, 1), Vec3(-1, 0, -1)}) {
     const Vec3 middle = quarter * (kHub / 4);
-    const Walkway w{middle - Vec3(0, 0, kHub / 4), middle + Vec3(0, 0, kHub / 4), kHub / 2 + kOverlap};
+    const Walkway w{middle - Vec3(0, 0, kHub / 4), middle + Vec3(0, 0, kHub / 4), kHub / 2 + kOverlap, 0.03f};
     Map16_Path* piece = Path(frame, web->transform(), holes->transform(), w, hub, 2);
     manager->flatformList.emplace_back(piece);
     // The map's own way points, where bots go when no walkway answers.
