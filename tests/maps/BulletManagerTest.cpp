@@ -2,47 +2,20 @@
 // scenery in the way, its time running out), the copy is back in its pool.
 #include <gtest/gtest.h>
 
-#include "data/TempDataDir.h"
-#include "frontend/StageManager.h"
 #include "maps/BulletManager.h"
-#include "match/CheckCollision.h"
-#include "match/HitBehavior.h"
-#include "match/Player.h"
+#include "maps/support/ProjectileFixture.h"
 #include "platform/core/GameObject.h"
-#include "platform/core/Templates.h"
 #include "platform/physics/Collider.h"
-#include "platform/physics/Rigidbody.h"
-#include "services/PoolerManager.h"
-#include "support/EngineFixture.h"
 
 namespace wr {
 namespace {
 
-class BulletTest : public test::EngineTest {
+class BulletTest : public test::ProjectileTest {
  protected:
   void SetUp() override {
-    EngineTest::SetUp();
-    Instantiate("StageManager");
-    Frames(1);
-    pool = PoolerManager::Instance;
-    ASSERT_NE(pool, nullptr);
-    idle = pool->poolDic["GunBullet"].size();
+    ProjectileTest::SetUp();
+    idle = Idle("GunBullet");
     ASSERT_GT(idle, 0u);
-  }
-  // A participant standing at `at`, its body held so only a hit moves it.
-  Player* Participant(Vec3 at, const char* name) {
-    GameObject* g = GameObject::Create(name);
-    g->SetTag("Bot");
-    g->transform().SetPosition(at);
-    g->AddComponent<Rigidbody>()->SetFreezeRotation(true);
-    g->AddComponent<CapsuleCollider>(0.4f, 1.6f)->SetCenter({0, 0.8f, 0});
-    auto* hit = g->AddComponent<HitBehavior>();
-    auto* contacts = g->AddComponent<CheckCollision>();
-    auto* p = g->AddComponent<Player>();
-    p->hitBehavior = hit;
-    p->checkCollision = contacts;
-    contacts->player = p;
-    return p;
   }
   // A shot from `shooter`'s feet raised by 0.5, flying along +x.
   BulletManager* Fire(Player& shooter) {
@@ -52,10 +25,9 @@ class BulletTest : public test::EngineTest {
     bullet->Init(shooter);
     return bullet;
   }
-  std::size_t Idle() { return pool->poolDic["GunBullet"].size(); }
+  using ProjectileTest::Idle;
+  std::size_t Idle() { return Idle("GunBullet"); }
 
-  test::TempDataDir data;
-  PoolerManager* pool = nullptr;
   std::size_t idle = 0;
 };
 
