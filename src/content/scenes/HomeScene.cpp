@@ -66,7 +66,7 @@ void BuildAudio(GameObject& root) {
 void BuildPools(GameObject& root) {
   auto* pooler = root.AddComponent<PoolerManager>();
   for (Pool pool : {Pool{"ExplodeFx", "ExplodeFx", 10}, Pool{"GrenadeBullet", "GrenadeBullet", 10},
-                    Pool{"GunBullet", "GunBullet", 50}})
+                    Pool{"GunBullet", "GunBullet", 50}, Pool{"CandyBullet", "CandyBullet", 20}})
     if (Templates::Has(pool.poolTemplate)) pooler->listPool.push_back(pool);
 }
 

@@ -6,6 +6,7 @@
 #include "content/scenes/MapKit.h"
 #include "content/sounds/SoundLibrary.h"
 #include "content/ui/MatchHud.h"
+#include "maps/CannonMove.h"
 #include "maps/Map16_Path.h"
 #include "maps/MapManager_16.h"
 #include "maps/NavCutManager.h"
@@ -13,6 +14,7 @@
 #include "match/NoteListOnMap.h"
 #include "platform/audio/Audio.h"
 #include "platform/core/Scenes.h"
+#include "platform/core/Templates.h"
 #include "platform/nav/NavCut.h"
 #include "platform/nav/NavMeshSurface.h"
 #include "platform/physics/Collider.h"
@@ -135,6 +137,17 @@ void BuildPosts(Transform& map) {
   }
 }
 
+// Three candy cannons behind the web's far side, their sweets sweeping the walkways towards
+// the camera. Each rises and sinks on its mount, so a shot from one sinking out of sight
+// flies under the web: watch them come up.
+void BuildCannons(Transform& map) {
+  for (float x : {-8.f, 0.f, 8.f}) {
+    GameObject* mount = Point(map, "CannonMount", Vec3(x, 0.9f, kRing + 9));
+    mount->AddComponent<CannonMove>();
+    Instantiate("CandyCannon", mount->transform().position(), kIdentityRotation, &mount->transform());
+  }
+}
+
 // Seats all over the web: along the spokes and the ring, then round the hub.
 std::vector<Vec3> Seats() {
   std::vector<Vec3> seats;
@@ -158,10 +171,13 @@ void BuildMap16() {
   frame.map->gameObject().GetComponent<NavMeshSurface>()->settings.agentRadius = kEdgeMargin;
   BuildWeb(frame);
   BuildPosts(*frame.map);
+  BuildCannons(*frame.map);
   Spawns(frame, Seats(), Vec3(0, 0.1f, -2.5f), 0);
   matchhud::AddHelpPage("Paths", matchhud::kPathGlyph,
                         "From 10 s on the walkways drop away one by one: orange ones are about to go. "
                         "Punch (E) rivals off; the hub goes last!");
+  matchhud::AddHelpPage("Cannons", matchhud::kPathGlyph,
+                        "Candy cannons rise and sink behind the web. Dodge their sweets or be knocked off!");
   ResultStage(frame, Vec3(80, 0, 0), kCandyWeb);
 }
 
