@@ -44,15 +44,15 @@ std::shared_ptr<const AnimatorController> CannonAnimator() {
 void BuildCandyCannon(GameObject& root) {
   root.SetName("CandyCannon");
   const auto stripes = Material::Make(mapkit::kHazard, Pattern::Stripes, mapkit::kHazardStripe, 4);
-  Look(root, MeshLibrary::Cylinder(), Material::Make(ColorHex(0x5B3A8C)), Vec3(0, -1.1f, 0),
-       Vec3(1.2f, 1.4f, 1.2f));
+  Look(root, MeshLibrary::Cylinder(), Material::Make(ColorHex(0x5B3A8C)), Vec3(0, -1.5f, 0),
+       Vec3(1.8f, 1.8f, 1.8f));
   GameObject* barrel = GameObject::Create("Barrel", &root.transform());
   GameObject* tube = GameObject::Create("Tube", &barrel->transform());
   tube->transform().SetLocalRotation(Euler(90, 0, 0));
-  tube->transform().SetLocalScale({1.1f, 1.8f, 1.1f});
+  tube->transform().SetLocalScale({1.5f, 2.4f, 1.5f});
   tube->AddComponent<MeshRenderer>(MeshLibrary::Cylinder(), stripes);
   GameObject* muzzle = GameObject::Create("Muzzle", &barrel->transform());
-  muzzle->transform().SetLocalPosition({0, 0, -1});
+  muzzle->transform().SetLocalPosition({0, 0, -1.3f});
   auto* puff = muzzle->AddComponent<ParticleSystem>();
   puff->playOnStart = false;
   puff->direction = {0, 0, -1};
