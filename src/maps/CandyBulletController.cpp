@@ -8,6 +8,13 @@ namespace wr {
 
 void CandyBulletController::OnEnable() {
   timeDestroy = kLifeSeconds;
+  isLookShown = false;
+}
+
+// Chosen on the first frame of a flight: the pool makes its copies active for a moment at
+// start-up, and those must not draw from the game's generator.
+void CandyBulletController::ShowOneLook() {
+  isLookShown = true;
   if (candyModes.empty()) return;
   const int shown = Random::IntExclusive(0, static_cast<int>(candyModes.size()));
   for (int i = 0; i < static_cast<int>(candyModes.size()); ++i)
@@ -15,6 +22,7 @@ void CandyBulletController::OnEnable() {
 }
 
 void CandyBulletController::Update(float dt) {
+  if (!isLookShown) ShowOneLook();
   timeDestroy -= dt;
   if (timeDestroy < 0) {
     if (PoolerManager* pool = PoolerManager::Instance)

@@ -19,11 +19,15 @@ class CandyBulletController : public Component {
   std::vector<Ref<GameObject>> candyModes;  // alternative looks, all hidden in the template
   float timeDestroy = kLifeSeconds;
   std::string tags = "CandyBullet";  // its pool
+  bool isLookShown = false;
 
   void Update(float dt) override;
 
  protected:
   void OnEnable() override;
+
+ private:
+  void ShowOneLook();
 };
 
 }  // namespace wr

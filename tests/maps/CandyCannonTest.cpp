@@ -59,10 +59,10 @@ TEST_F(CandyCannonTest, ACandyFliesBackwardsKnocksBackWhoeverItMeetsAndReturnsAf
   CandyBulletController* candy = Flying();
   ASSERT_NE(candy, nullptr);
   EXPECT_EQ(Idle("CandyBullet"), idle - 1);
+  Seconds(0.3f);
   int shown = 0;
   for (const Ref<GameObject>& look : candy->candyModes) shown += look->activeSelf() ? 1 : 0;
   EXPECT_EQ(shown, 1) << "one look at a time";
-  Seconds(0.3f);
   EXPECT_LT(candy->transform().position().z, 10 - 15 * 0.25f) << "along the world's back vector";
   Seconds(0.4f);
   EXPECT_TRUE(victim->isRagdoll);
