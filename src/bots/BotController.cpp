@@ -58,6 +58,7 @@ void BotController::Init(int idInMatch) {
   if (nameManager) nameManager->Init(playerInfo.botName);
   FillScoreLine(idInMatch);
   InitMovement();
+  SetGun();
   MatchServices::Get().SpawnBotPet(gameObject());
   isInitComplete = true;
 }

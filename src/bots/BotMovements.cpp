@@ -1,9 +1,12 @@
 // The one table from map to strategy; a map with bots adds its line here.
 #include "bots/IBotMovement.h"
 #include "bots/MovementMap_1.h"
+#include "bots/MovementMap_10.h"
 #include "bots/MovementMap_12.h"
 #include "bots/MovementMap_13.h"
 #include "bots/MovementMap_15.h"
+#include "bots/MovementMap_16.h"
+#include "bots/MovementMap_18.h"
 #include "bots/MovementMap_2.h"
 #include "bots/MovementMap_4.h"
 #include "bots/MovementMap_6.h"
@@ -24,18 +27,24 @@ IBotMovement* IBotMovement::AttachFor(MapID map, GameObject& bot) {
       return bot.AddComponent<MovementMap_4>();
     case MapID::MAP_06:
       return bot.AddComponent<MovementMap_6>();
-    case MapID::MAP_08:
-      return bot.AddComponent<MovementMap_8>();
     case MapID::MAP_07:
       return bot.AddComponent<MovementMap_7>();
+    case MapID::MAP_08:
+      return bot.AddComponent<MovementMap_8>();
     case MapID::MAP_09:
       return bot.AddComponent<MovementMap_9>();
+    case MapID::MAP_10:
+      return bot.AddComponent<MovementMap_10>();
     case MapID::MAP_12:
       return bot.AddComponent<MovementMap_12>();
     case MapID::MAP_13:
       return bot.AddComponent<MovementMap_13>();
     case MapID::MAP_15:
       return bot.AddComponent<MovementMap_15>();
+    case MapID::MAP_16:
+      return bot.AddComponent<MovementMap_16>();
+    case MapID::MAP_18:
+      return bot.AddComponent<MovementMap_18>();
     default:
       return nullptr;
   }

@@ -40,6 +40,17 @@ void Player::Awake() {
   if (!animator) animator = GetComponentInChildren<Animator>(true);
 }
 
+void Player::SetGun() {
+  GameManager* gm = GameManager::Instance;
+  if (!gm || !shootingBehavior) return;
+  if (gm->mapID == MapID::MAP_10) {
+    shootingBehavior->Init(10, ShootingBehavior::kGun);
+  } else if (gm->mapID == MapID::MAP_17) {
+    if (animator) animator->SetLayerWeight(2, 1);
+    shootingBehavior->Init(2, ShootingBehavior::kBazooka);
+  }
+}
+
 void Player::PlaySound(int clip, float volume) {
   if (characterAudio) characterAudio->PlaySound(clip, volume);
 }

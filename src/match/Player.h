@@ -71,6 +71,8 @@ class Player : public Component {
   // Pushes away from `bombPos` horizontally, or along it when `isFixDirection`.
   void Pushback(Vec3 bombPos, float powerValue, bool isFixDirection);
   void ResetPlayer();
+  // Arms the map's weapon: the gun on MAP_10, the bazooka on MAP_17; nothing elsewhere.
+  void SetGun();
 
  protected:
   void PlaySound(int clip, float volume);

@@ -5,7 +5,6 @@
 #include "match/MatchServices.h"
 #include "match/NameManager.h"
 #include "match/ScoreShowManager.h"
-#include "match/ShootingBehavior.h"
 #include "match/UIManager.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/GameObject.h"
@@ -38,17 +37,6 @@ void PlayerController::Init() {
 void PlayerController::BecomeUntouchable() {
   if (rb) rb->SetKinematic(true);
   if (auto* capsule = GetComponent<CapsuleCollider>()) capsule->SetEnabled(false);
-}
-
-void PlayerController::SetGun() {
-  GameManager* gm = GameManager::Instance;
-  if (!gm || !shootingBehavior) return;
-  if (gm->mapID == MapID::MAP_10) {
-    shootingBehavior->Init(10, ShootingBehavior::kGun);
-  } else if (gm->mapID == MapID::MAP_17) {
-    if (animator) animator->SetLayerWeight(2, 1);
-    shootingBehavior->Init(2, ShootingBehavior::kBazooka);
-  }
 }
 
 Vec3 PlayerController::WalkVelocity(Vec2 stick, float cameraYaw, float walkSpeed, float verticalSpeed) {

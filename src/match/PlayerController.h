@@ -12,7 +12,6 @@ class PlayerController : public Player {
 
   // Offline set-up of the local player (identity, skin, score line, weapon).
   void Init();
-  void SetGun();
   void FixedUpdate(float dt) override;
 
   // Velocity for stick input (x, y) with the camera turned `cameraYaw` degrees.

@@ -7,6 +7,8 @@
 #include "platform/anim/Animator.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Templates.h"
+#include "platform/physics/Rigidbody.h"
+#include "services/PoolerManager.h"
 
 namespace wr {
 void ShootingBehavior::Awake() {
@@ -38,7 +40,7 @@ void ShootingBehavior::OnShoot() {
   if (gunStyle == kGun) {
     if (player->animator) player->animator->SetTrigger("Shoot");
   } else {
-    LaunchBullet();
+    LaunchGrenade();
   }
 }
 
@@ -47,13 +49,34 @@ void ShootingBehavior::OnShootEvent() {
   if (gunStyle == kGun) LaunchBullet();
 }
 
-void ShootingBehavior::LaunchBullet() {
+// Projectiles come from the object pool under their template's name, so a round of gun
+// fire creates and destroys nothing.
+GameObject* ShootingBehavior::TakeProjectile(Vec3 at) const {
   const std::string& name = bulletTemplates[gunStyle];
-  if (!Templates::Has(name)) return;  // the map has no projectile pieces
-  Vec3 from = transform().position() + Vec3(0, 0.5f, 0);
-  GameObject* bullet = Instantiate(name, from, transform().rotation());
-  if (!bullet || !player) return;
+  if (!Templates::Has(name) || !PoolerManager::Instance) return nullptr;  // no projectile pieces
+  return PoolerManager::Instance->SpawnFormPool(name, at);
+}
+
+void ShootingBehavior::LaunchBullet() {
+  if (!player) return;
+  GameObject* bullet = TakeProjectile(transform().position() + Vec3(0, 0.5f, 0));
+  if (!bullet) return;
+  bullet->transform().SetRotation(transform().rotation());
   if (auto* projectile = bullet->GetComponent<IProjectile>()) projectile->Init(*player);
+}
+
+// Thrown out of the bazooka's muzzle along its right-hand side, which is where it points.
+void ShootingBehavior::LaunchGrenade() {
+  if (!player) return;
+  const Transform& weapon = gun[kBazooka] ? gun[kBazooka]->transform() : transform();
+  const Vec3 along = weapon.right();
+  GameObject* grenade = TakeProjectile(weapon.position() + along * kMuzzle);
+  if (!grenade) return;
+  if (auto* projectile = grenade->GetComponent<IProjectile>()) projectile->Init(*player);
+  if (auto* body = grenade->GetComponent<Rigidbody>()) {
+    body->SetKinematic(false);
+    body->AddForce(along * kThrowForce);
+  }
 }
 
 }  // namespace wr

@@ -29,7 +29,12 @@ class ShootingBehavior : public Component {
   void OnShootEvent();
 
  private:
+  static constexpr float kMuzzle = 0.3f;  // from the bazooka to where the grenade leaves
+  static constexpr float kThrowForce = 300;
+
+  GameObject* TakeProjectile(Vec3 at) const;
   void LaunchBullet();
+  void LaunchGrenade();
 };
 
 }  // namespace wr

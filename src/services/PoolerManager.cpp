@@ -5,6 +5,18 @@
 
 namespace wr {
 
+PoolerManager* PoolerManager::Instance = nullptr;
+
+// A second front end destroys itself at once; the first one's pool stays the process's.
+void PoolerManager::Awake() {
+  if (!Instance) Instance = this;
+  Inits();
+}
+
+void PoolerManager::OnDestroy() {
+  if (Instance == this) Instance = nullptr;
+}
+
 void PoolerManager::Inits() {
   poolDic.clear();
   for (const Pool& pool : listPool) {

@@ -20,6 +20,9 @@ struct Pool {
 // and destroy none. Lives on the persistent front-end object; its copies live under it.
 class PoolerManager : public Component {
  public:
+  // The process's pool, so pieces below the front end can reach it.
+  static PoolerManager* Instance;
+
   std::vector<Pool> listPool;                                  // authored with the content
   std::map<std::string, std::deque<Ref<GameObject>>> poolDic;  // idle copies per tag, oldest first
 
@@ -31,7 +34,8 @@ class PoolerManager : public Component {
   void EnQueueObject(const std::string& tag, GameObject* objectToDestroy);
 
  protected:
-  void Awake() override { Inits(); }
+  void Awake() override;
+  void OnDestroy() override;
 };
 
 }  // namespace wr

@@ -67,7 +67,8 @@ void BuildAudio(GameObject& root) {
 // Effects pooled for rounds; a pool is listed once its effect's template is in the game.
 void BuildPools(GameObject& root) {
   auto* pooler = root.AddComponent<PoolerManager>();
-  for (Pool pool : {Pool{"ExplodeFx", "ExplodeFx", 10}, Pool{"GrenadeBullet", "GrenadeBullet", 10}})
+  for (Pool pool : {Pool{"ExplodeFx", "ExplodeFx", 10}, Pool{"GrenadeBullet", "GrenadeBullet", 10},
+                    Pool{"GunBullet", "GunBullet", 50}, Pool{"CandyBullet", "CandyBullet", 20}})
     if (Templates::Has(pool.poolTemplate)) pooler->listPool.push_back(pool);
 }
 

@@ -124,6 +124,24 @@ GameObject* Carried(GameObject& root, const char* name, Vec3 at, std::shared_ptr
   return item;
 }
 
+// The candy blaster of the gun map at the right hand, its barrel along the facing, so a shot
+// reads as leaving it; hidden until the map arms it.
+GameObject* CandyBlaster(GameObject& root) {
+  GameObject* gun = Item(root, "Gun", {0.42f, 0.6f, 0.35f});
+  auto part = [gun](std::shared_ptr<const Mesh> mesh, Vec3 at, Vec3 size, Quat turn, Vec4 color) {
+    GameObject* look = GameObject::Create("Mesh", &gun->transform());
+    look->transform().SetLocalPosition(at);
+    look->transform().SetLocalRotation(turn);
+    look->transform().SetLocalScale(size);
+    look->AddComponent<MeshRenderer>(std::move(mesh), Material::Make(color));
+  };
+  part(MeshLibrary::RoundedBox({1, 1, 1}, 0.3f), {0, 0, 0}, {0.16f, 0.2f, 0.3f}, kIdentityRotation,
+       ColorHex(0xFF5FA2));
+  part(MeshLibrary::Cylinder(), {0, 0.03f, 0.25f}, {0.09f, 0.28f, 0.09f}, Euler(90, 0, 0),
+       ColorHex(0x7FE7FF));
+  return gun;
+}
+
 }  // namespace
 
 void BuildParticipant(GameObject& root, Player& player) {
@@ -151,7 +169,7 @@ void BuildParticipant(GameObject& root, Player& player) {
   hit->foot = Item(root, "Foot", {0, 0.7f, 0.6f});
   hit->foot->SetActive(true);
   hit->hitFx = Item(root, "HitFx", {0, 1, 0.6f});
-  root.AddComponent<ShootingBehavior>();
+  root.AddComponent<ShootingBehavior>()->gun[ShootingBehavior::kGun] = CandyBlaster(root);
   root.AddComponent<SetBombManager>();
   root.AddComponent<SetGemManager>();
 

@@ -34,7 +34,7 @@ const std::array<MapCard, 18> kMaps = {{
     {"Rust Rumble", RulerMap::Survival, 0xf0ad, Rgb255(200, 110, 70)},
     {"Crown Keeper", RulerMap::Hunt, 0xf091, Rgb255(255, 170, 0)},
     {"Hex Drop", RulerMap::Survival, 0xf1b3, Rgb255(255, 92, 160)},
-    {"Candy Blast", RulerMap::Survival, 0xf1e2, Rgb255(230, 70, 110)},
+    {"Candy Blasters", RulerMap::Survival, 0xf05b, Rgb255(230, 70, 110)},
     {"Bean Ball", RulerMap::Team, 0xf1e3, Rgb255(60, 190, 90)},
     {"Sky Sprint", RulerMap::Race, 0xf0c2, Rgb255(90, 170, 255)},
     {"Double Trouble", RulerMap::Survival, 0xf24e, Rgb255(170, 90, 220)},

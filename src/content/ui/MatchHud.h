@@ -13,6 +13,9 @@ inline constexpr std::uint32_t kWallGlyph = 0xf0c9;      // bars: a wall coming 
 inline constexpr std::uint32_t kPusherGlyph = 0xf256;    // hand-paper-o: a pushing glove
 inline constexpr std::uint32_t kSeesawGlyph = 0xf24e;    // balance-scale
 inline constexpr std::uint32_t kTwoLevelGlyph = 0xf149;  // level-down: the floor below
+inline constexpr std::uint32_t kGunGlyph = 0xf05b;       // crosshairs, as on the shoot button
+inline constexpr std::uint32_t kTowerGlyph = 0xf1ad;     // building
+inline constexpr std::uint32_t kPathGlyph = 0xf018;      // road
 
 // A help page of the map's own, shown before the goal page: a big icon over a line of text.
 // Call after the scene's canvas exists at "/Canvas".
