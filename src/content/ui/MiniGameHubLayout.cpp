@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/ui/ClawMachineLayout.h"
 #include "content/ui/CoinDropLayout.h"
 #include "content/ui/FortuneWheelLayout.h"
 #include "content/ui/KnifeHitLayout.h"
@@ -60,6 +61,8 @@ using GameBuilder = GameObject* (*)(RectTransform* slot, MinigameRewardPopup* cl
 // The games in the build, by their slot; a slot left out is a game not offered yet.
 GameBuilder BuilderOfSlot(int slot) {
   switch (slot) {
+    case MiniGameManager::kClawMachine:
+      return ClawMachineLayout::BuildGame;
     case MiniGameManager::kCoinDrop:
       return CoinDropLayout::BuildGame;
     case MiniGameManager::kKnifeHit:
