@@ -37,7 +37,8 @@ void PopupButtons(RectTransform* panel, MinigamePopupResuft* result) {
 }
 }  // namespace minigame_kit
 
-using namespace minigame_kit;
+using namespace UiStyle;
+using namespace UiFactory;
 
 RewardIcon CoinIcon() { return {Icon::kCoin, kGold}; }
 RewardIcon GemIcon() { return {Icon::kGem, Rgb255(255, 120, 200)}; }
@@ -107,7 +108,7 @@ PrizePopup SinglePrizePopup(RectTransform* slot) {
   result->popupParent = &glow->gameObject();
   Image* icon = IconImage(&glow->rect(), Icon::kCoin, {0, 20}, 170, kGold);
   Text* amount = Label(Rect("Amount", p, {0, -130}, {400, 100}), "0", 80);
-  PopupButtons(p, result);
+  minigame_kit::PopupButtons(p, result);
   return {result, icon, amount};
 }
 
@@ -121,7 +122,7 @@ MinigamePopupResuft* ResultsPopup(RectTransform* slot, const std::string& title)
   column->columns = 1;
   column->cellSize = {520, 125};
   result->popupParent = &list->gameObject();
-  PopupButtons(&popup.panel->rect(), result);
+  minigame_kit::PopupButtons(&popup.panel->rect(), result);
   result->claimButton->transform().SetLocalPosition({-190, -300, 0});
   result->x2Button->transform().SetLocalPosition({190, -300, 0});
   return result;

@@ -45,7 +45,6 @@ class GameController : public Component {
   Ref<GameObject> effectPullBtn;
   Ref<GameObject> confetiEffect;
   Ref<GameObject> confetiClaim;
-  float waitTime = 0.04f;
   Vec2 jump{0, 0};                               // the last toss direction
   Ref<MinigameRewardPopup> minigameRewardPopup;  // the hub's closing popup
 

@@ -45,7 +45,7 @@ void GameController::OnEnable() {
   totals.Reset(kStartKeys);
   selectedRewardIds.clear();
   openedLootboxCount = 0;
-  collectedGold = collectedEnergy = collectedGem = collectedTicket = 0;
+  collectedGold = collectedGem = collectedTicket = 0;
   isAllowOpen = true;
   resultsShown_ = false;
   SpawnLootboxes();

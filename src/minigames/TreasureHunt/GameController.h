@@ -40,11 +40,9 @@ class GameController : public Component {
   int openedLootboxCount = 0;
   PrizeTotals totals;  // the keys left are its energy
   int collectedGold = 0;
-  int collectedEnergy = 0;
   int collectedGem = 0;
   int collectedTicket = 0;
   int goldIndex = -1;
-  int energyIndex = -1;
   int gemIndex = -1;
   int ticketIndex = -1;
   bool isAllowOpen = true;

@@ -55,11 +55,10 @@ std::vector<Contact2DReceiver*> ReceiversOf(Collider2D& c) {
     for (Contact2DReceiver* r : body->gameObject().GetComponents<Contact2DReceiver>()) out.push_back(r);
   return out;
 }
-}  // namespace physics2d_space
 
-using namespace physics2d_space;
-
-struct Physics2DSpace::Impl : b2ContactListener {
+// The Box2D world of one space and the bookkeeping that ties it to the objects.
+struct World : b2ContactListener {
+  using Pose = Physics2DSpace::Pose;
   struct BodyEntry {
     Rigidbody2D* component;
     b2Body* body = nullptr;
@@ -77,7 +76,7 @@ struct Physics2DSpace::Impl : b2ContactListener {
     bool begin;
   };
 
-  explicit Impl(Physics2DSpace& s) : self(s), world(b2Vec2(0, 0)) { world.SetContactListener(this); }
+  explicit World(Physics2DSpace& s) : self(s), world(b2Vec2(0, 0)) { world.SetContactListener(this); }
 
   void BeginContact(b2Contact* c) override { Record(c, true); }
   void EndContact(b2Contact* c) override { Record(c, false); }
@@ -241,6 +240,11 @@ struct Physics2DSpace::Impl : b2ContactListener {
   std::vector<ColliderEntry> colliders;
   std::vector<Notice> notices;
 };
+}  // namespace physics2d_space
+
+struct Physics2DSpace::Impl : physics2d_space::World {
+  using World::World;
+};
 
 Physics2DSpace::Physics2DSpace() : impl_(std::make_unique<Impl>(*this)) {}
 Physics2DSpace::~Physics2DSpace() = default;
@@ -255,9 +259,9 @@ void Physics2DSpace::OnDisable() {
 }
 
 void Physics2DSpace::Step(float dt) {
-  impl_->world.SetGravity(ToBox(gravity));
+  impl_->world.SetGravity(physics2d_space::ToBox(gravity));
   impl_->FollowTransforms(dt);
-  impl_->world.Step(dt, kVelocityIterations, kPositionIterations);
+  impl_->world.Step(dt, physics2d_space::kVelocityIterations, physics2d_space::kPositionIterations);
   impl_->WriteBack();
   impl_->Deliver();
 }
@@ -320,7 +324,7 @@ void Physics2DSpace::RebuildBody(Rigidbody2D& body) {
     b->SetLinearVelocity({0, 0});
     b->SetAngularVelocity(0);
   }
-  b->SetType(ToBoxType(body.bodyType()));
+  b->SetType(physics2d_space::ToBoxType(body.bodyType()));
   b->SetGravityScale(body.gravityScale());
   b->SetFixedRotation(body.fixedRotation());
   b->SetAwake(true);
