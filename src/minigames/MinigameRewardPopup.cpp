@@ -24,6 +24,7 @@ void MinigameRewardPopup::Init(int gold, int gem, int ticket) {
   totalGold = gold;
   totalGem = gem;
   totalTicket = ticket;
+  if (confetti && gold + gem + ticket > 0) confetti->SetActive(true);
   StartRoutine(UpdateStats(gold, gem, ticket));
 }
 

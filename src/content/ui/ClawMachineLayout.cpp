@@ -18,6 +18,7 @@
 #include "platform/physics2d/Collider2D.h"
 #include "platform/physics2d/Physics2DSpace.h"
 #include "platform/physics2d/Rigidbody2D.h"
+#include "services/AudioObjectPlayer.h"
 
 namespace wr {
 namespace claw_machine_layout {
@@ -213,6 +214,9 @@ GameObject* BuildClawMachine(RectTransform* slot, MinigameRewardPopup* closing) 
   game->pullCostText = Label(Rect("Cost", b, {660, -60}, {80, 50}), "1", 36, kGold);
   game->confetiEffect = Confetti(b);
   game->confetiClaim = Confetti(field);
+  game->catchSound = Sound(b, "coin");
+  claw->releaseSound = Sound(b, "release");
+  claw->grabSound = Sound(b, "grab");
   MinigamePopupResuft* results = ResultsPopup(slot, "YOUR CATCH");
   game->popupPanel = results;
   game->minigameRewardPopup = closing;

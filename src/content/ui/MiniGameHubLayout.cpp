@@ -51,6 +51,7 @@ MinigameRewardPopup* ClosingPopup(RectTransform* parent) {
   closing->goldSprite = MinigameKit::CoinIcon();
   closing->gemSprite = MinigameKit::GemIcon();
   closing->ticketSprite = MinigameKit::TicketIcon();
+  closing->confetti = MinigameKit::Confetti(&popup.panel->rect());
   closing->claimBtn =
       BigButton("Claim", &popup.panel->rect(), "CLAIM", {0, -300}, kGreen, kBigButton, Icon::kCheck);
   return closing;

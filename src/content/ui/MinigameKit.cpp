@@ -1,14 +1,17 @@
 #include "content/ui/MinigameKit.h"
 
+#include "content/sounds/SoundLibrary.h"
 #include "content/ui/UiFactory.h"
 #include "content/ui/UiStyle.h"
 #include "minigames/ConfettiEffect.h"
 #include "minigames/MinigamePopupResuft.h"
 #include "minigames/PopupRewardItem.h"
 #include "minigames/PrizeTotals.h"
+#include "platform/audio/Audio.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Templates.h"
 #include "progression/EntryGrid.h"
+#include "services/AudioObjectPlayer.h"
 
 namespace wr::MinigameKit {
 namespace minigame_kit {
@@ -97,6 +100,14 @@ GameObject* Confetti(RectTransform* parent) {
   confetti->gameObject().AddComponent<ConfettiEffect>();
   confetti->gameObject().SetActive(false);
   return &confetti->gameObject();
+}
+
+AudioObjectPlayer* Sound(RectTransform* parent, const char* clip, float volume) {
+  GameObject* obj = GameObject::Create(std::string("Sound ") + clip, &parent->transform());
+  auto* source = obj->AddComponent<AudioSource>();
+  source->clip = SoundLibrary::Get(clip);
+  source->SetVolume(volume);
+  return obj->AddComponent<AudioObjectPlayer>();
 }
 
 PrizePopup SinglePrizePopup(RectTransform* slot) {

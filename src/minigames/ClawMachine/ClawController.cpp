@@ -6,6 +6,7 @@
 #include "minigames/ClawMachine/MoveButton.h"
 #include "platform/physics2d/Collider2D.h"
 #include "platform/ui/Button.h"
+#include "services/AudioObjectPlayer.h"
 
 namespace wr::ClawMachine {
 
@@ -41,6 +42,7 @@ void ClawController::Update(float) {
 
 void ClawController::PullingReward() {
   isPull = true;
+  if (releaseSound) releaseSound->PlaySound();
   StartRoutine(ClawVerticalMovement(true));
   StartRoutine(ClawArmsRoutine(true));
 }
@@ -95,6 +97,7 @@ void ClawController::OnTriggerEnter2D(Collider2D& other) {
   // Its own arms and the inside of the claw are no reason to stop.
   if (!isPull || IsPartOfClaw(other.gameObject())) return;
   isPull = false;
+  if (grabSound) grabSound->PlaySound();
   StartRoutine(ClawArmsRoutine(false));
 }
 

@@ -7,6 +7,7 @@
 #include "platform/physics2d/Contact2DReceiver.h"
 
 namespace wr {
+class AudioObjectPlayer;
 class Button;
 class Collider2D;
 }  // namespace wr
@@ -40,6 +41,8 @@ class ClawController : public Component, public Contact2DReceiver {
   bool isPull = false;
   bool isClawMoving = false;
   GameController* game = nullptr;
+  Ref<AudioObjectPlayer> releaseSound;  // the arms open
+  Ref<AudioObjectPlayer> grabSound;     // the arms close
 
   void ControlButtons(const std::string& direction);
   void ControlButtonPointUp();

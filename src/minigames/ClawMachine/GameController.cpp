@@ -15,6 +15,7 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UiMotion.h"
 #include "progression/GameSounds.h"
+#include "services/AudioObjectPlayer.h"
 
 namespace wr::ClawMachine {
 
@@ -85,6 +86,7 @@ void GameController::OnTokenInClaw(Reward& token) {
   if (!rewardsCollected || token.collisitonDetected) return;
   token.collisitonDetected = true;
   Rewards[static_cast<std::size_t>(token.rewardType)].rewardAmount += token.rewardType == kDoubleKind ? 2 : 1;
+  if (catchSound) catchSound->PlaySound();
   // Caught: the token pops out of sight.
   Tweens::Scale(token.transform(), 0.f, 0.25f).SetEase(Ease::InBack);
   GameObject::Destroy(&token.gameObject(), 0.25f);

@@ -9,6 +9,7 @@
 #include "platform/core/Object.h"
 
 namespace wr {
+class AudioObjectPlayer;
 class Button;
 class MinigamePopupResuft;
 class MinigameRewardPopup;
@@ -45,6 +46,7 @@ class GameController : public Component {
   Ref<GameObject> effectPullBtn;
   Ref<GameObject> confetiEffect;
   Ref<GameObject> confetiClaim;
+  Ref<AudioObjectPlayer> catchSound;
   Vec2 jump{0, 0};                               // the last toss direction
   Ref<MinigameRewardPopup> minigameRewardPopup;  // the hub's closing popup
 

@@ -10,6 +10,7 @@
 #include "platform/core/Object.h"
 
 namespace wr {
+class AudioObjectPlayer;
 class MinigamePopupResuft;
 class MinigameRewardPopup;
 class Text;
@@ -46,7 +47,8 @@ class GameController : public Component {
   int gemIndex = -1;
   int ticketIndex = -1;
   bool isAllowOpen = true;
-  bool keyUsed = false;                          // the key turns in the lock
+  bool keyUsed = false;  // the key turns in the lock
+  Ref<AudioObjectPlayer> openSound;
   Ref<MinigameRewardPopup> minigameRewardPopup;  // the hub's closing popup
 
   // The one generator of the program run that deals the boxes, seeded from the clock.
