@@ -24,17 +24,10 @@ using namespace UiStyle;
 using namespace UiFactory;
 
 void BuildRewardLine(GameObject& root) {
-  auto* r = root.AddComponent<RectTransform>();
-  r->SetSizeDelta({520, 120});
-  Image* back = root.AddComponent<Image>();
-  back->shape = ShapeKind::RoundedRect;
-  back->cornerRadius = 60;
-  back->color = Rgb255(238, 232, 250);
-  back->outlineWidth = 5;
-  back->outlineColor = kInk;
+  MinigameKit::LinePill pill = MinigameKit::PrizeLinePill(root);
   auto* line = root.AddComponent<MinigameRewardContent>();
-  line->icon = IconImage(r, Icon::kCoin, {-170, 0}, 90, kGold);
-  line->amount = Label(Rect("Amount", r, {60, 0}, {300, 100}), "0", 64);
+  line->icon = pill.icon;
+  line->amount = pill.amount;
 }
 WR_REGISTER_TEMPLATE("MinigameRewardLine", BuildRewardLine);
 

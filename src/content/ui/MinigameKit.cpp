@@ -20,17 +20,10 @@ using namespace UiFactory;
 
 // A line of a results popup: a pill with the prize's icon and count.
 void BuildPrizeLine(GameObject& root) {
-  auto* r = root.AddComponent<RectTransform>();
-  r->SetSizeDelta({520, 120});
-  Image* back = root.AddComponent<Image>();
-  back->shape = ShapeKind::RoundedRect;
-  back->cornerRadius = 60;
-  back->color = Rgb255(238, 232, 250);
-  back->outlineWidth = 5;
-  back->outlineColor = kInk;
+  LinePill pill = PrizeLinePill(root);
   auto* line = root.AddComponent<PopupRewardItem>();
-  line->rewardIcon = IconImage(r, Icon::kCoin, {-170, 0}, 90, kGold);
-  line->rewardAmount = Label(Rect("Amount", r, {60, 0}, {300, 100}), "0", 64);
+  line->rewardIcon = pill.icon;
+  line->rewardAmount = pill.amount;
 }
 WR_REGISTER_TEMPLATE("MinigamePrizeLine", BuildPrizeLine);
 
@@ -42,6 +35,19 @@ void PopupButtons(RectTransform* panel, MinigamePopupResuft* result) {
 
 using namespace UiStyle;
 using namespace UiFactory;
+
+LinePill PrizeLinePill(GameObject& root) {
+  auto* r = root.AddComponent<RectTransform>();
+  r->SetSizeDelta({520, 120});
+  Image* back = root.AddComponent<Image>();
+  back->shape = ShapeKind::RoundedRect;
+  back->cornerRadius = 60;
+  back->color = Rgb255(238, 232, 250);
+  back->outlineWidth = 5;
+  back->outlineColor = kInk;
+  return {IconImage(r, Icon::kCoin, {-170, 0}, 90, kGold),
+          Label(Rect("Amount", r, {60, 0}, {300, 100}), "0", 64)};
+}
 
 RewardIcon CoinIcon() { return {Icon::kCoin, kGold}; }
 RewardIcon GemIcon() { return {Icon::kGem, Rgb255(255, 120, 200)}; }

@@ -49,6 +49,13 @@ GameObject* Confetti(RectTransform* parent);
 // A sound of the game from the synthesizer's library, played through its own object.
 AudioObjectPlayer* Sound(RectTransform* parent, const char* clip, float volume = 1);
 
+// The rounded pill of a line that lists a prize: its icon and its amount.
+struct LinePill {
+  Image* icon;
+  Text* amount;
+};
+LinePill PrizeLinePill(GameObject& root);
+
 // The popup of one prize: a glow with the prize's icon and amount, CLAIM and x2 buttons.
 struct PrizePopup {
   MinigamePopupResuft* popup;
