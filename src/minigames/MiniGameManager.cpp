@@ -1,5 +1,6 @@
 #include "minigames/MiniGameManager.h"
 
+#include "minigames/ClawMachine/GameController.h"
 #include "minigames/DropGame/GameController.h"
 #include "minigames/FortuneWheel/GameController.h"
 #include "minigames/HitReward/GameController.h"
@@ -46,6 +47,9 @@ void MiniGameManager::ActiveDoubleReward() {
 
 void MiniGameManager::ClaimShownGame() {
   switch (currentNameSpcae) {
+    case kClawMachine:
+      if (ClawMachine::GameController::ins) ClawMachine::GameController::ins->ClaimRewards();
+      break;
     case kCoinDrop:
       if (DropGame::GameController::ins) DropGame::GameController::ins->ClaimReward();
       break;

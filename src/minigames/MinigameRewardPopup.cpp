@@ -10,7 +10,7 @@
 #include "progression/LiveSave.h"
 
 namespace wr {
-namespace {
+namespace minigame_reward_popup {
 constexpr int kTutorialHubStep = 12;
 }
 
@@ -24,6 +24,7 @@ void MinigameRewardPopup::Init(int gold, int gem, int ticket) {
   totalGold = gold;
   totalGem = gem;
   totalTicket = ticket;
+  if (confetti && gold + gem + ticket > 0) confetti->SetActive(true);
   StartRoutine(UpdateStats(gold, gem, ticket));
 }
 
@@ -53,7 +54,7 @@ void MinigameRewardPopup::OnClaim() {
   save->AddMoney(totalGold, true);
   save->AddGem(totalGem, true);
   save->AddTicket(totalTicket, true);
-  if (TutorialStep() == kTutorialHubStep) HomeLinks::Get().CheckFirstPlay();
+  if (TutorialStep() == minigame_reward_popup::kTutorialHubStep) HomeLinks::Get().CheckFirstPlay();
 }
 
 }  // namespace wr

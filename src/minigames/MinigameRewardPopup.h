@@ -19,6 +19,7 @@ class MinigameRewardPopup : public Component {
   RewardIcon gemSprite;
   RewardIcon ticketSprite;
   Ref<Button> claimBtn;
+  Ref<GameObject> confetti;  // bursts when anything was won
   int totalGold = 0;
   int totalGem = 0;
   int totalTicket = 0;

@@ -2,22 +2,12 @@
 
 #include <string>
 
-#include "platform/tween/Tweens.h"
+#include "minigames/CounterText.h"
 #include "platform/ui/Text.h"
 #include "progression/NumberText.h"
 
 namespace wr {
 namespace prize_totals {
-constexpr float kCounterSeconds = 0.5f;
-
-void CountTo(const Ref<Text>& text, int from, int to) {
-  if (!text) return;
-  Ref<Text> label = text;
-  Tweens::Counter(from, to, kCounterSeconds, [label](int v) {
-    if (label) label->text = WithThousands(v);
-  }).SetTarget(*text, text.get());
-}
-
 void ShowAtOnce(const Ref<Text>& text, int value) {
   if (text) text->text = WithThousands(value);
 }
@@ -56,9 +46,9 @@ void PrizeTotals::Reset(int tries) {
 void PrizeTotals::ShowEnergy() const { prize_totals::ShowAtOnce(totalEnergyText, totalEnergy); }
 
 void PrizeTotals::UpdateCounters() {
-  prize_totals::CountTo(totalGoldText, previousGold, totalGold);
-  prize_totals::CountTo(totalGemText, previousGem, totalGem);
-  prize_totals::CountTo(totalTicketText, previousTicket, totalTicket);
+  CountUp(totalGoldText, previousGold, totalGold);
+  CountUp(totalGemText, previousGem, totalGem);
+  CountUp(totalTicketText, previousTicket, totalTicket);
   ShowEnergy();
   previousGold = totalGold;
   previousGem = totalGem;

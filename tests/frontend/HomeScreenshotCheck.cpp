@@ -13,6 +13,8 @@ namespace {
 
 using test::HueSaturation;
 using test::IsHue;
+using test::kGreenHi;
+using test::kGreenLo;
 using test::Luminance;
 using test::ScreenshotImage;
 
@@ -26,7 +28,6 @@ class HomeScreenshot : public ::testing::Test {
   void SetUp() override {
     if (!std::getenv("WR_HOME_SHOTS")) GTEST_SKIP() << "run by tests/scripts/home_screens.sh";
   }
-  static constexpr float kGreenLo = 85, kGreenHi = 140;
 };
 
 TEST_F(HomeScreenshot, FirstLaunchShowsTheLoadingScreen) {

@@ -17,8 +17,6 @@ using test::IsHue;
 using test::Luminance;
 using test::ScreenshotImage;
 
-constexpr float kGreenLo = 85, kGreenHi = 140;
-
 class CollectionScreenshot : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -42,7 +40,7 @@ TEST_F(CollectionScreenshot, SkinShopShowsTheCardsAndTheUnlockButton) {
   ScreenshotImage img = Shot("skin_shop");
   ASSERT_GT(img.width, 0);
   EXPECT_GT(Luminance(img.Around({1200, 240}, 4)), 0.85f) << "the cream panel";
-  EXPECT_TRUE(IsHue(img.Around({850, 615}, 3), kGreenLo, kGreenHi)) << "the green unlock button";
+  EXPECT_TRUE(IsHue(img.Around({850, 615}, 3), test::kGreenLo, test::kGreenHi)) << "the green unlock button";
   EXPECT_TRUE(IsHue(img.Around({995, 150}, 3), 250, 290)) << "the purple title ribbon";
   EXPECT_GT(Luminance(img.Around({790, 450}, 3)), 0.85f) << "the worn skin's card, lit";
   EXPECT_LT(Luminance(img.Around({1000, 330}, 3)), 0.5f) << "a locked card, darkened";
@@ -63,7 +61,7 @@ TEST_F(CollectionScreenshot, PetShopShowsPricesThePetAndTheBuyButton) {
   ScreenshotImage img = Shot("pet_shop");
   ASSERT_GT(img.width, 0);
   EXPECT_TRUE(IsHue(img.Around({860, 620}, 3), 20, 45)) << "the orange buy button";
-  EXPECT_TRUE(IsHue(img.Around({1000, 140}, 3), kGreenLo, kGreenHi)) << "the green title ribbon";
+  EXPECT_TRUE(IsHue(img.Around({1000, 140}, 3), test::kGreenLo, test::kGreenHi)) << "the green title ribbon";
   EXPECT_TRUE(IsHue(img.Around({1170, 330}, 2), 5, 45)) << "the brown pet on its card";
   EXPECT_TRUE(IsHue(img.Around({475, 520}, 3), 15, 45)) << "the pet beside the preview bean";
 }
@@ -72,7 +70,7 @@ TEST_F(CollectionScreenshot, QuestPanelShowsTheWeeklyTrackAndDailyClaims) {
   ScreenshotImage img = Shot("quests");
   ASSERT_GT(img.width, 0);
   EXPECT_TRUE(IsHue(img.Around({240, 150}, 3), 20, 45)) << "the orange title ribbon";
-  EXPECT_TRUE(IsHue(img.Around({560, 560}, 3), kGreenLo, kGreenHi)) << "a green claim button";
+  EXPECT_TRUE(IsHue(img.Around({560, 560}, 3), test::kGreenLo, test::kGreenHi)) << "a green claim button";
   EXPECT_TRUE(IsHue(img.Around({250, 380}, 2), 45, 65)) << "the filled part of the weekly track";
   EXPECT_LT(Luminance(img.Around({550, 380}, 2)), 0.3f) << "the part still to fill";
   EXPECT_GT(Luminance(img.Around({200, 470}, 3)), 0.8f) << "the cream panel";
@@ -85,7 +83,7 @@ TEST_F(CollectionScreenshot, FortuneWheelShowsSectorsCountersAndSpin) {
       DistinctHues(img, {{600, 260}, {700, 330}, {720, 420}, {650, 520}, {560, 560}, {450, 500}, {430, 400}}),
       5u)
       << "sectors of five colours at least";
-  EXPECT_TRUE(IsHue(img.Around({920, 620}, 3), kGreenLo, kGreenHi)) << "the green spin button";
+  EXPECT_TRUE(IsHue(img.Around({920, 620}, 3), test::kGreenLo, test::kGreenHi)) << "the green spin button";
   EXPECT_LT(Luminance(img.Around({1060, 330}, 3)), 0.35f) << "a dark counter pill";
   EXPECT_TRUE(IsHue(img.Around({600, 200}, 2), 345, 360) || IsHue(img.Around({600, 200}, 2), 0, 15))
       << "the red pointer";

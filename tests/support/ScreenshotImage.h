@@ -37,5 +37,7 @@ float Luminance(Vec3 c);
 Vec2 HueSaturation(Vec3 c);
 // A saturated colour (saturation above 0.35) with its hue in [lo, hi] degrees.
 bool IsHue(Vec3 c, float lo, float hi);
+// The hue range of the interface's green buttons and ribbons.
+inline constexpr float kGreenLo = 85, kGreenHi = 140;
 
 }  // namespace wr::test

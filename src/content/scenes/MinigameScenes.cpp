@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "content/scenes/DevScreens.h"
+#include "minigames/ClawMachine/ClawController.h"
+#include "minigames/ClawMachine/GameController.h"
 #include "minigames/DropGame/GameController.h"
 #include "minigames/HitReward/GameController.h"
 #include "minigames/MiniGameManager.h"
@@ -47,6 +49,13 @@ Script SlotMachineScript(DemoStage stage) {
            }}};
 }
 
+// Mid-play: the claw sinking with open arms; results: the catch listed.
+Script ClawMachineScript(DemoStage) {
+  return {{0.6f, [] { ClawMachine::GameController::ins->clawController->ControlButtons("Left"); }},
+          {1.0f, [] { ClawMachine::GameController::ins->clawController->ControlButtonPointUp(); }},
+          {2.0f, [] { ClawMachine::GameController::ins->PullReward(); }}};
+}
+
 // Mid-play: the coin bouncing through the pegs; results: its slot's prize on show.
 Script CoinDropScript(DemoStage stage) {
   float dropAt = stage == DemoStage::MidPlay ? 1.6f : 1.2f;
@@ -62,6 +71,8 @@ Script KnifeHitScript(DemoStage stage) {
 Script ScriptOf(int slot, DemoStage stage) {
   if (stage == DemoStage::Shown) return {};
   switch (slot) {
+    case MiniGameManager::kClawMachine:
+      return ClawMachineScript(stage);
     case MiniGameManager::kCoinDrop:
       return CoinDropScript(stage);
     case MiniGameManager::kKnifeHit:

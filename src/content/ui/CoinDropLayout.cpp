@@ -17,6 +17,7 @@
 #include "platform/physics2d/Collider2D.h"
 #include "platform/physics2d/Physics2DSpace.h"
 #include "platform/physics2d/Rigidbody2D.h"
+#include "services/AudioObjectPlayer.h"
 
 namespace wr {
 namespace coin_drop_layout {
@@ -52,7 +53,7 @@ void BuildCoin(GameObject& root) {
   auto* shape = root.AddComponent<CircleCollider2D>(kCoinRadius);
   shape->bounciness = 0.35f;
   shape->friction = 0.2f;
-  root.AddComponent<DropGame::CoinObject>();
+  root.AddComponent<DropGame::CoinObject>()->bounceSound = Sound(r, "tick", 0.5f);
 }
 WR_REGISTER_TEMPLATE("CoinDropCoin", BuildCoin);
 
@@ -152,6 +153,7 @@ GameObject* BuildCoinDrop(RectTransform* slot, MinigameRewardPopup* closing) {
   game->closeBtn->gameObject().SetActive(false);
   game->minusFx = MinusFx(b, {680, -190});
   game->confetiEffect = Confetti(b);
+  game->landSound = Sound(b, "coin");
   PrizePopup prize = SinglePrizePopup(slot);
   game->popupPanel = prize.popup;
   game->rewardIcon = prize.icon;

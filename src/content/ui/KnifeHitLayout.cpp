@@ -16,6 +16,7 @@
 #include "platform/physics2d/Collider2D.h"
 #include "platform/physics2d/Physics2DSpace.h"
 #include "platform/physics2d/Rigidbody2D.h"
+#include "services/AudioObjectPlayer.h"
 
 namespace wr {
 namespace knife_hit_layout {
@@ -141,6 +142,9 @@ GameObject* BuildKnifeHit(RectTransform* slot, MinigameRewardPopup* closing) {
   game->hitButton = BigButton("Throw", b, "THROW!", {560, -290}, kGreen, {360, 160}, kArrowDown);
   game->minusFx = MinusFx(b, {680, -190});
   game->confetiEffect = Confetti(b);
+  game->throwSound = Sound(b, "shoot", 0.6f);
+  game->hitSound = Sound(b, "punch");
+  game->clangSound = Sound(b, "explosion", 0.6f);
   PrizePopup prize = SinglePrizePopup(slot);
   game->popupPanel = prize.popup;
   game->rewardImagePopup = prize.icon;

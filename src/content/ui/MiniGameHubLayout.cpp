@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/ui/ClawMachineLayout.h"
 #include "content/ui/CoinDropLayout.h"
 #include "content/ui/FortuneWheelLayout.h"
 #include "content/ui/KnifeHitLayout.h"
@@ -23,17 +24,10 @@ using namespace UiStyle;
 using namespace UiFactory;
 
 void BuildRewardLine(GameObject& root) {
-  auto* r = root.AddComponent<RectTransform>();
-  r->SetSizeDelta({520, 120});
-  Image* back = root.AddComponent<Image>();
-  back->shape = ShapeKind::RoundedRect;
-  back->cornerRadius = 60;
-  back->color = Rgb255(238, 232, 250);
-  back->outlineWidth = 5;
-  back->outlineColor = kInk;
+  MinigameKit::LinePill pill = MinigameKit::PrizeLinePill(root);
   auto* line = root.AddComponent<MinigameRewardContent>();
-  line->icon = IconImage(r, Icon::kCoin, {-170, 0}, 90, kGold);
-  line->amount = Label(Rect("Amount", r, {60, 0}, {300, 100}), "0", 64);
+  line->icon = pill.icon;
+  line->amount = pill.amount;
 }
 WR_REGISTER_TEMPLATE("MinigameRewardLine", BuildRewardLine);
 
@@ -50,6 +44,7 @@ MinigameRewardPopup* ClosingPopup(RectTransform* parent) {
   closing->goldSprite = MinigameKit::CoinIcon();
   closing->gemSprite = MinigameKit::GemIcon();
   closing->ticketSprite = MinigameKit::TicketIcon();
+  closing->confetti = MinigameKit::Confetti(&popup.panel->rect());
   closing->claimBtn =
       BigButton("Claim", &popup.panel->rect(), "CLAIM", {0, -300}, kGreen, kBigButton, Icon::kCheck);
   return closing;
@@ -60,6 +55,8 @@ using GameBuilder = GameObject* (*)(RectTransform* slot, MinigameRewardPopup* cl
 // The games in the build, by their slot; a slot left out is a game not offered yet.
 GameBuilder BuilderOfSlot(int slot) {
   switch (slot) {
+    case MiniGameManager::kClawMachine:
+      return ClawMachineLayout::BuildGame;
     case MiniGameManager::kCoinDrop:
       return CoinDropLayout::BuildGame;
     case MiniGameManager::kKnifeHit:

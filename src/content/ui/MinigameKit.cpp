@@ -1,14 +1,17 @@
 #include "content/ui/MinigameKit.h"
 
+#include "content/sounds/SoundLibrary.h"
 #include "content/ui/UiFactory.h"
 #include "content/ui/UiStyle.h"
 #include "minigames/ConfettiEffect.h"
 #include "minigames/MinigamePopupResuft.h"
 #include "minigames/PopupRewardItem.h"
 #include "minigames/PrizeTotals.h"
+#include "platform/audio/Audio.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Templates.h"
 #include "progression/EntryGrid.h"
+#include "services/AudioObjectPlayer.h"
 
 namespace wr::MinigameKit {
 namespace minigame_kit {
@@ -17,17 +20,10 @@ using namespace UiFactory;
 
 // A line of a results popup: a pill with the prize's icon and count.
 void BuildPrizeLine(GameObject& root) {
-  auto* r = root.AddComponent<RectTransform>();
-  r->SetSizeDelta({520, 120});
-  Image* back = root.AddComponent<Image>();
-  back->shape = ShapeKind::RoundedRect;
-  back->cornerRadius = 60;
-  back->color = Rgb255(238, 232, 250);
-  back->outlineWidth = 5;
-  back->outlineColor = kInk;
+  LinePill pill = PrizeLinePill(root);
   auto* line = root.AddComponent<PopupRewardItem>();
-  line->rewardIcon = IconImage(r, Icon::kCoin, {-170, 0}, 90, kGold);
-  line->rewardAmount = Label(Rect("Amount", r, {60, 0}, {300, 100}), "0", 64);
+  line->rewardIcon = pill.icon;
+  line->rewardAmount = pill.amount;
 }
 WR_REGISTER_TEMPLATE("MinigamePrizeLine", BuildPrizeLine);
 
@@ -37,7 +33,21 @@ void PopupButtons(RectTransform* panel, MinigamePopupResuft* result) {
 }
 }  // namespace minigame_kit
 
-using namespace minigame_kit;
+using namespace UiStyle;
+using namespace UiFactory;
+
+LinePill PrizeLinePill(GameObject& root) {
+  auto* r = root.AddComponent<RectTransform>();
+  r->SetSizeDelta({520, 120});
+  Image* back = root.AddComponent<Image>();
+  back->shape = ShapeKind::RoundedRect;
+  back->cornerRadius = 60;
+  back->color = Rgb255(238, 232, 250);
+  back->outlineWidth = 5;
+  back->outlineColor = kInk;
+  return {IconImage(r, Icon::kCoin, {-170, 0}, 90, kGold),
+          Label(Rect("Amount", r, {60, 0}, {300, 100}), "0", 64)};
+}
 
 RewardIcon CoinIcon() { return {Icon::kCoin, kGold}; }
 RewardIcon GemIcon() { return {Icon::kGem, Rgb255(255, 120, 200)}; }
@@ -98,6 +108,14 @@ GameObject* Confetti(RectTransform* parent) {
   return &confetti->gameObject();
 }
 
+AudioObjectPlayer* Sound(RectTransform* parent, const char* clip, float volume) {
+  GameObject* obj = GameObject::Create(std::string("Sound ") + clip, &parent->transform());
+  auto* source = obj->AddComponent<AudioSource>();
+  source->clip = SoundLibrary::Get(clip);
+  source->SetVolume(volume);
+  return obj->AddComponent<AudioObjectPlayer>();
+}
+
 PrizePopup SinglePrizePopup(RectTransform* slot) {
   Popup popup = MakePopup("PrizePopup", slot, "YOU WON!", {820, 640});
   popup.close->gameObject().SetActive(false);
@@ -107,7 +125,7 @@ PrizePopup SinglePrizePopup(RectTransform* slot) {
   result->popupParent = &glow->gameObject();
   Image* icon = IconImage(&glow->rect(), Icon::kCoin, {0, 20}, 170, kGold);
   Text* amount = Label(Rect("Amount", p, {0, -130}, {400, 100}), "0", 80);
-  PopupButtons(p, result);
+  minigame_kit::PopupButtons(p, result);
   return {result, icon, amount};
 }
 
@@ -121,7 +139,7 @@ MinigamePopupResuft* ResultsPopup(RectTransform* slot, const std::string& title)
   column->columns = 1;
   column->cellSize = {520, 125};
   result->popupParent = &list->gameObject();
-  PopupButtons(&popup.panel->rect(), result);
+  minigame_kit::PopupButtons(&popup.panel->rect(), result);
   result->claimButton->transform().SetLocalPosition({-190, -300, 0});
   result->x2Button->transform().SetLocalPosition({190, -300, 0});
   return result;

@@ -9,6 +9,7 @@
 
 namespace wr {
 
+class AudioObjectPlayer;
 class MinigamePopupResuft;
 struct PrizeTotals;
 
@@ -44,6 +45,16 @@ void Counters(RectTransform* board, PrizeTotals& totals, Vec2 top, const RewardI
 GameObject* MinusFx(RectTransform* parent, Vec2 pos);
 // Confetti bits that burst when the object is shown; hidden.
 GameObject* Confetti(RectTransform* parent);
+
+// A sound of the game from the synthesizer's library, played through its own object.
+AudioObjectPlayer* Sound(RectTransform* parent, const char* clip, float volume = 1);
+
+// The rounded pill of a line that lists a prize: its icon and its amount.
+struct LinePill {
+  Image* icon;
+  Text* amount;
+};
+LinePill PrizeLinePill(GameObject& root);
 
 // The popup of one prize: a glow with the prize's icon and amount, CLAIM and x2 buttons.
 struct PrizePopup {

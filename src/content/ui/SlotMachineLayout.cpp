@@ -11,6 +11,7 @@
 #include "minigames/SlotMachine/GameController.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Mask.h"
+#include "services/AudioObjectPlayer.h"
 
 namespace wr {
 namespace slot_machine_layout {
@@ -42,6 +43,7 @@ Column* Reel(RectTransform* window, float x, int minSteps, int maxSteps) {
   RectTransform* strip = Rect("Strip", &slotFace->rect(), {0, 0}, {kReelWidth, kCell});
   auto* column = strip->gameObject().AddComponent<Column>();
   column->minShiftCount = minSteps;
+  column->stopSound = Sound(window, "tick");
   column->maxShiftCount = maxSteps;
   for (int cell = 0; cell < 4; ++cell)
     column->rowImages.emplace_back(
@@ -108,6 +110,7 @@ GameObject* BuildSlotMachine(RectTransform* slot, MinigameRewardPopup* closing) 
   Counters(b, game->totals, {560, 230}, EnergyIcon());
   game->pullButton = BigButton("Pull", b, "PULL!", {560, -290}, kGreen, {360, 160}, kBolt);
   game->confetiEffect = Confetti(b);
+  game->leverSound = Sound(b, "push", 0.7f);
   PrizePopup prize = SinglePrizePopup(slot);
   game->popupPanel = prize.popup;
   game->rewardImagePopup = prize.icon;

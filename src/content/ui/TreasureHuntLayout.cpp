@@ -11,6 +11,7 @@
 #include "minigames/TreasureHunt/Lootbox.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Templates.h"
+#include "services/AudioObjectPlayer.h"
 
 namespace wr {
 namespace treasure_hunt_layout {
@@ -104,6 +105,7 @@ GameObject* BuildTreasureHunt(RectTransform* slot, MinigameRewardPopup* closing)
   game->keyObject = &key->gameObject();
   game->totals.totalEnergyText = Counter(b, {560, -60}, KeyIcon());
   game->confetiEffect = Confetti(b);
+  game->openSound = Sound(b, "unlock", 0.8f);
   game->LootboxRewards = Prizes();
   MinigamePopupResuft* results = ResultsPopup(slot, "YOUR TREASURE");
   game->popupPanel = results;

@@ -2,6 +2,10 @@
 #include "platform/core/Component.h"
 #include "platform/physics2d/Contact2DReceiver.h"
 
+namespace wr {
+class AudioObjectPlayer;
+}
+
 namespace wr::DropGame {
 
 class GameController;
@@ -13,10 +17,12 @@ class CoinObject : public Component, public Contact2DReceiver {
 
   bool collisitonDetected = false;
   GameController* game = nullptr;
+  Ref<AudioObjectPlayer> bounceSound;  // on every peg and wall it meets
 
   // Notes the landing in slot `index` and hands the prize to the game.
   void SetRewardIndex(int index);
   void OnTriggerEnter2D(Collider2D& other) override;
+  void OnCollisionEnter2D(Collider2D& other) override;
 };
 
 }  // namespace wr::DropGame

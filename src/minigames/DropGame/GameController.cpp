@@ -15,6 +15,7 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UiMotion.h"
 #include "progression/GameSounds.h"
+#include "services/AudioObjectPlayer.h"
 
 namespace wr::DropGame {
 namespace drop_game {
@@ -126,6 +127,7 @@ void GameController::OnCoinLanded(CoinObject& coin, MinigameCoinSlotObject& slot
     OnDropFail(slot.gameObject());
   } else {
     slot.isClaimed = true;
+    if (landSound) landSound->PlaySound();
     coin.SetRewardIndex(slot.slotId);
     RewardResults();
   }

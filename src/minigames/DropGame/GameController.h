@@ -9,6 +9,7 @@
 #include "platform/core/Object.h"
 
 namespace wr {
+class AudioObjectPlayer;
 class Button;
 class Image;
 class MinigameCoinSlotObject;
@@ -51,6 +52,7 @@ class GameController : public Component {
   Ref<GameObject> coinObject;
   Ref<Rigidbody2D> coinRg;
   Ref<GameObject> minusFx;
+  Ref<AudioObjectPlayer> landSound;
   Ref<MinigameRewardPopup> minigameRewardPopup;  // the hub's closing popup
 
   int CollectedRewardIndex() const { return collectedRewardIndex; }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "minigames/CounterText.h"
 #include "minigames/FortuneWheel/PieceObject.h"
 #include "minigames/MinigamePopupResuft.h"
 #include "minigames/MinigameRewardPopup.h"
@@ -10,20 +11,17 @@
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/Templates.h"
-#include "platform/tween/Tweens.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiMotion.h"
 #include "progression/GameSounds.h"
-#include "progression/NumberText.h"
 
 namespace wr::FortuneWheel {
-namespace {
+namespace fortune_wheel_controller {
 constexpr int kHeaderSector = 6;
 constexpr int kMinCircles = 8;
 constexpr int kMaxCircles = 14;
-constexpr float kCounterSeconds = 0.5f;
 
 void ShowIcon(const Ref<Image>& image, const RewardIcon& icon) {
   if (!image) return;
@@ -38,14 +36,7 @@ void ShowNumber(const Ref<Text>& text, int value) {
   text->gameObject().SetActive(true);
 }
 
-void CountTo(const Ref<Text>& text, int from, int to) {
-  if (!text) return;
-  Ref<Text> label = text;
-  Tweens::Counter(from, to, kCounterSeconds, [label](int v) {
-    if (label) label->text = WithThousands(v);
-  }).SetTarget(*text, text.get());
-}
-}  // namespace
+}  // namespace fortune_wheel_controller
 
 void GameController::Awake() {
   if (!ins) ins = this;
@@ -94,12 +85,15 @@ void GameController::TurnWheel() {
   ClaimTurnCost();
   randomChange = Random::IntInclusive(0, 2);
   currentLerpRotationTime = 0;
-  if (firstSpin && PiecesOfWheel.size() > kHeaderSector) {
-    ShowIcon(rewardImageHeader, PiecesOfWheel[kHeaderSector].rewardIcon);
-    ShowNumber(rewardTextHeader, PiecesOfWheel[kHeaderSector].rewardAmount);
+  if (firstSpin && PiecesOfWheel.size() > fortune_wheel_controller::kHeaderSector) {
+    fortune_wheel_controller::ShowIcon(rewardImageHeader,
+                                       PiecesOfWheel[fortune_wheel_controller::kHeaderSector].rewardIcon);
+    fortune_wheel_controller::ShowNumber(rewardTextHeader,
+                                         PiecesOfWheel[fortune_wheel_controller::kHeaderSector].rewardAmount);
     firstSpin = false;
   }
-  int fullCircles = Random::IntInclusive(kMinCircles, kMaxCircles);
+  int fullCircles =
+      Random::IntInclusive(fortune_wheel_controller::kMinCircles, fortune_wheel_controller::kMaxCircles);
   int sector = controlResultReward ? GetRewardIndex()
                                    : Random::IntExclusive(0, static_cast<int>(sectorsAngles.size()));
   finalAngle = sectorsAngles[static_cast<std::size_t>(sector)] - 360.f * static_cast<float>(fullCircles);
@@ -181,8 +175,10 @@ Routine GameController::RewardPopup(int index) {
   co_await WaitSeconds(0.1);
   if (static_cast<std::size_t>(index) >= PiecesOfWheel.size()) co_return;
   rewardSelected = true;
-  ShowIcon(rewardImagePopup, PiecesOfWheel[static_cast<std::size_t>(index)].rewardIcon);
-  ShowNumber(rewardTextPopup, PiecesOfWheel[static_cast<std::size_t>(index)].rewardAmount);
+  fortune_wheel_controller::ShowIcon(rewardImagePopup,
+                                     PiecesOfWheel[static_cast<std::size_t>(index)].rewardIcon);
+  fortune_wheel_controller::ShowNumber(rewardTextPopup,
+                                       PiecesOfWheel[static_cast<std::size_t>(index)].rewardAmount);
   if (popupPanel) {
     popupPanel->gameObject().SetActive(true);
     UiMotion::Pop(popupPanel->transform());
@@ -223,9 +219,9 @@ void GameController::ClaimReward() {
 void GameController::DoubleReward() { MinigameServices::RequestDoubling(); }
 
 void GameController::UpdateRewardAmount() {
-  CountTo(totalGoldText, previousGold, totalGold);
-  CountTo(totalGemText, previousGem, totalGem);
-  CountTo(totalTicketText, previousTicket, totalTicket);
+  CountUp(totalGoldText, previousGold, totalGold);
+  CountUp(totalGemText, previousGem, totalGem);
+  CountUp(totalTicketText, previousTicket, totalTicket);
   ShowEnergy();
   previousGold = totalGold;
   previousGem = totalGem;

@@ -13,6 +13,7 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UiMotion.h"
 #include "progression/GameSounds.h"
+#include "services/AudioObjectPlayer.h"
 
 namespace wr::HitReward {
 
@@ -82,6 +83,7 @@ void GameController::HitReward() {
   ClaimDropCost();
   Tweens::Kill(&knife->transform(), true);
   knife->MoveRoutine();
+  if (throwSound) throwSound->PlaySound();
 }
 
 void GameController::ClaimDropCost() {
@@ -100,6 +102,7 @@ void GameController::PlayHitAnim() {
 }
 
 void GameController::OnKnifeStuck(Knife& thrown, Collider2D& sector) {
+  if (hitSound) hitSound->PlaySound();
   PlayHitAnim();
   thrown.transform().SetParent(sector.transform().parent(), true);
   thrown.transform().SetSiblingIndex(0);
@@ -178,6 +181,7 @@ void GameController::OnKnifeHitKnife(Knife& thrown) {
   // Clang: the throw is lost, and with it the game; what was won so far is kept.
   thrown.move = false;
   isGameOver = true;
+  if (clangSound) clangSound->PlaySound();
   if (minusFx) minusFx->SetActive(false);
   Log::Info("The knife hit a knife");
   StartRoutine(KnifeBounceOff(&thrown.gameObject()));

@@ -9,6 +9,7 @@
 #include "platform/core/Object.h"
 
 namespace wr {
+class AudioObjectPlayer;
 class Button;
 class Collider2D;
 class Image;
@@ -45,7 +46,10 @@ class GameController : public Component {
   Ref<GameObject> minusFx;
   Ref<GameObject> confetiEffect;
   Ref<GameObject> WheelTable;
-  bool isKnifeHit = false;  // the stand shakes with the hit
+  Ref<AudioObjectPlayer> throwSound;
+  Ref<AudioObjectPlayer> hitSound;
+  Ref<AudioObjectPlayer> clangSound;  // a knife on a knife
+  bool isKnifeHit = false;            // the stand shakes with the hit
   Ref<Knife> knife;
   bool turnWheel = false;
   float turningSpeed = 0;

@@ -7,6 +7,7 @@
 #include "platform/core/Random.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Image.h"
+#include "services/AudioObjectPlayer.h"
 
 namespace wr::SlotMachine {
 namespace slot_column {
@@ -56,6 +57,7 @@ Routine Column::RotateRoutine() {
   }
   currentSlot = static_cast<int>(std::nearbyint(-transform().localPosition().y / kRowHeight));
   columnStopped = true;
+  if (stopSound) stopSound->PlaySound();
   // The reel lands with a little bounce.
   ShakeParams bounce;
   bounce.duration = 0.25f;

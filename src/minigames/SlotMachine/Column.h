@@ -5,8 +5,9 @@
 #include "platform/core/Object.h"
 
 namespace wr {
+class AudioObjectPlayer;
 class Image;
-}
+}  // namespace wr
 
 namespace wr::SlotMachine {
 
@@ -29,6 +30,7 @@ class Column : public Component {
   int randomValue = 0;  // steps of the current spin
   int randomShiftCount = 0;
   float timeInternal = kStepSeconds;
+  Ref<AudioObjectPlayer> stopSound;
 
   bool ColumnStopped() const { return columnStopped; }
   // Puts each symbol's picture on its cell.

@@ -14,6 +14,7 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UiMotion.h"
 #include "progression/GameSounds.h"
+#include "services/AudioObjectPlayer.h"
 
 namespace wr::SlotMachine {
 
@@ -84,6 +85,7 @@ void GameController::SpinSlots() {
 }
 
 void GameController::PullLever() {
+  if (leverSound) leverSound->PlaySound();
   if (!pullLever) return;
   Transform& lever = pullLever->transform();
   Tweens::Kill(&lever, true);

@@ -8,6 +8,7 @@
 #include "platform/core/Object.h"
 
 namespace wr {
+class AudioObjectPlayer;
 class Button;
 class Image;
 class MinigamePopupResuft;
@@ -45,6 +46,7 @@ class GameController : public Component {
   Ref<Button> pullHandle;
   Ref<GameObject> pullLever;  // the handle's arm, pulled down on each pull
   Ref<GameObject> confetiEffect;
+  Ref<AudioObjectPlayer> leverSound;
   int nextSlotIndex = 0;  // the prize symbol
   bool rewardSelected = false;
   bool nextSlotSelected = false;  // this pull is a sure win

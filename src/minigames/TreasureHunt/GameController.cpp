@@ -13,6 +13,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/UiMotion.h"
 #include "progression/GameSounds.h"
+#include "services/AudioObjectPlayer.h"
 
 namespace wr::TreasureHunt {
 
@@ -45,7 +46,7 @@ void GameController::OnEnable() {
   totals.Reset(kStartKeys);
   selectedRewardIds.clear();
   openedLootboxCount = 0;
-  collectedGold = collectedEnergy = collectedGem = collectedTicket = 0;
+  collectedGold = collectedGem = collectedTicket = 0;
   isAllowOpen = true;
   resultsShown_ = false;
   SpawnLootboxes();
@@ -112,6 +113,7 @@ void GameController::LootboxSelected(int index) {
   Log::Info("Selected lootbox contains " + std::to_string(prize->rewardAmount) + " " +
             RewardName(prize->rewardType));
   box->PlayOpen(prize->icon, prize->rewardAmount);
+  if (openSound) openSound->PlaySound();
   if (Transform* mark = OpenedMark(static_cast<std::size_t>(index))) mark->gameObject().SetActive(true);
   int prizeIndex = static_cast<int>(prize - LootboxRewards.data());
   selectedRewardIds.push_back(prizeIndex);

@@ -10,6 +10,7 @@
 #include "platform/core/Object.h"
 
 namespace wr {
+class AudioObjectPlayer;
 class MinigamePopupResuft;
 class MinigameRewardPopup;
 class Text;
@@ -40,15 +41,14 @@ class GameController : public Component {
   int openedLootboxCount = 0;
   PrizeTotals totals;  // the keys left are its energy
   int collectedGold = 0;
-  int collectedEnergy = 0;
   int collectedGem = 0;
   int collectedTicket = 0;
   int goldIndex = -1;
-  int energyIndex = -1;
   int gemIndex = -1;
   int ticketIndex = -1;
   bool isAllowOpen = true;
-  bool keyUsed = false;                          // the key turns in the lock
+  bool keyUsed = false;  // the key turns in the lock
+  Ref<AudioObjectPlayer> openSound;
   Ref<MinigameRewardPopup> minigameRewardPopup;  // the hub's closing popup
 
   // The one generator of the program run that deals the boxes, seeded from the clock.

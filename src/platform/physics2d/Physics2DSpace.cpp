@@ -17,6 +17,7 @@ constexpr float kScale = Physics2DSpace::kUnitsPerMeter;
 constexpr float kMoveEpsilon = 1e-3f;  // units; smaller differences are write-back rounding
 constexpr float kTurnEpsilon = 1e-4f;  // radians
 constexpr int kVelocityIterations = 8;
+constexpr float kMaxTravel = 0.9f * b2_maxTranslation * kScale;  // units a body may travel in a step
 constexpr int kPositionIterations = 3;
 
 b2Vec2 ToBox(Vec2 v) { return {v.x / kScale, v.y / kScale}; }
@@ -54,11 +55,10 @@ std::vector<Contact2DReceiver*> ReceiversOf(Collider2D& c) {
     for (Contact2DReceiver* r : body->gameObject().GetComponents<Contact2DReceiver>()) out.push_back(r);
   return out;
 }
-}  // namespace physics2d_space
 
-using namespace physics2d_space;
-
-struct Physics2DSpace::Impl : b2ContactListener {
+// The Box2D world of one space and the bookkeeping that ties it to the objects.
+struct World : b2ContactListener {
+  using Pose = Physics2DSpace::Pose;
   struct BodyEntry {
     Rigidbody2D* component;
     b2Body* body = nullptr;
@@ -76,7 +76,7 @@ struct Physics2DSpace::Impl : b2ContactListener {
     bool begin;
   };
 
-  explicit Impl(Physics2DSpace& s) : self(s), world(b2Vec2(0, 0)) { world.SetContactListener(this); }
+  explicit World(Physics2DSpace& s) : self(s), world(b2Vec2(0, 0)) { world.SetContactListener(this); }
 
   void BeginContact(b2Contact* c) override { Record(c, true); }
   void EndContact(b2Contact* c) override { Record(c, false); }
@@ -162,13 +162,20 @@ struct Physics2DSpace::Impl : b2ContactListener {
     e.fixture = body->CreateFixture(&def);
   }
 
-  // Code that moved an object moves its body (or its collider's own static body) with it.
-  void FollowTransforms() {
+  // Code that moved an object moves its body (or its collider's own static body) with it. A
+  // kinematic body travels there during the step, at the speed that takes it there, so it
+  // pushes and carries what it meets; the others jump there.
+  void FollowTransforms(float dt) {
     for (BodyEntry& e : bodies) {
       if (!e.body) CreateBody(e);
       Pose now = self.PoseOf(e.component->transform());
+      if (e.body->GetType() == b2_kinematicBody && Travel(e, now, dt)) continue;
       if (!Moved(now, e.written)) continue;
       e.body->SetTransform(ToBox(now.position), now.angle);
+      if (e.body->GetType() == b2_kinematicBody) {
+        e.body->SetLinearVelocity({0, 0});
+        e.body->SetAngularVelocity(0);
+      }
       e.body->SetAwake(true);
       e.written = now;
     }
@@ -180,6 +187,18 @@ struct Physics2DSpace::Impl : b2ContactListener {
       e.ownBody->SetTransform(ToBox(now.position), now.angle);
       e.written = now;
     }
+  }
+
+  // Sets a kinematic body's speed so that the step takes it to `now`; false for a move too far
+  // for one step (Box2D caps a step's travel), which is a jump.
+  bool Travel(BodyEntry& e, const Pose& now, float dt) {
+    Vec2 step = now.position - FromBox(e.body->GetPosition());
+    if (glm::length(step) > kMaxTravel) return false;
+    float turn = std::remainder(now.angle - e.body->GetAngle(), 6.2831853f);
+    e.body->SetLinearVelocity(ToBox(step / dt));
+    e.body->SetAngularVelocity(turn / dt);
+    e.written = now;
+    return true;
   }
 
   void WriteBack() {
@@ -221,6 +240,11 @@ struct Physics2DSpace::Impl : b2ContactListener {
   std::vector<ColliderEntry> colliders;
   std::vector<Notice> notices;
 };
+}  // namespace physics2d_space
+
+struct Physics2DSpace::Impl : physics2d_space::World {
+  using World::World;
+};
 
 Physics2DSpace::Physics2DSpace() : impl_(std::make_unique<Impl>(*this)) {}
 Physics2DSpace::~Physics2DSpace() = default;
@@ -235,9 +259,9 @@ void Physics2DSpace::OnDisable() {
 }
 
 void Physics2DSpace::Step(float dt) {
-  impl_->world.SetGravity(ToBox(gravity));
-  impl_->FollowTransforms();
-  impl_->world.Step(dt, kVelocityIterations, kPositionIterations);
+  impl_->world.SetGravity(physics2d_space::ToBox(gravity));
+  impl_->FollowTransforms(dt);
+  impl_->world.Step(dt, physics2d_space::kVelocityIterations, physics2d_space::kPositionIterations);
   impl_->WriteBack();
   impl_->Deliver();
 }
@@ -294,7 +318,13 @@ void Physics2DSpace::RebuildCollider(Collider2D& collider) {
 void Physics2DSpace::RebuildBody(Rigidbody2D& body) {
   b2Body* b = BodyOf(body);
   if (!b) return;
-  b->SetType(ToBoxType(body.bodyType()));
+  // The speed a kinematic body was following its object with is not the body's own: a body
+  // let go falls from rest.
+  if (b->GetType() == b2_kinematicBody && body.bodyType() != BodyType2D::Kinematic) {
+    b->SetLinearVelocity({0, 0});
+    b->SetAngularVelocity(0);
+  }
+  b->SetType(physics2d_space::ToBoxType(body.bodyType()));
   b->SetGravityScale(body.gravityScale());
   b->SetFixedRotation(body.fixedRotation());
   b->SetAwake(true);

@@ -81,6 +81,25 @@ TEST_F(Physics2DTest, CodeMovesAKinematicBodyAndADynamicOneFollowsGravityOnlyOnc
   EXPECT_LT(ball->transform().localPosition().y, -100);
 }
 
+TEST_F(Physics2DTest, AKinematicPaddleThatCodeRaisesCarriesWhatRestsOnIt) {
+  GameObject* paddle = Put("Paddle", {0, -100});
+  paddle->AddComponent<Rigidbody2D>()->SetBodyType(BodyType2D::Kinematic);
+  paddle->AddComponent<BoxCollider2D>(Vec2{300, 20});
+  GameObject* box = Put("Box", {0, -60});
+  box->AddComponent<Rigidbody2D>();
+  box->AddComponent<BoxCollider2D>(Vec2{40, 40});
+  Frames(30);
+  for (int i = 0; i < 60; ++i) {
+    paddle->transform().Translate({0, 3, 0});
+    Frames(1);
+  }
+  Frames(30);  // the box, thrown up a little as the paddle stops, settles again
+  EXPECT_NEAR(paddle->transform().localPosition().y, 80, 0.01f);
+  EXPECT_NEAR(box->transform().localPosition().y, 80 + 10 + 20, 3) << "lifted on the paddle";
+  paddle->GetComponent<Rigidbody2D>()->SetBodyType(BodyType2D::Dynamic);
+  EXPECT_NEAR(glm::length(paddle->GetComponent<Rigidbody2D>()->velocity()), 0, 1e-3f) << "let go at rest";
+}
+
 TEST_F(Physics2DTest, AnImpulseChangesTheVelocityByImpulseOverMass) {
   GameObject* ball = Ball({0, 0});
   auto* body = ball->GetComponent<Rigidbody2D>();
