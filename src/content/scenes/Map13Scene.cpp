@@ -13,6 +13,7 @@
 #include "maps/PushBackPlatformer.h"
 #include "maps/RisingTide.h"
 #include "maps/RotatePlatform.h"
+#include "match/GameManager.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/Scenes.h"
 #include "platform/core/Templates.h"
@@ -191,6 +192,10 @@ void BuildMap13() {
   seats.erase(seats.begin());
   Spawns(frame, seats, playerSeat, 0);
   WayPoints(frame, Notes());
+  // Map points: the middle of each deck, the feet of the ramps and the turntable; point 5,
+  // where a creature that falls comes back, is the middle of the south deck.
+  frame.gameManager->itemPosList = {Vec3(0, 0, 6),        Vec3(-5, kBelow, -19.5f), Vec3(5, kBelow, -19.5f),
+                                    Vec3(0, kBelow, -12), Vec3(0, kBelow, 0),       Vec3(0, 0, -6)};
   matchhud::AddHelpPage(
       "TwoLevels", matchhud::kTwoLevelGlyph,
       "Knocked off a deck? The floor below catches you: climb the ramps back up. Later the goo rises!");

@@ -196,6 +196,10 @@ void BuildMap15() {
   seats.erase(seats.begin());
   Spawns(frame, seats, playerSeat, 90);
   WayPoints(frame, points);
+  // Map points: the middle of each lane at both ends and in the middle; point 5, where a
+  // creature that falls comes back, is the far end of the last lane.
+  frame.gameManager->itemPosList = {Vec3(-8, 0, LaneZ(0)), Vec3(0, 0, LaneZ(0)),  Vec3(-8, 0, LaneZ(1)),
+                                    Vec3(0, 0, LaneZ(1)),  Vec3(-8, 0, LaneZ(2)), Vec3(8, 0, LaneZ(2))};
   matchhud::AddHelpPage("Walls", matchhud::kWallGlyph,
                         "Striped walls sweep down the lanes. Run to a lane no wall is coming down!");
   matchhud::AddHelpPage(
