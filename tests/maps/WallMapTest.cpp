@@ -114,7 +114,7 @@ TEST_F(WallMapTest, AWallShovesWhoeverStandsInItsLaneOffTheFarEdge) {
   EXPECT_TRUE(gm->isGameStart) << "fourteen are left in the round";
 }
 
-struct FallCase {
+struct SameStepFallCase {
   const char* name;
   int botsDropped;  // from the front of the list, in one physics step
   bool humanDrops;
@@ -122,10 +122,10 @@ struct FallCase {
   const char* left;
 };
 
-class SeveralFallsTest : public WallMapTest, public ::testing::WithParamInterface<FallCase> {};
+class SeveralFallsTest : public WallMapTest, public ::testing::WithParamInterface<SameStepFallCase> {};
 
 TEST_P(SeveralFallsTest, TheLastStandingCheckCountsEveryFallOfTheStep) {
-  const FallCase& c = GetParam();
+  const SameStepFallCase& c = GetParam();
   gm->StartRound();
   Seconds(0.5f);
   std::vector<Player*> dropped;
@@ -149,13 +149,12 @@ TEST_P(SeveralFallsTest, TheLastStandingCheckCountsEveryFallOfTheStep) {
   for (Player* p : dropped) EXPECT_NE(p->playerInfo.botName, result->winnerName);
 }
 
-INSTANTIATE_TEST_SUITE_P(Drops, SeveralFallsTest,
-                         ::testing::Values(FallCase{"ThirteenLeaveTwo", 13, false, false, false, "2/1"},
-                                           FallCase{"FourteenLeaveThePlayer", 14, false, true, false, "1/1"},
-                                           FallCase{"ThePlayerFallsWithThirteen", 13, true, true, true, ""}),
-                         [](const ::testing::TestParamInfo<FallCase>& info) {
-                           return std::string(info.param.name);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Drops, SeveralFallsTest,
+    ::testing::Values(SameStepFallCase{"ThirteenLeaveTwo", 13, false, false, false, "2/1"},
+                      SameStepFallCase{"FourteenLeaveThePlayer", 14, false, true, false, "1/1"},
+                      SameStepFallCase{"ThePlayerFallsWithThirteen", 13, true, true, true, ""}),
+    [](const ::testing::TestParamInfo<SameStepFallCase>& info) { return std::string(info.param.name); });
 
 // The last two falling in one step: the round still names one of them, and the verdict
 // agrees with the name.
