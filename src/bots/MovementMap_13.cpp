@@ -1,7 +1,6 @@
 #include "bots/MovementMap_13.h"
 
 #include <algorithm>
-#include <glm/geometric.hpp>
 
 #include "bots/BotController.h"
 #include "match/GameManager.h"
