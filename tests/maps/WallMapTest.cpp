@@ -114,7 +114,7 @@ TEST_F(WallMapTest, AWallShovesWhoeverStandsInItsLaneOffTheFarEdge) {
   EXPECT_TRUE(gm->isGameStart) << "fourteen are left in the round";
 }
 
-struct WallFallCase {
+struct SameStepFallCase {
   const char* name;
   int botsDropped;  // from the front of the list, in one physics step
   bool humanDrops;
@@ -122,10 +122,10 @@ struct WallFallCase {
   const char* left;
 };
 
-class SeveralFallsTest : public WallMapTest, public ::testing::WithParamInterface<WallFallCase> {};
+class SeveralFallsTest : public WallMapTest, public ::testing::WithParamInterface<SameStepFallCase> {};
 
 TEST_P(SeveralFallsTest, TheLastStandingCheckCountsEveryFallOfTheStep) {
-  const WallFallCase& c = GetParam();
+  const SameStepFallCase& c = GetParam();
   gm->StartRound();
   Seconds(0.5f);
   std::vector<Player*> dropped;
@@ -151,10 +151,10 @@ TEST_P(SeveralFallsTest, TheLastStandingCheckCountsEveryFallOfTheStep) {
 
 INSTANTIATE_TEST_SUITE_P(
     Drops, SeveralFallsTest,
-    ::testing::Values(WallFallCase{"ThirteenLeaveTwo", 13, false, false, false, "2/1"},
-                      WallFallCase{"FourteenLeaveThePlayer", 14, false, true, false, "1/1"},
-                      WallFallCase{"ThePlayerFallsWithThirteen", 13, true, true, true, ""}),
-    [](const ::testing::TestParamInfo<WallFallCase>& info) { return std::string(info.param.name); });
+    ::testing::Values(SameStepFallCase{"ThirteenLeaveTwo", 13, false, false, false, "2/1"},
+                      SameStepFallCase{"FourteenLeaveThePlayer", 14, false, true, false, "1/1"},
+                      SameStepFallCase{"ThePlayerFallsWithThirteen", 13, true, true, true, ""}),
+    [](const ::testing::TestParamInfo<SameStepFallCase>& info) { return std::string(info.param.name); });
 
 // The last two falling in one step: the round still names one of them, and the verdict
 // agrees with the name.

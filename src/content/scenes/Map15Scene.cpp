@@ -192,10 +192,8 @@ void BuildMap15() {
   BuildWalls(frame, points);
   BuildPushers(*frame.map);
   BuildScenery(*frame.map);
-  std::vector<Vec3> seats = Seats();
-  const Vec3 playerSeat = seats.front();
-  seats.erase(seats.begin());
-  Spawns(frame, seats, playerSeat, 90);
+  // The player starts mid-arena, the walls crossing the view from the gates on the left.
+  Spawns(frame, Seats(), Vec3(0, 0.1f, LaneZ(1) - 2.4f), 0);
   WayPoints(frame, points);
   // Map points: the middle of each lane at both ends and in the middle; point 5, where a
   // creature that falls comes back, is the far end of the last lane.
