@@ -21,13 +21,17 @@ std::string EncodeValue(const wr::wire::PropertyValue& value) {
   return "s:" + std::get<std::string>(value);
 }
 
-std::optional<wr::wire::PropertyValue> DecodeValue(std::string_view text) {
-  if (text.starts_with("s:")) return wr::wire::PropertyValue(std::string(text.substr(2)));
+bool DecodeValue(std::string_view text, wr::wire::PropertyValue& out) {
+  if (text.starts_with("s:")) {
+    out = std::string(text.substr(2));
+    return true;
+  }
   std::int32_t number = 0;
   if (!text.starts_with("i:") ||
       std::from_chars(text.data() + 2, text.data() + text.size(), number).ec != std::errc{})
-    return std::nullopt;
-  return wr::wire::PropertyValue(number);
+    return false;
+  out = number;
+  return true;
 }
 
 bool ParseByte(std::string_view text, std::uint8_t& out) {
@@ -56,9 +60,8 @@ std::optional<RoomListing> ParseListing(const redisReply* reply, const std::stri
     else if (field == "visible")
       listing.isVisible = value == "1";
     else if (field.starts_with(kPropertyPrefix)) {
-      auto decoded = DecodeValue(value);
-      if (!decoded) return std::nullopt;
-      listing.lobbyProperties[std::string(field.substr(kPropertyPrefix.size()))] = *decoded;
+      if (!DecodeValue(value, listing.lobbyProperties[std::string(field.substr(kPropertyPrefix.size()))]))
+        return std::nullopt;
     }
   }
   if (!complete || listing.address.empty() || listing.maxPeers == 0) return std::nullopt;
