@@ -31,6 +31,7 @@ constexpr int kRoomsPerProcess = 400;
 constexpr auto kStatePeriod = 50ms;  // 20 Hz
 constexpr auto kStreamTime = 5s;
 constexpr auto kSetUpLimit = 30s;
+constexpr std::size_t kConnectBatch = 200;
 
 std::uint64_t NowMicros() {
   return std::chrono::duration_cast<std::chrono::microseconds>(Clock::now().time_since_epoch()).count();
@@ -133,15 +134,18 @@ class RelayLoad {
       enet_address_set_host_ip(&address, "127.0.0.1");
       address.port = ports_[std::size_t(i)];
       host->peers.resize(std::size_t(rooms * kPeersPerRoom));
+      // In batches: thousands of handshakes at once overflow the sockets' buffers.
       for (std::size_t p = 0; p < host->peers.size(); ++p) {
         host->peers[p].peer = enet_host_connect(host->host, &address, 2, 0);
         host->peers[p].peer->data = reinterpret_cast<void*>(p);
+        if (p % kConnectBatch == kConnectBatch - 1 && !PumpUntil([&] { return host->peers[p].connected; }))
+          return false;
       }
     }
     return PumpUntil([&] { return AllPeers([](const SimPeer& p) { return p.connected; }); });
   }
 
-  // Rooms: greet, make or join room "bench-N", create the peer's object. The echo needs none.
+  // Rooms: make or join room "bench-N", create the peer's object. The echo needs none.
   bool EnterRooms() {
     if (service_ == Service::Echo) return true;
     ForEachPeer([](SimPeer& p, std::size_t) {
@@ -201,12 +205,18 @@ class RelayLoad {
     for (auto& host : hosts_) {
       while (enet_host_service(host->host, &event, 0) > 0) {
         SimPeer& peer = host->peers[reinterpret_cast<std::size_t>(event.peer->data)];
-        if (event.type == ENET_EVENT_TYPE_CONNECT) peer.connected = true;
+        if (event.type == ENET_EVENT_TYPE_CONNECT) OnConnected(peer);
         if (event.type != ENET_EVENT_TYPE_RECEIVE) continue;
         OnPacket(peer, {event.packet->data, event.packet->dataLength}, result);
         enet_packet_destroy(event.packet);
       }
     }
+  }
+
+  // The service cuts off a connection that does not greet it within seconds.
+  void OnConnected(SimPeer& peer) {
+    peer.connected = true;
+    if (service_ == Service::Rooms) SendTo(peer.peer, wire::Hello{"wobble-rumble", "1", "eu"}, true);
   }
 
   void OnPacket(SimPeer& peer, std::span<const std::uint8_t> bytes, LoadResult* result) {
