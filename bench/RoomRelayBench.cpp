@@ -21,7 +21,7 @@
 #include "server/TestProcess.h"
 
 namespace wr::bench {
-namespace {
+namespace room_relay_bench {
 
 using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
@@ -184,6 +184,7 @@ class RelayLoad {
       for (; sent < due; ++sent) SendState(sent % total);
       for (auto& host : hosts_) enet_host_flush(host->host);
       Drain(&result);
+      if (sent % 1024 == 0) DrainServiceOutput();
     }
     auto drainEnd = Clock::now() + 200ms;
     while (Clock::now() < drainEnd) Drain(&result);
@@ -245,6 +246,11 @@ class RelayLoad {
     result->latencies.push_back(static_cast<std::uint32_t>(NowMicros() - sentAt));
   }
 
+  // The services log a line per connection; their pipes must not fill up.
+  void DrainServiceOutput() {
+    for (auto& process : processes_) process->DrainOutput();
+  }
+
   template <class Fn>
   void ForEachPeer(Fn fn) {
     std::size_t index = 0;
@@ -266,6 +272,7 @@ class RelayLoad {
     while (!done()) {
       if (Clock::now() > deadline) return false;
       Drain(nullptr);
+      DrainServiceOutput();
       std::this_thread::sleep_for(1ms);
     }
     return true;
@@ -306,5 +313,5 @@ void BM_RelayEcho(benchmark::State& state) { RunRelayLoad(state, Service::Echo);
 BENCHMARK(BM_RelayRooms)->Arg(100)->Arg(400)->Arg(1000)->Iterations(1)->Unit(benchmark::kSecond);
 BENCHMARK(BM_RelayEcho)->Arg(100)->Arg(400)->Arg(1000)->Iterations(1)->Unit(benchmark::kSecond);
 
-}  // namespace
+}  // namespace room_relay_bench
 }  // namespace wr::bench

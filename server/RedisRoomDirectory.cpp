@@ -69,8 +69,6 @@ std::optional<RoomListing> ParseListing(const redisReply* reply, const std::stri
 }
 }  // namespace redis_directory
 
-using namespace redis_directory;
-
 void RedisRoomDirectory::ReplyDeleter::operator()(redisReply* reply) const { freeReplyObject(reply); }
 
 std::unique_ptr<RedisRoomDirectory> RedisRoomDirectory::Connect(const std::string& host, int port,
@@ -106,7 +104,7 @@ RedisRoomDirectory::Reply RedisRoomDirectory::Command(std::initializer_list<std:
 }
 
 bool RedisRoomDirectory::Claim(const RoomListing& listing) {
-  std::string key = ListingKey(listing.region, listing.name);
+  std::string key = redis_directory::ListingKey(listing.region, listing.name);
   Reply reply = Command({"HSETNX", key, "address", listing.address});
   if (!reply || reply->type != REDIS_REPLY_INTEGER || reply->integer != 1) return false;
   Publish(listing);
@@ -114,37 +112,38 @@ bool RedisRoomDirectory::Claim(const RoomListing& listing) {
 }
 
 void RedisRoomDirectory::Publish(const RoomListing& listing) {
-  std::string key = ListingKey(listing.region, listing.name);
+  std::string key = redis_directory::ListingKey(listing.region, listing.name);
   std::string maxPeers = std::to_string(listing.maxPeers);
   std::string peerCount = std::to_string(listing.peerCount);
   Command({"HSET", key, "address", listing.address, "maxPeers", maxPeers, "peerCount", peerCount, "visible",
            listing.isVisible ? "1" : "0"});
   for (const auto& [property, value] : listing.lobbyProperties)
-    Command({"HSET", key, std::string(kPropertyPrefix) + property, EncodeValue(value)});
-  Command({"EXPIRE", key, kListingTtlSeconds});
-  Command({"SADD", RegionKey(listing.region), listing.name});
+    Command({"HSET", key, std::string(redis_directory::kPropertyPrefix) + property,
+             redis_directory::EncodeValue(value)});
+  Command({"EXPIRE", key, redis_directory::kListingTtlSeconds});
+  Command({"SADD", redis_directory::RegionKey(listing.region), listing.name});
 }
 
 void RedisRoomDirectory::Remove(const std::string& region, const std::string& name) {
-  Command({"DEL", ListingKey(region, name)});
-  Command({"SREM", RegionKey(region), name});
+  Command({"DEL", redis_directory::ListingKey(region, name)});
+  Command({"SREM", redis_directory::RegionKey(region), name});
 }
 
 std::optional<RoomListing> RedisRoomDirectory::Find(const std::string& region, const std::string& name) {
-  Reply reply = Command({"HGETALL", ListingKey(region, name)});
-  return ParseListing(reply.get(), region, name);
+  Reply reply = Command({"HGETALL", redis_directory::ListingKey(region, name)});
+  return redis_directory::ParseListing(reply.get(), region, name);
 }
 
 std::optional<RoomListing> RedisRoomDirectory::FindRandom(const std::string& region, const RoomFilter& filter,
                                                           std::mt19937& random) {
-  Reply names = Command({"SMEMBERS", RegionKey(region)});
+  Reply names = Command({"SMEMBERS", redis_directory::RegionKey(region)});
   if (!names || names->type != REDIS_REPLY_ARRAY) return std::nullopt;
   std::vector<RoomListing> matches;
   for (std::size_t i = 0; i < names->elements; ++i) {
     std::string name(names->element[i]->str, names->element[i]->len);
     std::optional<RoomListing> listing = Find(region, name);
     if (!listing)
-      Command({"SREM", RegionKey(region), name});  // its listing expired
+      Command({"SREM", redis_directory::RegionKey(region), name});  // its listing expired
     else if (ListingMatches(*listing, filter))
       matches.push_back(std::move(*listing));
   }

@@ -9,7 +9,7 @@
 #include "server/TestProcess.h"
 
 namespace wr::test {
-namespace {
+namespace room_service_test {
 
 using wire::ErrorCode;
 using wire::ObjectPose;
@@ -345,5 +345,5 @@ TEST(RoomServiceCommandLine, HelpAndBadOptions) {
   }
 }
 
-}  // namespace
+}  // namespace room_service_test
 }  // namespace wr::test

@@ -23,7 +23,7 @@
 #include "support/EngineFixture.h"
 
 namespace wr::test {
-namespace {
+namespace network_manager_test {
 
 using namespace std::chrono_literals;
 
@@ -159,6 +159,20 @@ TEST_F(NetworkManagerTest, OnlineMapLooksForItsMapForTenAndTheWaitingScreenSeesT
   EXPECT_EQ(network->maxPlayer, 10);
 }
 
+TEST_F(NetworkManagerTest, RequestsWhileOfflineFailWithTheirDialog) {
+  network->CreateRoom();
+  network->JoinRoom("123456");
+  EXPECT_EQ(dialogs, (std::vector<std::string>{"Create room fail!", "Room not found!"}));
+}
+
+TEST_F(NetworkManagerTest, LoggingInAgainWhileOnlineGoesOnToTheOnlineMap) {
+  LogIn();
+  network->SetOnlineMap(5, 10, 13);
+  network->LoginToMaster();
+  ASSERT_TRUE(RunUntil([&] { return network->client().inRoom(); }));
+  EXPECT_EQ(IntProperty(*network->client().room(), StringNetWork::MAP_CODE), 13);
+}
+
 TEST_F(NetworkManagerTest, ReconnectLeavesTheRoomButStaysOnline) {
   LogIn();
   network->isPublicRoom = true;
@@ -219,5 +233,5 @@ TEST_F(NetworkManagerTest, ASecondManagerRemovesItself) {
   EXPECT_FALSE(GameObject::Find("/NetworkManager2"));
 }
 
-}  // namespace
+}  // namespace network_manager_test
 }  // namespace wr::test

@@ -10,7 +10,7 @@
 #include "server/TestProcess.h"
 
 namespace wr::test {
-namespace {
+namespace hostile_peer_test {
 
 using namespace std::chrono_literals;
 
@@ -117,5 +117,5 @@ TEST(HostilePeerTest, ForgeriesAndGarbageAreDroppedAndAFlooderIsCutOffAlone) {
   EXPECT_LT(server.process.ResidentKiB() - memoryBefore, 16 * 1024);
 }
 
-}  // namespace
+}  // namespace hostile_peer_test
 }  // namespace wr::test

@@ -45,6 +45,12 @@ void TestProcess::ReadAvailable(int waitMs) {
     output_.append(buffer, static_cast<std::size_t>(got));
 }
 
+void TestProcess::DrainOutput() {
+  constexpr std::size_t kKeptBytes = 64 * 1024;
+  ReadAvailable(0);
+  if (output_.size() > kKeptBytes) output_.erase(0, output_.size() - kKeptBytes);
+}
+
 bool TestProcess::WaitForOutput(const std::string& text, std::chrono::milliseconds timeout) {
   auto deadline = std::chrono::steady_clock::now() + timeout;
   while (std::chrono::steady_clock::now() < deadline) {
