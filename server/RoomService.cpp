@@ -90,8 +90,9 @@ void RoomService::Misbehaved(Session& s) {
 void RoomService::CutOff(PeerId peer, std::string_view reason, std::int64_t nowMs) {
   auto it = sessions_.find(peer);
   if (it == sessions_.end()) return;
-  Log("cut off peer " + std::to_string(peer) + " (" + it->second.address + "): " + std::string(reason));
   ++counters_.cutOffPeers;
+  Log("cut off peer " + std::to_string(peer) + " (" + it->second.address + "): " + std::string(reason) +
+      "; " + std::to_string(counters_.droppedPackets) + " packets dropped so far");
   OnDisconnect(peer, nowMs);
   transport_.Drop(peer);
 }

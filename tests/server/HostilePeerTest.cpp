@@ -98,7 +98,7 @@ TEST(HostilePeerTest, ForgeriesAndGarbageAreDroppedAndAFlooderIsCutOffAlone) {
   }
   hostile.Pump(300ms);
   EXPECT_FALSE(hostile.isConnected());
-  EXPECT_TRUE(server.process.WaitForOutput("cut off peer", 1s)) << server.process.output();
+  EXPECT_TRUE(server.process.WaitForOutput("packets dropped so far", 1s)) << server.process.output();
 
   // Everyone else is still there and still talking.
   bystanderA.client.SendMessage("ChatIcon", {std::int32_t{1}, std::int32_t{5}}, MessageTarget::Others);
