@@ -6,6 +6,7 @@
 //   wr_bench --benchmark_filter=Relay
 #include <benchmark/benchmark.h>
 #include <enet/enet.h>
+#include <sched.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -32,6 +33,32 @@ constexpr auto kStatePeriod = 50ms;  // 20 Hz
 constexpr auto kStreamTime = 5s;
 constexpr auto kSetUpLimit = 30s;
 constexpr std::size_t kConnectBatch = 200;
+
+// With two or more processors allowed, the simulated peers keep the first and the services
+// share the last, so neither steals the other's time slices. The processors are those the
+// bench was started with.
+void SplitProcessors(const std::vector<std::unique_ptr<test::TestProcess>>& services) {
+  static const cpu_set_t allowed = [] {
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    sched_getaffinity(0, sizeof(set), &set);
+    return set;
+  }();
+  if (CPU_COUNT(&allowed) < 2) return;
+  int first = -1, last = -1;
+  for (int cpu = 0; cpu < CPU_SETSIZE; ++cpu)
+    if (CPU_ISSET(cpu, &allowed)) {
+      if (first < 0) first = cpu;
+      last = cpu;
+    }
+  cpu_set_t one;
+  CPU_ZERO(&one);
+  CPU_SET(last, &one);
+  for (const auto& service : services) sched_setaffinity(service->pid(), sizeof(one), &one);
+  CPU_ZERO(&one);
+  CPU_SET(first, &one);
+  sched_setaffinity(0, sizeof(one), &one);
+}
 
 std::uint64_t NowMicros() {
   return std::chrono::duration_cast<std::chrono::microseconds>(Clock::now().time_since_epoch()).count();
@@ -90,7 +117,9 @@ class RelayLoad {
 
   LoadResult Run() {
     LoadResult result;
-    if (!StartServices() || !Connect() || !EnterRooms()) return result;
+    if (!StartServices()) return result;
+    SplitProcessors(processes_);
+    if (!Connect() || !EnterRooms()) return result;
     result.ready = true;
     std::vector<long> ticksBefore;
     for (auto& p : processes_) ticksBefore.push_back(CpuTicks(p->pid()));
