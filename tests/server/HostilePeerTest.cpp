@@ -104,6 +104,7 @@ TEST(HostilePeerTest, ForgeriesAndGarbageAreDroppedAndAFlooderIsCutOffAlone) {
   bystanderA.client.SendMessage("ChatIcon", {std::int32_t{1}, std::int32_t{5}}, MessageTarget::Others);
   ASSERT_TRUE(
       PumpUntil({&master, &victim, &bystanderA, &bystanderB}, [&] { return !bystanderB.messages.empty(); }));
+  EXPECT_EQ(bystanderB.messages.size(), 1u);  // nothing of the flood crossed into this room
   EXPECT_EQ(bystanderB.messages[0].sender, 1);
   EXPECT_TRUE(bystanderA.messages.empty());
   ASSERT_TRUE(PumpUntil({&master, &victim}, [&] { return victim.left.size() == 1; }));
