@@ -5,7 +5,7 @@ FUZZ_BUILD ?= build-fuzz
 JOBS       ?= $(shell nproc)
 CMAKE_GEN  := -G Ninja -DCMAKE_EXPORT_COMPILE_COMMANDS=ON
 
-.PHONY: deps build build-asan play test test-asan soak bench fuzz format clean
+.PHONY: deps build build-asan play rooms test test-asan soak bench fuzz format clean
 
 deps:
 	@scripts/install-deps
@@ -17,6 +17,9 @@ build: deps
 
 play: build
 	./$(BUILD)/wobble
+
+rooms: build
+	./$(BUILD)/server/wobble-rooms
 
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j$(JOBS)

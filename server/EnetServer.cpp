@@ -42,7 +42,9 @@ std::int64_t SteadyMs() {
 
 EnetServer::EnetServer(QueueLimits limits) : limits_(limits) {}
 
+// Peers are told the service is going, so they need not wait for a timeout to find out.
 EnetServer::~EnetServer() {
+  for (const auto& [id, peer] : peers_) enet_peer_disconnect_now(peer, 0);
   if (host_) enet_host_destroy(host_);
 }
 

@@ -21,13 +21,17 @@ std::string EncodeValue(const wr::wire::PropertyValue& value) {
   return "s:" + std::get<std::string>(value);
 }
 
-std::optional<wr::wire::PropertyValue> DecodeValue(std::string_view text) {
-  if (text.starts_with("s:")) return wr::wire::PropertyValue(std::string(text.substr(2)));
+bool DecodeValue(std::string_view text, wr::wire::PropertyValue& out) {
+  if (text.starts_with("s:")) {
+    out = std::string(text.substr(2));
+    return true;
+  }
   std::int32_t number = 0;
   if (!text.starts_with("i:") ||
       std::from_chars(text.data() + 2, text.data() + text.size(), number).ec != std::errc{})
-    return std::nullopt;
-  return wr::wire::PropertyValue(number);
+    return false;
+  out = number;
+  return true;
 }
 
 bool ParseByte(std::string_view text, std::uint8_t& out) {
@@ -56,17 +60,14 @@ std::optional<RoomListing> ParseListing(const redisReply* reply, const std::stri
     else if (field == "visible")
       listing.isVisible = value == "1";
     else if (field.starts_with(kPropertyPrefix)) {
-      auto decoded = DecodeValue(value);
-      if (!decoded) return std::nullopt;
-      listing.lobbyProperties[std::string(field.substr(kPropertyPrefix.size()))] = *decoded;
+      if (!DecodeValue(value, listing.lobbyProperties[std::string(field.substr(kPropertyPrefix.size()))]))
+        return std::nullopt;
     }
   }
   if (!complete || listing.address.empty() || listing.maxPeers == 0) return std::nullopt;
   return listing;
 }
 }  // namespace redis_directory
-
-using namespace redis_directory;
 
 void RedisRoomDirectory::ReplyDeleter::operator()(redisReply* reply) const { freeReplyObject(reply); }
 
@@ -103,7 +104,7 @@ RedisRoomDirectory::Reply RedisRoomDirectory::Command(std::initializer_list<std:
 }
 
 bool RedisRoomDirectory::Claim(const RoomListing& listing) {
-  std::string key = ListingKey(listing.region, listing.name);
+  std::string key = redis_directory::ListingKey(listing.region, listing.name);
   Reply reply = Command({"HSETNX", key, "address", listing.address});
   if (!reply || reply->type != REDIS_REPLY_INTEGER || reply->integer != 1) return false;
   Publish(listing);
@@ -111,37 +112,38 @@ bool RedisRoomDirectory::Claim(const RoomListing& listing) {
 }
 
 void RedisRoomDirectory::Publish(const RoomListing& listing) {
-  std::string key = ListingKey(listing.region, listing.name);
+  std::string key = redis_directory::ListingKey(listing.region, listing.name);
   std::string maxPeers = std::to_string(listing.maxPeers);
   std::string peerCount = std::to_string(listing.peerCount);
   Command({"HSET", key, "address", listing.address, "maxPeers", maxPeers, "peerCount", peerCount, "visible",
            listing.isVisible ? "1" : "0"});
   for (const auto& [property, value] : listing.lobbyProperties)
-    Command({"HSET", key, std::string(kPropertyPrefix) + property, EncodeValue(value)});
-  Command({"EXPIRE", key, kListingTtlSeconds});
-  Command({"SADD", RegionKey(listing.region), listing.name});
+    Command({"HSET", key, std::string(redis_directory::kPropertyPrefix) + property,
+             redis_directory::EncodeValue(value)});
+  Command({"EXPIRE", key, redis_directory::kListingTtlSeconds});
+  Command({"SADD", redis_directory::RegionKey(listing.region), listing.name});
 }
 
 void RedisRoomDirectory::Remove(const std::string& region, const std::string& name) {
-  Command({"DEL", ListingKey(region, name)});
-  Command({"SREM", RegionKey(region), name});
+  Command({"DEL", redis_directory::ListingKey(region, name)});
+  Command({"SREM", redis_directory::RegionKey(region), name});
 }
 
 std::optional<RoomListing> RedisRoomDirectory::Find(const std::string& region, const std::string& name) {
-  Reply reply = Command({"HGETALL", ListingKey(region, name)});
-  return ParseListing(reply.get(), region, name);
+  Reply reply = Command({"HGETALL", redis_directory::ListingKey(region, name)});
+  return redis_directory::ParseListing(reply.get(), region, name);
 }
 
 std::optional<RoomListing> RedisRoomDirectory::FindRandom(const std::string& region, const RoomFilter& filter,
                                                           std::mt19937& random) {
-  Reply names = Command({"SMEMBERS", RegionKey(region)});
+  Reply names = Command({"SMEMBERS", redis_directory::RegionKey(region)});
   if (!names || names->type != REDIS_REPLY_ARRAY) return std::nullopt;
   std::vector<RoomListing> matches;
   for (std::size_t i = 0; i < names->elements; ++i) {
     std::string name(names->element[i]->str, names->element[i]->len);
     std::optional<RoomListing> listing = Find(region, name);
     if (!listing)
-      Command({"SREM", RegionKey(region), name});  // its listing expired
+      Command({"SREM", redis_directory::RegionKey(region), name});  // its listing expired
     else if (ListingMatches(*listing, filter))
       matches.push_back(std::move(*listing));
   }

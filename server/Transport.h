@@ -6,6 +6,7 @@
 
 namespace rooms {
 
+namespace wire = wr::wire;
 using PeerId = std::uint32_t;
 
 // How the room logic reaches its peers; the ENet host implements it.

@@ -57,6 +57,10 @@ int main(int argc, char** argv) {
     std::cout << "wobble-rooms listening on " << options.bind << ":" << options.port << " as "
               << options.config.address << (options.redis ? " with the Redis directory" : "") << std::endl;
     server.Run(service, stopRequested);
+    const rooms::ServiceCounters& counters = service.counters();
+    std::cout << "wobble-rooms stopping with " << service.roomCount() << " rooms and "
+              << service.sessionCount() << " peers; " << counters.droppedPackets << " packets dropped, "
+              << counters.cutOffPeers << " peers cut off" << std::endl;
   }
   enet_deinitialize();
   return 0;

@@ -18,39 +18,48 @@ void Fill(Hook& hook, Fn fn) {
 }
 }  // namespace online_session_hooks
 
-using online_session_hooks::Fill;
-using online_session_hooks::Session;
-
 void ConnectOnlineSession(WaitingRoom& room) {
-  Fill(room.isMapOnline, [] { return Session() && Session()->isMapOnline; });
-  Fill(room.isNetworkGameRunning, [] { return Session() && Session()->isNetworkGameRunning; });
-  Fill(room.playerCount, [] { return Session() ? Session()->PlayersInRoom() : 0; });
-  Fill(room.minPlayer, [] { return Session() ? int{Session()->minPlayer} : 1; });
-  Fill(room.isMasterClient, [] { return Session() && Session()->client().isMasterClient(); });
-  Fill(room.disconnect, [] {
-    if (Session()) Session()->DisconnectNetwork();
+  online_session_hooks::Fill(room.isMapOnline, [] {
+    return online_session_hooks::Session() && online_session_hooks::Session()->isMapOnline;
   });
-  Fill(room.hideRoom, [] {
-    if (Session()) Session()->client().SetRoomVisible(false);
+  online_session_hooks::Fill(room.isNetworkGameRunning, [] {
+    return online_session_hooks::Session() && online_session_hooks::Session()->isNetworkGameRunning;
   });
-  Fill(room.loadSceneForRoom, [](int scene) {
-    if (Session()) Session()->client().LoadSceneForRoom(scene);
+  online_session_hooks::Fill(room.playerCount, [] {
+    return online_session_hooks::Session() ? online_session_hooks::Session()->PlayersInRoom() : 0;
+  });
+  online_session_hooks::Fill(room.minPlayer, [] {
+    return online_session_hooks::Session() ? int{online_session_hooks::Session()->minPlayer} : 1;
+  });
+  online_session_hooks::Fill(room.isMasterClient, [] {
+    return online_session_hooks::Session() && online_session_hooks::Session()->client().isMasterClient();
+  });
+  online_session_hooks::Fill(room.disconnect, [] {
+    if (online_session_hooks::Session()) online_session_hooks::Session()->DisconnectNetwork();
+  });
+  online_session_hooks::Fill(room.hideRoom, [] {
+    if (online_session_hooks::Session()) online_session_hooks::Session()->client().SetRoomVisible(false);
+  });
+  online_session_hooks::Fill(room.loadSceneForRoom, [](int scene) {
+    if (online_session_hooks::Session()) online_session_hooks::Session()->client().LoadSceneForRoom(scene);
   });
 }
 
 void ConnectOnlineSession(MapSelectOnline& select) {
-  Fill(select.isPublicRoom, [] { return Session() && Session()->isPublicRoom; });
-  Fill(select.joinRoomWithMap, [](int scene) {
-    if (Session()) Session()->JoinRoomWithMap(scene);
+  online_session_hooks::Fill(select.isPublicRoom, [] {
+    return online_session_hooks::Session() && online_session_hooks::Session()->isPublicRoom;
   });
-  Fill(select.loginToMaster, [] {
-    if (Session()) Session()->LoginToMaster();
+  online_session_hooks::Fill(select.joinRoomWithMap, [](int scene) {
+    if (online_session_hooks::Session()) online_session_hooks::Session()->JoinRoomWithMap(scene);
   });
-  Fill(select.setOnlineMap, [](int min, int max, int scene) {
-    if (Session()) Session()->SetOnlineMap(min, max, scene);
+  online_session_hooks::Fill(select.loginToMaster, [] {
+    if (online_session_hooks::Session()) online_session_hooks::Session()->LoginToMaster();
   });
-  Fill(select.setOfflineMap, [] {
-    if (Session()) Session()->isMapOnline = false;
+  online_session_hooks::Fill(select.setOnlineMap, [](int min, int max, int scene) {
+    if (online_session_hooks::Session()) online_session_hooks::Session()->SetOnlineMap(min, max, scene);
+  });
+  online_session_hooks::Fill(select.setOfflineMap, [] {
+    if (online_session_hooks::Session()) online_session_hooks::Session()->isMapOnline = false;
   });
 }
 

@@ -69,6 +69,10 @@ void NetworkManager::BindServiceEvents() {
 }
 
 void NetworkManager::LoginToMaster() {
+  // Already online (the co-op panel opened twice, or an online map chosen from there): the
+  // session is set up again rather than dropped.
+  if (client_->isConnected()) return InitNetwork();
+  if (client_->isConnecting()) return;
   ServerSettings settings = ServerSettings::Load();
   if (region_.empty()) region_ = settings.defaultRegion;
   ServerAddress address = settings.AddressFor(region_);

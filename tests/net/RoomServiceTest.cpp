@@ -9,7 +9,7 @@
 #include "server/TestProcess.h"
 
 namespace wr::test {
-namespace {
+namespace room_service_test {
 
 using wire::ErrorCode;
 using wire::ObjectPose;
@@ -261,6 +261,42 @@ TEST_F(RoomServiceTest, MessagesToAllRunOnTheSenderToOthersDoNot) {
   EXPECT_EQ(b.messages[1].args[0], wire::MessageArg(std::vector<std::int32_t>{0, 2, 1}));
 }
 
+TEST_F(RoomServiceTest, DroppedPeerKeepsItsPlaceForThePlayerTimeToLive) {
+  RecordingPeer a, b;
+  ASSERT_TRUE(a.ConnectTo(server.port));
+  ASSERT_TRUE(b.ConnectTo(server.port));
+  RoomOptions options;
+  options.playerTtlMs = 400;
+  Create(a, "ttl", options);
+  Join(b, "ttl");
+  b.client.Disconnect();
+  PumpFor({&a}, std::chrono::milliseconds(200));
+  EXPECT_TRUE(a.left.empty());
+  EXPECT_NE(a.client.FindPeer(2), nullptr);
+  ASSERT_TRUE(PumpUntil({&a}, [&] { return !a.left.empty(); }));
+  EXPECT_EQ(a.left, std::vector<std::int32_t>{2});
+}
+
+TEST_F(RoomServiceTest, EmptyRoomLivesForItsTimeToLiveThenCloses) {
+  RecordingPeer a, b;
+  ASSERT_TRUE(a.ConnectTo(server.port));
+  ASSERT_TRUE(b.ConnectTo(server.port));
+  RoomOptions options;
+  options.emptyRoomTtlMs = 300;
+  Create(a, "kept", options);
+  a.client.LeaveRoom();
+  ASSERT_TRUE(PumpUntil({&a}, [&] { return a.hasLeft; }));
+  Join(b, "kept");  // still there while empty
+  EXPECT_TRUE(b.client.isMasterClient());
+  b.client.LeaveRoom();
+  ASSERT_TRUE(PumpUntil({&b}, [&] { return b.hasLeft; }));
+  PumpFor({&a, &b}, std::chrono::milliseconds(500));
+  a.client.JoinRoom("kept");
+  ASSERT_TRUE(PumpUntil({&a}, [&] { return a.joinFailure || a.client.inRoom(); }));
+  EXPECT_EQ(a.joinFailure, ErrorCode::RoomNotFound);
+  EXPECT_TRUE(server.process.WaitForOutput("room closed eu/kept", std::chrono::seconds(1)));
+}
+
 TEST_F(RoomServiceTest, DifferentVersionIsRefusedWithAMessage) {
   RecordingPeer old;
   old.client.appVersion = "0.9";
@@ -309,5 +345,5 @@ TEST(RoomServiceCommandLine, HelpAndBadOptions) {
   }
 }
 
-}  // namespace
+}  // namespace room_service_test
 }  // namespace wr::test

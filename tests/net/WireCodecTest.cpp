@@ -7,7 +7,7 @@
 #include "platform/net/wire/MessageCodec.h"
 
 namespace wr::wire {
-namespace {
+namespace wire_codec_test {
 
 std::vector<std::uint8_t> FullCreateRoom() {
   CreateRoom m;
@@ -117,5 +117,5 @@ TEST(WireCodecTest, WriterCutsWhatTheReaderWouldRefuse) {
   EXPECT_EQ(std::get<SetNickname>(*decoded).nickname.size(), kMaxNicknameLength);
 }
 
-}  // namespace
+}  // namespace wire_codec_test
 }  // namespace wr::wire

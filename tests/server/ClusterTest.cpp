@@ -7,7 +7,7 @@
 #include "server/TestProcess.h"
 
 namespace wr::test {
-namespace {
+namespace cluster_test {
 
 using namespace std::chrono_literals;
 
@@ -75,5 +75,5 @@ TEST_F(ClusterTest, RandomJoinOnOneProcessFindsARoomHeldByTheOther) {
   EXPECT_TRUE(byName.hasJoined);
 }
 
-}  // namespace
+}  // namespace cluster_test
 }  // namespace wr::test

@@ -10,7 +10,7 @@
 #include "server/TestProcess.h"
 
 namespace wr::test {
-namespace {
+namespace hostile_peer_test {
 
 using namespace std::chrono_literals;
 
@@ -98,12 +98,13 @@ TEST(HostilePeerTest, ForgeriesAndGarbageAreDroppedAndAFlooderIsCutOffAlone) {
   }
   hostile.Pump(300ms);
   EXPECT_FALSE(hostile.isConnected());
-  EXPECT_TRUE(server.process.WaitForOutput("cut off peer", 1s)) << server.process.output();
+  EXPECT_TRUE(server.process.WaitForOutput("packets dropped so far", 1s)) << server.process.output();
 
   // Everyone else is still there and still talking.
   bystanderA.client.SendMessage("ChatIcon", {std::int32_t{1}, std::int32_t{5}}, MessageTarget::Others);
   ASSERT_TRUE(
       PumpUntil({&master, &victim, &bystanderA, &bystanderB}, [&] { return !bystanderB.messages.empty(); }));
+  EXPECT_EQ(bystanderB.messages.size(), 1u);  // nothing of the flood crossed into this room
   EXPECT_EQ(bystanderB.messages[0].sender, 1);
   EXPECT_TRUE(bystanderA.messages.empty());
   ASSERT_TRUE(PumpUntil({&master, &victim}, [&] { return victim.left.size() == 1; }));
@@ -117,5 +118,5 @@ TEST(HostilePeerTest, ForgeriesAndGarbageAreDroppedAndAFlooderIsCutOffAlone) {
   EXPECT_LT(server.process.ResidentKiB() - memoryBefore, 16 * 1024);
 }
 
-}  // namespace
+}  // namespace hostile_peer_test
 }  // namespace wr::test

@@ -14,6 +14,7 @@
 namespace wr::test {
 
 bool TestProcess::Start(const std::vector<std::string>& argv) {
+  output_.clear();
   int fds[2];
   if (pipe(fds) != 0) return false;
   pid_ = fork();
@@ -43,6 +44,12 @@ void TestProcess::ReadAvailable(int waitMs) {
   ssize_t got = 0;
   while ((got = read(outFd_, buffer, sizeof(buffer))) > 0)
     output_.append(buffer, static_cast<std::size_t>(got));
+}
+
+void TestProcess::DrainOutput() {
+  constexpr std::size_t kKeptBytes = 64 * 1024;
+  ReadAvailable(0);
+  if (output_.size() > kKeptBytes) output_.erase(0, output_.size() - kKeptBytes);
 }
 
 bool TestProcess::WaitForOutput(const std::string& text, std::chrono::milliseconds timeout) {
@@ -106,11 +113,18 @@ std::uint16_t FreeLoopbackPort(PortKind kind) {
   return port;
 }
 
+// A port found free can be taken by another test before the service binds it; then the service
+// exits at once and another port is tried.
 bool RoomsServer::Start(const std::vector<std::string>& extra) {
-  port = FreeLoopbackPort(PortKind::Udp);
-  std::vector<std::string> argv = {WR_ROOMS_EXE, "--port", std::to_string(port)};
-  argv.insert(argv.end(), extra.begin(), extra.end());
-  return process.Start(argv) && process.WaitForOutput("listening", std::chrono::seconds(3));
+  constexpr int kAttempts = 3;
+  for (int attempt = 0; attempt < kAttempts; ++attempt) {
+    port = FreeLoopbackPort(PortKind::Udp);
+    std::vector<std::string> argv = {WR_ROOMS_EXE, "--port", std::to_string(port)};
+    argv.insert(argv.end(), extra.begin(), extra.end());
+    if (process.Start(argv) && process.WaitForOutput("listening", std::chrono::seconds(3))) return true;
+    process.Stop();
+  }
+  return false;
 }
 
 }  // namespace wr::test

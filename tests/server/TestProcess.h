@@ -19,6 +19,9 @@ class TestProcess {
   bool Start(const std::vector<std::string>& argv);
   // Reads the child's output until a line holds `text`; false on timeout or exit.
   bool WaitForOutput(const std::string& text, std::chrono::milliseconds timeout);
+  // Reads what the child has written so far without waiting, so a chatty child never blocks on
+  // a full pipe; only the latest 64 KiB are kept.
+  void DrainOutput();
   bool IsRunning();
   void Stop();
   pid_t pid() const { return pid_; }

@@ -19,8 +19,6 @@ bool InitializeEnetOnce() {
 }
 }  // namespace room_client
 
-using namespace wire;
-
 std::string_view DisconnectCauseName(DisconnectCause cause) {
   switch (cause) {
     case DisconnectCause::ClientDisconnect:
@@ -43,13 +41,13 @@ RoomClient::~RoomClient() {
 }
 
 bool RoomClient::Connect(const std::string& host, std::uint16_t port, const std::string& region) {
-  if (!host_) host_ = enet_host_create(nullptr, 1, kChannelCount, 0, 0);
+  if (!host_) host_ = enet_host_create(nullptr, 1, wire::kChannelCount, 0, 0);
   if (!host_) return false;
   CloseConnection();
   ENetAddress address{};
   if (enet_address_set_host(&address, host.c_str()) != 0) return false;
   address.port = port;
-  peer_ = enet_host_connect(host_, &address, kChannelCount, 0);
+  peer_ = enet_host_connect(host_, &address, wire::kChannelCount, 0);
   if (!peer_) return false;
   enet_peer_timeout(peer_, 0, room_client::kTimeoutMinimumMs, room_client::kTimeoutMaximumMs);
   state_ = State::Connecting;
@@ -79,7 +77,8 @@ void RoomClient::OnConnectionLost(DisconnectCause cause) {
   room_.reset();
   joining_ = {};
   if (redirect_)
-    ReportJoinFailure(redirect_->operation, ErrorCode::NotConnected, "the room's service is unreachable");
+    ReportJoinFailure(redirect_->operation, wire::ErrorCode::NotConnected,
+                      "the room's service is unreachable");
   if (events.disconnected) events.disconnected(cause, refusal_);
 }
 
@@ -94,7 +93,7 @@ void RoomClient::Service() {
     switch (event.type) {
       case ENET_EVENT_TYPE_CONNECT:
         state_ = State::Greeting;
-        Send(Hello{appId, appVersion, region_});
+        Send(wire::Hello{appId, appVersion, region_});
         break;
       case ENET_EVENT_TYPE_RECEIVE:
         OnReceive({event.packet->data, event.packet->dataLength});
@@ -114,10 +113,10 @@ void RoomClient::Service() {
 }
 
 template <class Message>
-void RoomClient::Send(const Message& message, Channel channel) {
+void RoomClient::Send(const Message& message, wire::Channel channel) {
   if (!peer_ || state_ == State::Connecting) return;
-  std::vector<std::uint8_t> bytes = Encode(message);
-  bool reliable = channel == Channel::Reliable;
+  std::vector<std::uint8_t> bytes = wire::Encode(message);
+  bool reliable = channel == wire::Channel::Reliable;
   ENetPacket* packet =
       enet_packet_create(bytes.data(), bytes.size(), reliable ? ENET_PACKET_FLAG_RELIABLE : 0);
   if (packet && enet_peer_send(peer_, static_cast<enet_uint8>(channel), packet) != 0)
@@ -125,7 +124,7 @@ void RoomClient::Send(const Message& message, Channel channel) {
 }
 
 void RoomClient::OnReceive(std::span<const std::uint8_t> bytes) {
-  std::optional<ServerMessage> message = DecodeServerMessage(bytes);
+  std::optional<wire::ServerMessage> message = wire::DecodeServerMessage(bytes);
   if (!message) return;  // nothing from a newer or broken service is acted on
   std::visit([this](const auto& m) { Handle(m); }, *message);
 }
@@ -134,30 +133,38 @@ void RoomClient::JoinLobby() { Send(wire::JoinLobby{}); }
 void RoomClient::CountPlayers() { Send(wire::CountPlayers{}); }
 
 void RoomClient::SetNickname(const std::string& nickname) {
-  nickname_ = nickname.substr(0, kMaxNicknameLength);
+  nickname_ = nickname.substr(0, wire::kMaxNicknameLength);
   if (room_) room_->peers[room_->localActor].nickname = nickname_;
   Send(wire::SetNickname{nickname_});
 }
 
-void RoomClient::SetPlayerProperties(const Properties& properties) {
+void RoomClient::SetPlayerProperties(const wire::Properties& properties) {
   for (const auto& [key, value] : properties) playerProperties_[key] = value;
   if (room_) room_->peers[room_->localActor].properties = playerProperties_;
   Send(wire::SetPlayerProperties{properties});
 }
 
+// A way into a room asked for while not connected fails at once, as the service would.
+bool RoomClient::StartJoin(wire::Operation operation) {
+  lastJoin_ = operation;
+  if (isConnected()) return true;
+  ReportJoinFailure(operation, wire::ErrorCode::NotConnected, "not connected to the service");
+  return false;
+}
+
 void RoomClient::CreateRoom(const std::string& name, const RoomOptions& o) {
-  lastJoin_ = Operation::CreateRoom;
+  if (!StartJoin(wire::Operation::CreateRoom)) return;
   Send(wire::CreateRoom{name, o.maxPeers, o.isVisible, o.cleanupOnLeave, o.properties, o.lobbyKeys,
                         o.masterOnlyMessages, o.senderMessages, o.playerTtlMs, o.emptyRoomTtlMs});
 }
 
 void RoomClient::JoinRoom(const std::string& name) {
-  lastJoin_ = Operation::JoinRoom;
+  if (!StartJoin(wire::Operation::JoinRoom)) return;
   Send(wire::JoinRoom{name});
 }
 
-void RoomClient::JoinRandomRoom(const Properties& expectedProperties, std::uint8_t expectedMaxPeers) {
-  lastJoin_ = Operation::JoinRandomRoom;
+void RoomClient::JoinRandomRoom(const wire::Properties& expectedProperties, std::uint8_t expectedMaxPeers) {
+  if (!StartJoin(wire::Operation::JoinRandomRoom)) return;
   Send(wire::JoinRandomRoom{expectedProperties, expectedMaxPeers});
 }
 
@@ -170,26 +177,26 @@ const RoomPeer* RoomClient::FindPeer(std::int32_t actor) const {
   return it == room_->peers.end() ? nullptr : &it->second;
 }
 
-void RoomClient::SendMessage(const std::string& name, MessageArgs args, MessageTarget target) {
+void RoomClient::SendMessage(const std::string& name, wire::MessageArgs args, MessageTarget target) {
   if (!room_) return;
   Send(wire::SendMessage{name, args});
   if (target == MessageTarget::All && events.message)
     events.message(ReceivedMessage{room_->localActor, name, std::move(args)});
 }
 
-void RoomClient::CreateObject(const std::string& templateName, const ObjectPose& pose) {
+void RoomClient::CreateObject(const std::string& templateName, const wire::ObjectPose& pose) {
   Send(wire::CreateObject{templateName, pose});
 }
 
 void RoomClient::DestroyObject(std::uint32_t objectId) { Send(wire::DestroyObject{objectId}); }
 
-void RoomClient::SendState(std::uint32_t objectId, const ObjectPose& pose) {
-  Send(ObjectState{objectId, pose}, Channel::Unreliable);
+void RoomClient::SendState(std::uint32_t objectId, const wire::ObjectPose& pose) {
+  Send(wire::ObjectState{objectId, pose}, wire::Channel::Unreliable);
 }
 
-void RoomClient::LoadSceneForRoom(std::int32_t scene) { Send(LoadScene{scene}); }
+void RoomClient::LoadSceneForRoom(std::int32_t scene) { Send(wire::LoadScene{scene}); }
 
-void RoomClient::Handle(const Welcome&) {
+void RoomClient::Handle(const wire::Welcome&) {
   state_ = State::Connected;
   if (!redirect_) {
     if (events.connected) events.connected();
@@ -201,13 +208,14 @@ void RoomClient::Handle(const Welcome&) {
   Send(wire::JoinRoom{redirect_->roomName});
 }
 
-void RoomClient::Handle(const Refused& m) {
-  refusal_ = m.reason.empty() ? std::string(ErrorName(m.code)) : m.reason;
+void RoomClient::Handle(const wire::Refused& m) {
+  refusal_ = m.reason.empty() ? std::string(wire::ErrorName(m.code)) : m.reason;
 }
 
-void RoomClient::Handle(const OperationFailed& m) { ReportJoinFailure(m.operation, m.code, m.reason); }
+void RoomClient::Handle(const wire::OperationFailed& m) { ReportJoinFailure(m.operation, m.code, m.reason); }
 
-void RoomClient::ReportJoinFailure(Operation operation, ErrorCode code, const std::string& reason) {
+void RoomClient::ReportJoinFailure(wire::Operation operation, wire::ErrorCode code,
+                                   const std::string& reason) {
   if (redirect_) {
     operation = redirect_->operation;
     redirect_.reset();
@@ -217,28 +225,28 @@ void RoomClient::ReportJoinFailure(Operation operation, ErrorCode code, const st
     if (callback) callback(code, reason);
   };
   switch (operation) {
-    case Operation::CreateRoom:
+    case wire::Operation::CreateRoom:
       return report(events.createRoomFailed);
-    case Operation::JoinRoom:
+    case wire::Operation::JoinRoom:
       return report(events.joinRoomFailed);
-    case Operation::JoinRandomRoom:
+    case wire::Operation::JoinRandomRoom:
       return report(events.joinRandomFailed);
     default:
       if (events.operationFailed) events.operationFailed(operation, code, reason);
   }
 }
 
-void RoomClient::Handle(const LobbyJoined& m) {
+void RoomClient::Handle(const wire::LobbyJoined& m) {
   playersInRegion_ = m.playersInRegion;
   if (events.lobbyJoined) events.lobbyJoined(m.playersInRegion);
 }
 
-void RoomClient::Handle(const PlayerCount& m) {
+void RoomClient::Handle(const wire::PlayerCount& m) {
   playersInRegion_ = m.playersInRegion;
   if (events.playerCount) events.playerCount(m.playersInRegion);
 }
 
-void RoomClient::Handle(const PeerInfo& m) {
+void RoomClient::Handle(const wire::PeerInfo& m) {
   RoomPeer peer{m.actor, m.nickname, m.properties};
   if (!m.isNew) {
     joining_.peers[m.actor] = std::move(peer);
@@ -249,7 +257,7 @@ void RoomClient::Handle(const PeerInfo& m) {
   if (events.peerEntered) events.peerEntered(peer);
 }
 
-void RoomClient::Handle(const RoomJoined& m) {
+void RoomClient::Handle(const wire::RoomJoined& m) {
   RoomState joined = std::move(joining_);
   joining_ = {};
   redirect_.reset();
@@ -269,12 +277,12 @@ void RoomClient::Handle(const RoomJoined& m) {
   if (m.scene >= 0 && automaticallySyncScene && events.loadScene) events.loadScene(m.scene);
 }
 
-void RoomClient::Handle(const LeftRoom&) {
+void RoomClient::Handle(const wire::LeftRoom&) {
   room_.reset();
   if (events.leftRoom) events.leftRoom();
 }
 
-void RoomClient::Handle(const PeerLeft& m) {
+void RoomClient::Handle(const wire::PeerLeft& m) {
   if (!room_) return;
   auto it = room_->peers.find(m.actor);
   if (it == room_->peers.end()) return;
@@ -283,28 +291,28 @@ void RoomClient::Handle(const PeerLeft& m) {
   if (events.peerLeft) events.peerLeft(gone);
 }
 
-void RoomClient::Handle(const MasterChanged& m) {
+void RoomClient::Handle(const wire::MasterChanged& m) {
   if (!room_) return;
   room_->master = m.actor;
   if (events.masterSwitched) events.masterSwitched(m.actor);
 }
 
-void RoomClient::Handle(const PeerUpdated& m) {
+void RoomClient::Handle(const wire::PeerUpdated& m) {
   if (!room_) return;
   RoomPeer& peer = room_->peers[m.actor];
   peer = RoomPeer{m.actor, m.nickname, m.properties};
   if (events.peerUpdated) events.peerUpdated(peer);
 }
 
-void RoomClient::Handle(const RoomVisibility& m) {
+void RoomClient::Handle(const wire::RoomVisibility& m) {
   if (room_) room_->isVisible = m.isVisible;
 }
 
-void RoomClient::Handle(const MessageRelay& m) {
+void RoomClient::Handle(const wire::MessageRelay& m) {
   if (room_ && events.message) events.message(ReceivedMessage{m.sender, m.name, m.args});
 }
 
-void RoomClient::Handle(const ObjectCreated& m) {
+void RoomClient::Handle(const wire::ObjectCreated& m) {
   NetObjectInfo object{m.objectId, m.owner, m.templateName, m.pose};
   if (!room_) {
     joining_.objects[m.objectId] = std::move(object);
@@ -314,12 +322,12 @@ void RoomClient::Handle(const ObjectCreated& m) {
   if (events.objectCreated) events.objectCreated(object);
 }
 
-void RoomClient::Handle(const ObjectDestroyed& m) {
+void RoomClient::Handle(const wire::ObjectDestroyed& m) {
   if (!room_ || room_->objects.erase(m.objectId) == 0) return;
   if (events.objectDestroyed) events.objectDestroyed(m.objectId);
 }
 
-void RoomClient::Handle(const ObjectStateRelay& m) {
+void RoomClient::Handle(const wire::ObjectStateRelay& m) {
   if (!room_) return;
   auto it = room_->objects.find(m.objectId);
   if (it == room_->objects.end()) return;
@@ -327,14 +335,15 @@ void RoomClient::Handle(const ObjectStateRelay& m) {
   if (events.state) events.state(StateUpdate{m.sender, m.objectId, m.pose});
 }
 
-void RoomClient::Handle(const SceneLoad& m) {
+void RoomClient::Handle(const wire::SceneLoad& m) {
   if (automaticallySyncScene && events.loadScene) events.loadScene(m.scene);
 }
 
-void RoomClient::Handle(const Redirect& m) {
+void RoomClient::Handle(const wire::Redirect& m) {
   redirect_ = PendingJoin{m.roomName, lastJoin_};
   if (!Connect(m.host, m.port, region_))
-    ReportJoinFailure(redirect_->operation, ErrorCode::RoomNotFound, "the room's service is unreachable");
+    ReportJoinFailure(redirect_->operation, wire::ErrorCode::RoomNotFound,
+                      "the room's service is unreachable");
 }
 
 }  // namespace wr

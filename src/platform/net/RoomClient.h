@@ -179,6 +179,7 @@ class RoomClient {
   void Handle(const wire::ObjectStateRelay& m);
   void Handle(const wire::SceneLoad& m);
   void Handle(const wire::Redirect& m);
+  bool StartJoin(wire::Operation operation);
   void ReportJoinFailure(wire::Operation operation, wire::ErrorCode code, const std::string& reason);
   void CloseConnection();
 

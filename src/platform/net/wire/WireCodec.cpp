@@ -12,9 +12,6 @@ enum class PropertyKind : std::uint8_t { Int = 0, Text = 1 };
 enum class ArgKind : std::uint8_t { Int = 0, Bool = 1, IntArray = 2 };
 }  // namespace wire_codec
 
-using wire_codec::ArgKind;
-using wire_codec::PropertyKind;
-
 void WireWriter::U16(std::uint16_t v) {
   Byte(static_cast<std::uint8_t>(v));
   Byte(static_cast<std::uint8_t>(v >> 8));
@@ -46,10 +43,10 @@ void WireWriter::Props(const Properties& properties) {
   for (std::size_t i = 0; i < count; ++i, ++it) {
     Text(it->first, kMaxPropertyKeyLength);
     if (const auto* number = std::get_if<std::int32_t>(&it->second)) {
-      Enum(PropertyKind::Int, PropertyKind::Text);
+      Enum(wire_codec::PropertyKind::Int, wire_codec::PropertyKind::Text);
       I32(*number);
     } else {
-      Enum(PropertyKind::Text, PropertyKind::Text);
+      Enum(wire_codec::PropertyKind::Text, wire_codec::PropertyKind::Text);
       Text(std::get<std::string>(it->second), kMaxPropertyTextLength);
     }
   }
@@ -61,15 +58,15 @@ void WireWriter::Args(const MessageArgs& args) {
   for (std::size_t i = 0; i < count; ++i) {
     const MessageArg& arg = args[i];
     if (const auto* number = std::get_if<std::int32_t>(&arg)) {
-      Enum(ArgKind::Int, ArgKind::IntArray);
+      Enum(wire_codec::ArgKind::Int, wire_codec::ArgKind::IntArray);
       I32(*number);
     } else if (const auto* flag = std::get_if<bool>(&arg)) {
-      Enum(ArgKind::Bool, ArgKind::IntArray);
+      Enum(wire_codec::ArgKind::Bool, wire_codec::ArgKind::IntArray);
       Bool(*flag);
     } else {
       const auto& values = std::get<std::vector<std::int32_t>>(arg);
       std::size_t length = std::min(values.size(), kMaxIntArrayLength);
-      Enum(ArgKind::IntArray, ArgKind::IntArray);
+      Enum(wire_codec::ArgKind::IntArray, wire_codec::ArgKind::IntArray);
       Byte(static_cast<std::uint8_t>(length));
       for (std::size_t v = 0; v < length; ++v) I32(values[v]);
     }
@@ -157,9 +154,9 @@ void WireReader::Props(Properties& properties) {
   for (std::uint8_t i = 0; i < count && ok_; ++i) {
     std::string key;
     Text(key, kMaxPropertyKeyLength);
-    PropertyKind kind{};
-    Enum(kind, PropertyKind::Text);
-    if (kind == PropertyKind::Int) {
+    wire_codec::PropertyKind kind{};
+    Enum(kind, wire_codec::PropertyKind::Text);
+    if (kind == wire_codec::PropertyKind::Int) {
       std::int32_t number = 0;
       I32(number);
       properties[key] = number;
@@ -187,13 +184,13 @@ void WireReader::Args(MessageArgs& args) {
   args.clear();
   if (count > kMaxArguments) Fail();
   for (std::uint8_t i = 0; i < count && ok_; ++i) {
-    ArgKind kind{};
-    Enum(kind, ArgKind::IntArray);
-    if (kind == ArgKind::Int) {
+    wire_codec::ArgKind kind{};
+    Enum(kind, wire_codec::ArgKind::IntArray);
+    if (kind == wire_codec::ArgKind::Int) {
       std::int32_t number = 0;
       I32(number);
       args.emplace_back(number);
-    } else if (kind == ArgKind::Bool) {
+    } else if (kind == wire_codec::ArgKind::Bool) {
       bool flag = false;
       Bool(flag);
       args.emplace_back(flag);

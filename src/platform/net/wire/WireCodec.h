@@ -13,6 +13,7 @@ namespace wr::wire {
 // (`Fields`), and the same description drives this writer and WireReader.
 class WireWriter {
  public:
+  WireWriter() { bytes_.reserve(64); }  // most packets fit, so they are built without regrowing
   void Byte(std::uint8_t v) { bytes_.push_back(v); }
   void Bool(bool v) { Byte(v ? 1 : 0); }
   void U16(std::uint16_t v);
