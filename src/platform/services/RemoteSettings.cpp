@@ -8,46 +8,51 @@
 
 namespace wr {
 namespace {
-struct State {
+struct RemoteSettingsState {
   std::string source;
   bool completed = false;
   FetchStatus status = FetchStatus::NotFetched;
   std::map<std::string, std::int64_t> fetched, active;
 };
-State& S() {
-  static State s;
+RemoteSettingsState& Remote() {
+  static RemoteSettingsState s;
   return s;
 }
 
-bool ReadSource(std::map<std::string, std::int64_t>& out) {
-  std::ifstream in(S().source);
-  if (!in) return false;
+std::optional<std::map<std::string, std::int64_t>> ReadRemoteSource() {
+  std::ifstream in(Remote().source, std::ios::binary);
+  if (!in) return std::nullopt;
   std::stringstream text;
   text << in.rdbuf();
-  auto j = nlohmann::json::parse(text.str(), nullptr, false);
-  if (j.is_discarded() || !j.is_object()) return false;
-  for (auto& [k, v] : j.items())
-    if (v.is_number_integer()) out[k] = v.get<std::int64_t>();
-  return true;
+  return RemoteSettings::Parse(text.str());
 }
 }  // namespace
 
-void RemoteSettings::SetSource(std::string path) { S().source = std::move(path); }
+std::optional<std::map<std::string, std::int64_t>> RemoteSettings::Parse(std::string_view text) {
+  auto j = nlohmann::json::parse(text, nullptr, false);
+  if (j.is_discarded() || !j.is_object()) return std::nullopt;
+  std::map<std::string, std::int64_t> values;
+  for (auto& [k, v] : j.items())
+    if (v.is_number_integer() && !(v.is_number_unsigned() && v.get<std::uint64_t>() > INT64_MAX))
+      values[k] = v.get<std::int64_t>();
+  return values;
+}
+
+void RemoteSettings::SetSource(std::string path) { Remote().source = std::move(path); }
 
 void RemoteSettings::FetchAsync(std::function<void()> onComplete) {
-  S().completed = false;
+  Remote().completed = false;
   RunOnMainLoop([onComplete = std::move(onComplete)] {
-    std::map<std::string, std::int64_t> values;
-    bool ok = !S().source.empty() && ReadSource(values);
-    S().status = ok ? FetchStatus::Success : FetchStatus::Failure;
-    if (ok) S().fetched = std::move(values);
-    S().completed = true;
+    auto values = Remote().source.empty() ? std::nullopt : ReadRemoteSource();
+    Remote().status = values ? FetchStatus::Success : FetchStatus::Failure;
+    if (values) Remote().fetched = std::move(*values);
+    Remote().completed = true;
     if (onComplete) onComplete();
   });
 }
 
-bool RemoteSettings::fetchCompleted() { return S().completed; }
-FetchStatus RemoteSettings::lastFetchStatus() { return S().status; }
+bool RemoteSettings::fetchCompleted() { return Remote().completed; }
+FetchStatus RemoteSettings::lastFetchStatus() { return Remote().status; }
 
 std::string RemoteSettings::StatusName(FetchStatus s) {
   switch (s) {
@@ -63,17 +68,17 @@ std::string RemoteSettings::StatusName(FetchStatus s) {
 
 void RemoteSettings::ActivateAsync(std::function<void()> onDone) {
   RunOnMainLoop([onDone = std::move(onDone)] {
-    S().active = S().fetched;
+    Remote().active = Remote().fetched;
     if (onDone) onDone();
   });
 }
 
 std::optional<std::int64_t> RemoteSettings::GetLong(const std::string& key) {
-  auto it = S().active.find(key);
-  if (it == S().active.end()) return std::nullopt;
+  auto it = Remote().active.find(key);
+  if (it == Remote().active.end()) return std::nullopt;
   return it->second;
 }
 
-void RemoteSettings::ResetForTests() { S() = State{}; }
+void RemoteSettings::ResetForTests() { Remote() = RemoteSettingsState{}; }
 
 }  // namespace wr
