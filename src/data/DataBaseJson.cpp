@@ -235,7 +235,7 @@ class SaveTreeReader {
 
 // What `saved` holds beyond `known` (the same tree as this build writes it): whole unknown
 // keys, and inside records and lists the unknown part of each, by position. List entries
-// keep their "id", so the unknown part goes back only to the entry it came from.
+// keep their "id" as read, so the unknown part goes back only to the entry it came from.
 ordered UnknownPart(const ordered& saved, const ordered& known) {
   if (saved.is_object() && known.is_object()) {
     ordered rest = ordered::object();
@@ -251,14 +251,13 @@ ordered UnknownPart(const ordered& saved, const ordered& known) {
   }
   if (saved.is_array() && known.is_array()) {
     ordered parts = ordered::array();
-    bool any = false;
     for (std::size_t i = 0; i < saved.size() && i < known.size(); ++i) {
       ordered part = UnknownPart(saved[i], known[i]);
-      if (!part.is_null() && saved[i].contains("id")) part["id"] = saved[i]["id"];
-      any = any || !part.is_null();
+      if (!part.is_null() && known[i].contains("id")) part["id"] = known[i]["id"];
       parts.push_back(std::move(part));
     }
-    return any ? parts : ordered();
+    while (!parts.empty() && parts.back().is_null()) parts.erase(parts.size() - 1);
+    return parts.empty() ? ordered() : parts;
   }
   return ordered();
 }

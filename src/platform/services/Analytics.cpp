@@ -31,8 +31,9 @@ void Analytics::LogEvent(const std::string& name) { Append(Line(name)); }
 
 void Analytics::LogEvent(const std::string& name, const Params& params) {
   nlohmann::ordered_json values = nlohmann::ordered_json::object();
-  for (const auto& [key, value] : params)
-    std::visit([&values, &key](const auto& v) { values[key] = v; }, value);
+  // clang 14 cannot capture a structured binding, so the pair is taken whole.
+  for (const auto& param : params)
+    std::visit([&values, &param](const auto& v) { values[param.first] = v; }, param.second);
   nlohmann::ordered_json line = Line(name);
   line["params"] = std::move(values);
   Append(std::move(line));
