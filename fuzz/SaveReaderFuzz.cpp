@@ -1,8 +1,9 @@
 // Arbitrary bytes as a save file: the reader must never crash; a tree it gives, once mended,
-// must survive a write and a second read unchanged and need no further mending.
+// must be written as a file that reads back to the same tree, needs no more mending and is
+// written again to the same bytes.
 #include <cstdint>
 #include <cstdlib>
-#include <nlohmann/json.hpp>
+#include <string>
 #include <string_view>
 
 #include "data/Catalogues.h"
@@ -10,12 +11,9 @@
 #include "data/SaveRepair.h"
 
 namespace {
-// Unknown keys come back in the order the writer put them, which may differ from the file's.
-bool SameTree(wr::DataBase a, wr::DataBase b) {
-  auto unknown = [](const std::string& text) {
-    return text.empty() ? nlohmann::json() : nlohmann::json::parse(text);
-  };
-  if (unknown(a.unknownKeys) != unknown(b.unknownKeys)) return false;
+// The unknown keys are compared as the bytes they are written to, since parts of them may
+// belong to list entries the mending dropped.
+bool SameKnownFields(wr::DataBase a, const wr::DataBase& b) {
   a.unknownKeys = b.unknownKeys;
   return a == b;
 }
@@ -29,8 +27,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   wr::SaveBounds bounds{wr::SkinCatalogue::Get().size(), wr::PetCatalogue::Get().size(),
                         wr::DailyQuestCatalogue::Get().size()};
   wr::RepairDatabase(*read.database, wr::DefaultDatabase::Get(), bounds);
-  wr::DatabaseReadResult again = wr::ReadDatabaseJson(wr::WriteDatabaseJson(*read.database));
-  if (!again.database || !again.problems.empty() || !SameTree(*again.database, *read.database)) std::abort();
+  std::string written = wr::WriteDatabaseJson(*read.database);
+  wr::DatabaseReadResult again = wr::ReadDatabaseJson(written);
+  if (!again.database || !again.problems.empty() || !SameKnownFields(*again.database, *read.database))
+    std::abort();
   if (!wr::RepairDatabase(*again.database, wr::DefaultDatabase::Get(), bounds).empty()) std::abort();
+  if (wr::WriteDatabaseJson(*again.database) != written) std::abort();
   return 0;
 }
