@@ -103,11 +103,10 @@ std::string Storage::PathOf(const std::string& fileName) { return (fs::path(Data
 std::string Storage::PrepareDataDir() {
   fs::path dir(DataDir());
   std::error_code ec;
+  if (IsTaken(dir.string()) && !fs::is_directory(dir, ec))
+    return "the data directory " + dir.string() + " is not a directory";
   fs::create_directories(dir, ec);
-  if (ec || !fs::is_directory(dir, ec)) {
-    return "the data directory " + dir.string() + " cannot be made" + (ec ? ": " + ec.message() : "") +
-           " (is a file in its place?)";
-  }
+  if (ec) return "the data directory " + dir.string() + " cannot be made: " + ec.message();
   std::string probe;
   int fd = CreateTemporary(dir, "write-check", probe);
   if (fd < 0) return Errno("the data directory " + dir.string() + " cannot be written");

@@ -98,10 +98,11 @@ TEST(Storage, PreparingTheDataDirectoryRemovesLeftoverTemporariesOnly) {
 TEST(Storage, ADataDirectoryThatCannotBeMadeIsRefused) {
   test::TempDataDir dir;
   ASSERT_EQ(Storage::WriteFileAtomic(dir.Path("file"), "x"), "");
-  for (const std::string& unusable : {dir.Path("file"), dir.Path("file/below")}) {
-    Storage::SetDataDir(unusable);
-    EXPECT_NE(Storage::PrepareDataDir().find("cannot be made"), std::string::npos) << unusable;
-  }
+  Storage::SetDataDir(dir.Path("file"));
+  EXPECT_EQ(Storage::PrepareDataDir(), "the data directory " + dir.Path("file") + " is not a directory");
+  Storage::SetDataDir(dir.Path("file/below"));
+  EXPECT_EQ(Storage::PrepareDataDir(),
+            "the data directory " + dir.Path("file/below") + " cannot be made: Not a directory");
   Storage::SetDataDir(dir.Path("new/deeper"));
   EXPECT_EQ(Storage::PrepareDataDir(), "");
   EXPECT_TRUE(std::filesystem::is_directory(dir.Path("new/deeper")));
