@@ -87,8 +87,8 @@ class SaveTreeReader {
 
   void Read(const ordered& j, std::int32_t& out) {
     if (j.is_number_unsigned()) {
-      out = Clamped(j.get<std::uint64_t>() > static_cast<std::uint64_t>(kInt32Max) ? kInt32Max
-                                                                                   : j.get<std::int64_t>());
+      std::uint64_t v = j.get<std::uint64_t>();
+      out = Clamped(v > static_cast<std::uint64_t>(kInt32Max) ? kInt32Max + 1 : static_cast<std::int64_t>(v));
     } else if (j.is_number_integer()) {
       out = Clamped(j.get<std::int64_t>());
     } else if (j.is_number_float()) {

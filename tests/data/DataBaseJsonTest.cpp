@@ -146,6 +146,7 @@ TEST(DataBaseJson, TextThatIsNoSaveFailsTheWholeRead) {
 
 // A value of the wrong type or range is named with its place; the rest of the tree is read.
 struct BadValueCase {
+  const char* name;
   const char* text;
   const char* problem;
   std::int32_t money;  // what the tree holds for money afterwards
@@ -166,25 +167,28 @@ TEST_P(DataBaseJsonBadValue, IsNamedAndTheRestIsKept) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, DataBaseJsonBadValue,
     ::testing::Values(
-        BadValueCase{R"({"playerInfo":{"gem":3,"money":"lots"}})",
+        BadValueCase{"TextForANumber", R"({"playerInfo":{"gem":3,"money":"lots"}})",
                      "playerInfo.money: expected a whole number", 0},
-        BadValueCase{R"({"playerInfo":{"gem":3,"money":1.5}})", "playerInfo.money: not a whole number", 1},
-        BadValueCase{R"({"playerInfo":{"gem":3,"money":2147483648}})",
+        BadValueCase{"Fraction", R"({"playerInfo":{"gem":3,"money":1.5}})",
+                     "playerInfo.money: not a whole number", 1},
+        BadValueCase{"PastTheTop", R"({"playerInfo":{"gem":3,"money":2147483648}})",
                      "playerInfo.money: above the 32-bit limit", 2147483647},
-        BadValueCase{R"({"playerInfo":{"gem":3,"money":18446744073709551615}})",
+        BadValueCase{"PastSixtyFourBits", R"({"playerInfo":{"gem":3,"money":18446744073709551615}})",
                      "playerInfo.money: above the 32-bit limit", 2147483647},
-        BadValueCase{R"({"playerInfo":{"gem":3,"money":-2147483649}})",
+        BadValueCase{"PastTheBottom", R"({"playerInfo":{"gem":3,"money":-2147483649}})",
                      "playerInfo.money: below the 32-bit limit", -2147483647 - 1},
-        BadValueCase{R"({"playerInfo":{"gem":3,"money":1e300}})", "playerInfo.money: not a whole number",
-                     2147483647},
-        BadValueCase{R"({"playerInfo":{"gem":3,"skinStates":{"id":1}}})",
+        BadValueCase{"HugeFraction", R"({"playerInfo":{"gem":3,"money":1e300}})",
+                     "playerInfo.money: not a whole number", 2147483647},
+        BadValueCase{"ObjectForAList", R"({"playerInfo":{"gem":3,"skinStates":{"id":1}}})",
                      "playerInfo.skinStates: expected an array", 0},
-        BadValueCase{R"({"playerInfo":{"gem":3,"questDataInfo":{"questDailyClaimed":[true,1]}}})",
+        BadValueCase{"NumberInAFlagList",
+                     R"({"playerInfo":{"gem":3,"questDataInfo":{"questDailyClaimed":[true,1]}}})",
                      "playerInfo.questDataInfo.questDailyClaimed[1]: expected true or false", 0},
-        BadValueCase{R"({"playerInfo":{"gem":3},"leaderboard":[{"namePlayer":7}]})",
+        BadValueCase{"NumberForAName", R"({"playerInfo":{"gem":3},"leaderboard":[{"namePlayer":7}]})",
                      "leaderboard[0].namePlayer: expected a text", 0},
-        BadValueCase{R"({"playerInfo":{"gem":3},"leaderboard":[5]})", "leaderboard[0]: expected an object",
-                     0}));
+        BadValueCase{"NumberForARow", R"({"playerInfo":{"gem":3},"leaderboard":[5]})",
+                     "leaderboard[0]: expected an object", 0}),
+    [](const ::testing::TestParamInfo<BadValueCase>& info) { return std::string(info.param.name); });
 
 TEST(DataBaseJson, NullReadsAsNoTreeWithoutError) {
   DatabaseReadResult read = ReadDatabaseJson("null");
