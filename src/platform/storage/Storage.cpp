@@ -40,7 +40,7 @@ std::string WriteAndSync(int fd, const std::string& text) {
   return "";
 }
 
-// A new, empty temporary beside `target`, hidden and marked as partial; -1 on failure.
+// A new, empty temporary for `fileName` in `dir`, hidden and marked as partial; -1 on failure.
 int CreateTemporary(const fs::path& dir, const std::string& fileName, std::string& path) {
   path = (dir / ("." + fileName + kPartialMark + "XXXXXX")).string();
   return ::mkstemp(path.data());
