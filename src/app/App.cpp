@@ -65,6 +65,11 @@ int RunApp(const AppOptions& options) {
     config.seeded = true;
   }
   if (!options.dataDir.empty()) Storage::SetDataDir(options.dataDir);
+  // A game that plays but cannot save would lose everything the player wins.
+  if (std::string error = Storage::PrepareDataDir(); !error.empty()) {
+    std::fprintf(stderr, "wobble: %s\n", error.c_str());
+    return 2;
+  }
   ServerSettings::SetCommandLineServer(options.server);
   AudioSession audio;
   Engine engine(config);

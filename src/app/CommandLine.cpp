@@ -93,6 +93,9 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
     }
   }
   if (o.rounds > 0 && !o.scene) r.error = "--rounds needs --scene";
+  // A run of rounds ends when the last round goes home, a moment no frame count names.
+  if (o.rounds > 0 && !o.screenshot.empty())
+    r.error = "--screenshot cannot be combined with --rounds; picture a round with --scene N --frames N";
   return r;
 }
 
@@ -105,7 +108,8 @@ const char* UsageText() {
          "  --autoplay         the local player is steered by the bot brain\n"
          "  --rounds K         with --scene: play K rounds, one JSON line per round\n"
          "  --frames N         quit after N frames\n"
-         "  --screenshot FILE  write a PNG of the last frame before quitting\n"
+         "  --screenshot FILE  write a PNG of the last frame before quitting (needs a window;\n"
+         "                     not with --rounds)\n"
          "  --server HOST:PORT the room service to use (else server_settings.json)\n"
          "  --demo             the developer scene (light, character, camera)\n";
 }

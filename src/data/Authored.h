@@ -37,12 +37,11 @@ class Authored {
   }
 };
 
-#define WR_AUTHORED_CONCAT_INNER(a, b) a##b
-#define WR_AUTHORED_CONCAT(a, b) WR_AUTHORED_CONCAT_INNER(a, b)
-#define WR_REGISTER_AUTHORED(Type, fn)                                            \
-  static const bool WR_AUTHORED_CONCAT(wrAuthoredRegistered_, __COUNTER__) = [] { \
-    Type::Register(fn);                                                           \
-    return true;                                                                  \
+// One registration per content type, so the type names the flag (unity builds join files).
+#define WR_REGISTER_AUTHORED(Type, fn)                 \
+  static const bool wrAuthoredRegistered_##Type = [] { \
+    Type::Register(fn);                                \
+    return true;                                       \
   }()
 
 }  // namespace wr

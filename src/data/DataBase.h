@@ -5,8 +5,9 @@
 
 namespace wr {
 
-// The save tree. Every field is saved, in declaration order, under its own name; a fresh
-// record holds zeros, false and empty texts, like a record read from an empty JSON object.
+// The save tree. Every field (but DataBase::unknownKeys) is saved, in declaration order, under
+// its own name; a fresh record holds zeros, false and empty texts, like a record read from an
+// empty JSON object.
 
 struct SkinState {
   std::int32_t id = 0;
@@ -84,6 +85,9 @@ struct playerInfo {
 struct DataBase {
   wr::playerInfo playerInfo;
   std::vector<Leaderboard> leaderboard;
+  // Keys of the file that this build does not know (a newer build's), as JSON text, so they
+  // are written back as they were. Empty when there are none.
+  std::string unknownKeys;
   bool operator==(const DataBase&) const = default;
 };
 

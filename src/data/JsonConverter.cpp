@@ -1,12 +1,20 @@
 #include "data/JsonConverter.h"
 
+#include "data/Catalogues.h"
 #include "data/DataBaseJson.h"
+#include "data/SaveRepair.h"
 #include "data/SkinData.h"
 #include "platform/core/Log.h"
 #include "platform/storage/Storage.h"
 
 namespace wr {
 namespace {
+// The first few problems name what was wrong; the rest are only counted.
+constexpr std::size_t kProblemsNamed = 4;
+
+SaveBounds CatalogueBounds() {
+  return {SkinCatalogue::Get().size(), PetCatalogue::Get().size(), DailyQuestCatalogue::Get().size()};
+}
 
 bool SameIds(const std::vector<SkinState>& a, const std::vector<SkinState>& b) {
   if (a.size() != b.size()) return false;
@@ -59,30 +67,58 @@ void JsonConverter::OnWriteJsonDatabase() {
   Log::Info(path);
 }
 
-void JsonConverter::KeepUnreadable(const std::string& path) {
-  std::string backup = path + kBackupSuffix;
-  std::string error = Storage::Move(path, backup);
-  if (error.empty())
-    Log::Info("kept the unreadable save as " + backup);
+void JsonConverter::StartFresh(const std::string& path, const std::string& why, bool isError) {
+  Storage::Kept kept = Storage::MoveAside(path, path + kBackupSuffix);
+  std::string line =
+      "the save " + path + " " + why + "; " +
+      (kept.error.empty() ? "kept it as " + kept.path : "could not keep it (" + kept.error + ")") +
+      " and started fresh";
+  if (isError)
+    Log::Error(line);
   else
-    Log::Warning("could not keep the unreadable save as " + backup + ": " + error);
+    Log::Warning(line);
+  if (initDataLeaderboard) initDataLeaderboard();
+}
+
+void JsonConverter::KeepAndMend(const std::string& path, const std::string& text,
+                                std::vector<std::string> problems) {
+  Storage::Kept kept = Storage::KeepCopy(path + kBackupSuffix, text);
+  std::string line = "repaired the save " + path + " (" + std::to_string(problems.size()) + " problems: ";
+  for (std::size_t i = 0; i < problems.size() && i < kProblemsNamed; ++i)
+    line += (i ? "; " : "") + problems[i];
+  line += problems.size() > kProblemsNamed ? "; ...)" : ")";
+  line += kept.error.empty() ? "; kept the original as " + kept.path
+                             : "; could not keep the original (" + kept.error + ")";
+  Log::Warning(line);
+  isMended_ = true;
 }
 
 Routine JsonConverter::OnReadJsonDatabase() {
   std::string path = DatabasePath();
-  if (!Storage::Exists(path)) {
+  if (!Storage::IsTaken(path)) {
     Log::Info("Createleaderboard");
     if (initDataLeaderboard) initDataLeaderboard();
     co_return;
   }
-  std::optional<std::string> text = Storage::ReadFile(path);
-  DatabaseReadResult read = text ? ReadDatabaseJson(*text) : DatabaseReadResult{{}, "cannot read " + path};
-  if (!read.error.empty()) Log::Error("the save " + path + " is unreadable: " + read.error);
-  if (!read.database) {
-    KeepUnreadable(path);
-    if (initDataLeaderboard) initDataLeaderboard();
+  std::optional<std::string> text = Storage::Exists(path) ? Storage::ReadFile(path) : std::nullopt;
+  if (!text) {
+    StartFresh(path, "is not a readable file", true);
     co_return;
   }
+  DatabaseReadResult read = ReadDatabaseJson(*text);
+  if (!read.error.empty()) {
+    StartFresh(path, "is unreadable (" + read.error + ")", true);
+    co_return;
+  }
+  if (!read.database || HoldsNoProgress(*read.database)) {
+    StartFresh(path, "holds no progress", false);
+    co_return;
+  }
+  std::vector<std::string> problems = std::move(read.problems);
+  for (std::string& mend : RepairDatabase(*read.database, DefaultDatabase::Get(), CatalogueBounds()))
+    problems.push_back(std::move(mend));
+  isMended_ = false;
+  if (!problems.empty()) KeepAndMend(path, *text, std::move(problems));
   newDatabase = std::move(read.database);
   co_await CheckDatabase();
 }
@@ -93,6 +129,9 @@ Routine JsonConverter::CheckDatabase() {
   if (!skinData || !newDatabase) co_return;
   MergeInto(*newDatabase, skinData->database);
   skinData->database = *newDatabase;
+  // A mended tree is written at once, so the next start reads it as it stands.
+  if (isMended_) OnWriteJsonDatabase();
+  isMended_ = false;
   co_await EndOfFrame();
   if (initGame) initGame();
 }

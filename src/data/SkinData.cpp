@@ -2,6 +2,7 @@
 
 #include "data/Catalogues.h"
 #include "data/JsonConverter.h"
+#include "data/SaturatingAdd.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 
@@ -36,25 +37,26 @@ void SkinData::Save() {
 }
 
 void SkinData::AddMoney(std::int32_t value, bool isUpdate) {
-  database.playerInfo.money += value;
+  database.playerInfo.money = SaturatingAdd(database.playerInfo.money, value);
   Save();
   Refresh(isUpdate, updateMoneyCounter);
 }
 
 void SkinData::AddGem(std::int32_t value, bool isUpdate) {
-  database.playerInfo.gem += value;
+  database.playerInfo.gem = SaturatingAdd(database.playerInfo.gem, value);
   Save();
   Refresh(isUpdate, updateGemCounter);
 }
 
 void SkinData::AddTicket(std::int32_t value, bool isUpdate) {
-  database.playerInfo.goldTicket += value;
+  database.playerInfo.goldTicket = SaturatingAdd(database.playerInfo.goldTicket, value);
   Save();
   Refresh(isUpdate, updateTicketCounter);
 }
 
 void SkinData::AddCrown(std::int32_t id) {
-  GetLeaderboard(id).score += 1;
+  std::int32_t& score = GetLeaderboard(id).score;
+  score = SaturatingAdd(score, 1);
   Save();
 }
 
@@ -92,29 +94,33 @@ void SkinData::ResetDataDailyQuest() {
 }
 
 void SkinData::AddQuestWonMatch(std::int32_t value) {
-  database.playerInfo.questDataInfo.dailyNumberOfMatchesWon += value;
+  database.playerInfo.questDataInfo.dailyNumberOfMatchesWon =
+      SaturatingAdd(database.playerInfo.questDataInfo.dailyNumberOfMatchesWon, value);
   Save();
 }
 
 void SkinData::AddQuestPunch(std::int32_t value) {
-  database.playerInfo.questDataInfo.dailyNumberOfPunch += value;
+  database.playerInfo.questDataInfo.dailyNumberOfPunch =
+      SaturatingAdd(database.playerInfo.questDataInfo.dailyNumberOfPunch, value);
   Save();
 }
 
 void SkinData::AddQuestPlayMatch(std::int32_t value) {
-  database.playerInfo.questDataInfo.dailyNumberOfMatches += value;
+  database.playerInfo.questDataInfo.dailyNumberOfMatches =
+      SaturatingAdd(database.playerInfo.questDataInfo.dailyNumberOfMatches, value);
   Save();
 }
 
 void SkinData::AddQuestPvp(std::int32_t value) {
-  database.playerInfo.questDataInfo.dailyNumberOfPvp += value;
+  database.playerInfo.questDataInfo.dailyNumberOfPvp =
+      SaturatingAdd(database.playerInfo.questDataInfo.dailyNumberOfPvp, value);
   Save();
 }
 
 void SkinData::AddTimePvpPlay() {
   std::int32_t& runs = database.playerInfo.playPvpTime;
   if (runs != 0 && sendEvent) sendEvent("PVP_Play_" + std::to_string(runs));
-  runs += 1;
+  runs = SaturatingAdd(runs, 1);
   Save();
 }
 

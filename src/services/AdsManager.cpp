@@ -2,9 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
-#include <nlohmann/json.hpp>
-#include <sstream>
 
 #include "platform/core/Log.h"
 #include "platform/services/AdService.h"
@@ -12,35 +9,6 @@
 #include "platform/services/RemoteSettings.h"
 
 namespace wr {
-
-AdsSettings AdsSettings::Load(const std::string& path) {
-  AdsSettings s;
-  std::ifstream in(path);
-  if (!in) return s;
-  std::stringstream text;
-  text << in.rdbuf();
-  auto j = nlohmann::json::parse(text.str(), nullptr, false);
-  if (j.is_discarded() || !j.is_object()) {
-    Log::Error("ad settings in " + path + " are not a JSON object; using defaults");
-    return s;
-  }
-  try {
-    s.sdkKey = j.value("sdkKey", s.sdkKey);
-    s.interAdsId = j.value("interAdsId", s.interAdsId);
-    s.rewardAdsId = j.value("rewardAdsId", s.rewardAdsId);
-    s.mediationName = j.value("mediationName", s.mediationName);
-    s.service.fill = j.value("fill", s.service.fill);
-    s.service.loadSeconds = j.value("loadSeconds", s.service.loadSeconds);
-    s.service.adSeconds = j.value("adSeconds", s.service.adSeconds);
-    s.service.gdprRegion = j.value("gdprRegion", s.service.gdprRegion);
-    s.service.revenuePerAd = j.value("revenuePerAd", s.service.revenuePerAd);
-  } catch (const nlohmann::json::exception& e) {
-    Log::Error("ad settings in " + path + " have a value of the wrong type (" + e.what() +
-               "); using defaults");
-    return AdsSettings{};
-  }
-  return s;
-}
 
 float AdsManager::RetryDelay(int attempt) { return std::pow(2.f, static_cast<float>(std::min(6, attempt))); }
 

@@ -9,20 +9,9 @@
 
 #include "platform/core/Component.h"
 #include "platform/services/AdService.h"
+#include "services/AdsSettings.h"
 
 namespace wr {
-
-// Settings of the ad and remote-settings services; values are ours, kept out of the code.
-// Read from "ads_settings.json" in the data directory when present.
-struct AdsSettings {
-  std::string sdkKey;
-  // The two ad units must differ: the service keeps one loaded ad per unit.
-  std::string interAdsId = "5f1e0c7a9b3d2e01";
-  std::string rewardAdsId = "5f1e0c7a9b3d2e02";
-  std::string mediationName = "OfflineMediation";
-  AdServiceSettings service;  // the ad stand-in: fill, load and ad lengths, consent region
-  static AdsSettings Load(const std::string& path);
-};
 
 // Loads and shows interstitial and rewarded ads, pays the reward the caller asked for, reports
 // revenue, runs the consent form and reads the remote settings. Lives on the persistent

@@ -7,7 +7,7 @@ namespace {
 
 TEST(CommandLineTest, ReadsEveryOption) {
   auto r = ParseCommandLine({"--headless", "--frames", "600", "--seed", "7", "--data-dir", "/tmp/d",
-                             "--scene", "12", "--rounds", "3", "--autoplay", "--screenshot", "a.png"});
+                             "--scene", "12", "--rounds", "3", "--autoplay"});
   ASSERT_EQ(r.error, "");
   EXPECT_TRUE(r.options.headless);
   EXPECT_TRUE(r.options.autoplay);
@@ -16,7 +16,7 @@ TEST(CommandLineTest, ReadsEveryOption) {
   EXPECT_EQ(r.options.dataDir, "/tmp/d");
   EXPECT_EQ(*r.options.scene, 12);
   EXPECT_EQ(r.options.rounds, 3);
-  EXPECT_EQ(r.options.screenshot, "a.png");
+  EXPECT_EQ(ParseCommandLine({"--screenshot", "a.png"}).options.screenshot, "a.png");
 }
 
 TEST(CommandLineTest, BadInputGivesOneClearError) {
@@ -33,6 +33,7 @@ TEST(CommandLineTest, BadInputGivesOneClearError) {
       {{"--scene", "-3"}, "--scene needs a scene number"},
       {{"--rounds", "0", "--scene", "1"}, "--rounds needs a whole number >= 1"},
       {{"--rounds", "2"}, "--rounds needs --scene"},
+      {{"--scene", "1", "--rounds", "2", "--screenshot", "a.png"}, "cannot be combined with --rounds"},
   };
   for (const auto& c : cases) {
     auto r = ParseCommandLine(c.args);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "data/Catalogues.h"
 #include "data/DataBaseJson.h"
 
@@ -83,37 +85,110 @@ TEST(DataBaseJson, ReadingToleratesOrderUnknownAndMissingKeys) {
       R"("playerInfo":{"money":9,"settingDatabase":{"isCheckFps":true},"skinStates":[{"isUnlock":true}],)"
       R"("questDataInfo":null}})");
   ASSERT_TRUE(read.database) << read.error;
+  EXPECT_TRUE(read.problems.empty());
   DataBase expected;
   expected.playerInfo.money = 9;
   expected.playerInfo.settingDatabase.isCheckFps = true;
   expected.playerInfo.skinStates = {{0, true}};
   expected.leaderboard = {{0, "A", 5}, {}};
-  EXPECT_EQ(*read.database, expected);
+  DataBase known = *read.database;
+  known.unknownKeys.clear();
+  EXPECT_EQ(known, expected);
   EXPECT_EQ(ReadDatabaseJson("{}").database, DataBase{});
 }
 
-TEST(DataBaseJson, UnusableTextFailsWholeRead) {
-  const char* cases[] = {
-      "",
-      "not json",
-      R"({"playerInfo":{"money":1})",
-      "[]",
-      "17",
-      R"({"playerInfo":{"money":"lots"}})",
-      R"({"playerInfo":{"money":1.5}})",
-      R"({"playerInfo":{"money":2147483648}})",
-      R"({"playerInfo":{"gem":-2147483649}})",
-      R"({"playerInfo":{"skinStates":{"id":1}}})",
-      R"({"playerInfo":{"questDataInfo":{"questDailyClaimed":[true,1]}}})",
-      R"({"leaderboard":[{"namePlayer":7}]})",
-      "{\"leaderboard\":[{\"namePlayer\":\"\xff\xfe\"}]}",
+// A newer build's keys, wherever they sit, survive a read and a write by this one.
+TEST(DataBaseJson, UnknownKeysAreWrittenBackWhereTheyWere) {
+  DataBase d = EveryFieldSet();
+  nlohmann::ordered_json newer = nlohmann::ordered_json::parse(WriteDatabaseJson(d));
+  newer["season"] = {{"pass", 3}, {"tiers", {1, 2}}};
+  newer["playerInfo"]["emotes"] = {"wave"};
+  newer["playerInfo"]["settingDatabase"]["haptics"] = true;
+  newer["playerInfo"]["skinStates"][2]["tint"] = "gold";
+  newer["leaderboard"][1]["country"] = "NZ";
+  DatabaseReadResult read = ReadDatabaseJson(newer.dump());
+  ASSERT_TRUE(read.database) << read.error;
+  DataBase known = *read.database;
+  known.unknownKeys.clear();
+  EXPECT_EQ(known, d);
+
+  read.database->playerInfo.money += 1;
+  auto written = nlohmann::ordered_json::parse(WriteDatabaseJson(*read.database));
+  newer["playerInfo"]["money"] = d.playerInfo.money + 1;
+  EXPECT_EQ(written, newer);
+}
+
+TEST(DataBaseJson, UnknownPartsOfAListEntryStayWithItsId) {
+  DatabaseReadResult read = ReadDatabaseJson(R"({"playerInfo":{"skinStates":[{"id":4,"tint":"amber"}]}})");
+  ASSERT_TRUE(read.database) << read.error;
+  read.database->playerInfo.skinStates = {{3, false}, {4, true}};
+  EXPECT_EQ(WriteDatabaseJson(*read.database).find("amber"), std::string::npos)
+      << "the entry at that place is another skin now";
+  read.database->playerInfo.skinStates = {{4, true}};
+  EXPECT_NE(WriteDatabaseJson(*read.database).find(R"({"id":4,"isUnlock":true,"tint":"amber"})"),
+            std::string::npos);
+}
+
+TEST(DataBaseJson, TextThatIsNoSaveFailsTheWholeRead) {
+  std::string deep = std::string(100, '[') + std::string(100, ']');
+  std::string deepInside = R"({"playerInfo":{"x":)" + deep + "}}";
+  const std::string cases[] = {
+      "",   "not json", R"({"playerInfo":{"money":1})",
+      "[]", "17",       "{\"leaderboard\":[{\"namePlayer\":\"\xff\xfe\"}]}",
+      deep, deepInside,
   };
-  for (const char* text : cases) {
+  for (const std::string& text : cases) {
     DatabaseReadResult read = ReadDatabaseJson(text);
     EXPECT_FALSE(read.database) << text;
     EXPECT_NE(read.error, "") << text;
   }
 }
+
+// A value of the wrong type or range is named with its place; the rest of the tree is read.
+struct BadValueCase {
+  const char* name;
+  const char* text;
+  const char* problem;
+  std::int32_t money;  // what the tree holds for money afterwards
+};
+
+class DataBaseJsonBadValue : public ::testing::TestWithParam<BadValueCase> {};
+
+TEST_P(DataBaseJsonBadValue, IsNamedAndTheRestIsKept) {
+  const BadValueCase& c = GetParam();
+  DatabaseReadResult read = ReadDatabaseJson(c.text);
+  ASSERT_TRUE(read.database) << read.error;
+  ASSERT_EQ(read.problems.size(), 1u);
+  EXPECT_EQ(read.problems[0], c.problem);
+  EXPECT_EQ(read.database->playerInfo.money, c.money);
+  EXPECT_EQ(read.database->playerInfo.gem, 3) << "the other fields are read";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DataBaseJsonBadValue,
+    ::testing::Values(
+        BadValueCase{"TextForANumber", R"({"playerInfo":{"gem":3,"money":"lots"}})",
+                     "playerInfo.money: expected a whole number", 0},
+        BadValueCase{"Fraction", R"({"playerInfo":{"gem":3,"money":1.5}})",
+                     "playerInfo.money: not a whole number", 1},
+        BadValueCase{"PastTheTop", R"({"playerInfo":{"gem":3,"money":2147483648}})",
+                     "playerInfo.money: above the 32-bit limit", 2147483647},
+        BadValueCase{"PastSixtyFourBits", R"({"playerInfo":{"gem":3,"money":18446744073709551615}})",
+                     "playerInfo.money: above the 32-bit limit", 2147483647},
+        BadValueCase{"PastTheBottom", R"({"playerInfo":{"gem":3,"money":-2147483649}})",
+                     "playerInfo.money: below the 32-bit limit", -2147483647 - 1},
+        BadValueCase{"HugeFraction", R"({"playerInfo":{"gem":3,"money":1e300}})",
+                     "playerInfo.money: not a whole number", 2147483647},
+        BadValueCase{"ObjectForAList", R"({"playerInfo":{"gem":3,"skinStates":{"id":1}}})",
+                     "playerInfo.skinStates: expected an array", 0},
+        BadValueCase{"NumberInAFlagList",
+                     R"({"playerInfo":{"gem":3,"questDataInfo":{"questDailyClaimed":[true,1]}}})",
+                     "playerInfo.questDataInfo.questDailyClaimed[1]: expected true or false", 0},
+        BadValueCase{"NumberForAName", R"({"playerInfo":{"gem":3},"leaderboard":[{"namePlayer":7}]})",
+                     "leaderboard[0].namePlayer: expected a text", 0},
+        BadValueCase{"NumberForARow", R"({"playerInfo":{"gem":3},"leaderboard":[5]})",
+                     "leaderboard[0]: expected an object", 0}),
+    [](const ::testing::TestParamInfo<BadValueCase>& info) { return std::string(info.param.name); });
 
 TEST(DataBaseJson, NullReadsAsNoTreeWithoutError) {
   DatabaseReadResult read = ReadDatabaseJson("null");

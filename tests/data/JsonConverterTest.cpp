@@ -50,18 +50,44 @@ TEST_F(JsonConverterTest, NoFileSeedsTheLeagueAndWritesIt) {
   EXPECT_EQ(FileText(), WriteDatabaseJson(DefaultDatabase::Get()));
 }
 
-TEST_F(JsonConverterTest, UnreadableFileIsKeptAsBackupAndReplacedOnce) {
+TEST_F(JsonConverterTest, UnreadableFileIsKeptBesideEarlierBackupsAndReplacedOnce) {
   ASSERT_EQ(Storage::WriteFileAtomic(path + ".bad", "older backup"), "");
   WriteFile("{\"playerInfo\":{\"money\":");
   Log::Capture cap;
   Read();
   EXPECT_EQ(cap.ErrorCount(), 1);
-  EXPECT_TRUE(cap.Contains(path + ".bad"));
+  EXPECT_TRUE(cap.Contains("kept it as " + path + ".bad.2 and started fresh"));
   EXPECT_EQ(seeded, 1);
   EXPECT_EQ(started, 1);
-  EXPECT_EQ(Storage::ReadFile(path + ".bad"), "{\"playerInfo\":{\"money\":");
+  EXPECT_EQ(Storage::ReadFile(path + ".bad"), "older backup");
+  EXPECT_EQ(Storage::ReadFile(path + ".bad.2"), "{\"playerInfo\":{\"money\":");
   EXPECT_EQ(FileText(), WriteDatabaseJson(DefaultDatabase::Get()));
   EXPECT_FALSE(store->newDatabase);
+}
+
+TEST_F(JsonConverterTest, MendedSaveIsCopiedInstalledAndWrittenOnce) {
+  DataBase saved = DefaultDatabase::Get();
+  saved.playerInfo.money = -40;
+  saved.playerInfo.gem = 12;
+  saved.leaderboard.resize(3);
+  std::string text = WriteDatabaseJson(saved);
+  WriteFile(text);
+  Log::Capture cap;
+  Read();
+  EXPECT_EQ(cap.Count("repaired the save " + path), 1);
+  EXPECT_TRUE(cap.Contains("kept the original as " + path + ".bad"));
+  EXPECT_EQ(Storage::ReadFile(path + ".bad"), text);
+  EXPECT_EQ(seeded, 0);
+  EXPECT_EQ(started, 1);
+  EXPECT_EQ(data->database.playerInfo.money, 0);
+  EXPECT_EQ(data->database.playerInfo.gem, 12);
+  EXPECT_EQ(data->database.leaderboard.size(), 250u);
+  EXPECT_EQ(FileText(), WriteDatabaseJson(data->database));
+
+  Log::Capture again;
+  Read();
+  EXPECT_EQ(again.Count("repaired"), 0) << "the written tree reads as it stands";
+  EXPECT_FALSE(Storage::Exists(path + ".bad.2"));
 }
 
 TEST_F(JsonConverterTest, NullSaveIsReplacedWithoutError) {
@@ -71,6 +97,11 @@ TEST_F(JsonConverterTest, NullSaveIsReplacedWithoutError) {
   EXPECT_EQ(cap.ErrorCount(), 0);
   EXPECT_EQ(seeded, 1);
   EXPECT_EQ(Storage::ReadFile(path + ".bad"), "null");
+  WriteFile("{}");
+  Read();
+  EXPECT_EQ(cap.ErrorCount(), 0);
+  EXPECT_EQ(seeded, 2) << "an empty object holds no progress either";
+  EXPECT_EQ(Storage::ReadFile(path + ".bad.2"), "{}");
 }
 
 TEST_F(JsonConverterTest, ValidSaveIsInstalledAtEndOfFrameAndNotRewritten) {

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <filesystem>
+#include <limits>
 
 #include "data/Catalogues.h"
 #include "data/DataBaseJson.h"
@@ -129,6 +130,32 @@ TEST_F(SkinDataTest, FailedWriteIsLoggedAndKeepsTheTree) {
   data->AddMoney(1, false);
   EXPECT_EQ(Saved().playerInfo.money, DefaultDatabase::Get().playerInfo.money + 6)
       << "the next write is whole";
+}
+
+// Balances and counters at the 32-bit top stay there rather than wrapping round to a debt.
+TEST_F(SkinDataTest, CountersStopAtTheThirtyTwoBitLimits) {
+  constexpr std::int32_t kTop = std::numeric_limits<std::int32_t>::max();
+  constexpr std::int32_t kBottom = std::numeric_limits<std::int32_t>::min();
+  playerInfo& p = data->database.playerInfo;
+  p.money = kTop - 1;
+  p.gem = kBottom + 1;
+  p.goldTicket = kTop;
+  p.playPvpTime = kTop;
+  p.questDataInfo.dailyNumberOfPunch = kTop;
+  data->database.leaderboard[3].score = kTop;
+  data->AddMoney(5, false);
+  data->AddGem(-5, false);
+  data->AddTicket(kTop, false);
+  data->AddTimePvpPlay();
+  data->AddQuestPunch(1);
+  data->AddCrown(3);
+  EXPECT_EQ(p.money, kTop);
+  EXPECT_EQ(p.gem, kBottom);
+  EXPECT_EQ(p.goldTicket, kTop);
+  EXPECT_EQ(p.playPvpTime, kTop);
+  EXPECT_EQ(p.questDataInfo.dailyNumberOfPunch, kTop);
+  EXPECT_EQ(data->database.leaderboard[3].score, kTop);
+  EXPECT_EQ(Saved().playerInfo.money, kTop);
 }
 
 }  // namespace

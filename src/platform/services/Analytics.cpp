@@ -31,8 +31,9 @@ void Analytics::LogEvent(const std::string& name) { Append(EventLine(name)); }
 
 void Analytics::LogEvent(const std::string& name, const Params& params) {
   nlohmann::ordered_json values = nlohmann::ordered_json::object();
-  for (const auto& entry : params)
-    std::visit([&values, &entry](const auto& v) { values[entry.first] = v; }, entry.second);
+  // clang 14 cannot capture a structured binding, so the pair is taken whole.
+  for (const auto& param : params)
+    std::visit([&values, &param](const auto& v) { values[param.first] = v; }, param.second);
   nlohmann::ordered_json line = EventLine(name);
   line["params"] = std::move(values);
   Append(std::move(line));

@@ -1,6 +1,7 @@
 #pragma once
 #include <ctime>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace wr {
@@ -23,6 +24,7 @@ struct ScheduledNotification {
 // JSON file (when a file is set), so a developer can see what a phone would show and when.
 class Notifications {
  public:
+  // Reads back the schedule kept in `path` (as a device keeps it across launches).
   static void SetScheduleFile(std::string path);
   static void CancelAllDisplayed();
   static void CancelAllScheduled();
@@ -31,6 +33,9 @@ class Notifications {
   static void Schedule(const ScheduledNotification& n);
   static const std::vector<ScheduledNotification>& scheduled();
   static const std::vector<NotificationChannel>& channels();
+  // The reminders of a schedule file; entries that are not whole reminders are skipped,
+  // text that is not a JSON array gives none and sets `error`.
+  static std::vector<ScheduledNotification> ParseSchedule(std::string_view text, std::string& error);
   static void ResetForTests();
 };
 

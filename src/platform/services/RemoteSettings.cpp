@@ -8,39 +8,44 @@
 
 namespace wr {
 namespace {
-struct RemoteState {
+struct RemoteSettingsState {
   std::string source;
   bool completed = false;
   FetchStatus status = FetchStatus::NotFetched;
   std::map<std::string, std::int64_t> fetched, active;
 };
-RemoteState& Remote() {
-  static RemoteState s;
+RemoteSettingsState& Remote() {
+  static RemoteSettingsState s;
   return s;
 }
 
-bool ReadSource(std::map<std::string, std::int64_t>& out) {
-  std::ifstream in(Remote().source);
-  if (!in) return false;
+std::optional<std::map<std::string, std::int64_t>> ReadRemoteSource() {
+  std::ifstream in(Remote().source, std::ios::binary);
+  if (!in) return std::nullopt;
   std::stringstream text;
   text << in.rdbuf();
-  auto j = nlohmann::json::parse(text.str(), nullptr, false);
-  if (j.is_discarded() || !j.is_object()) return false;
-  for (auto& [k, v] : j.items())
-    if (v.is_number_integer()) out[k] = v.get<std::int64_t>();
-  return true;
+  return RemoteSettings::Parse(text.str());
 }
 }  // namespace
+
+std::optional<std::map<std::string, std::int64_t>> RemoteSettings::Parse(std::string_view text) {
+  auto j = nlohmann::json::parse(text, nullptr, false);
+  if (j.is_discarded() || !j.is_object()) return std::nullopt;
+  std::map<std::string, std::int64_t> values;
+  for (auto& [k, v] : j.items())
+    if (v.is_number_integer() && !(v.is_number_unsigned() && v.get<std::uint64_t>() > INT64_MAX))
+      values[k] = v.get<std::int64_t>();
+  return values;
+}
 
 void RemoteSettings::SetSource(std::string path) { Remote().source = std::move(path); }
 
 void RemoteSettings::FetchAsync(std::function<void()> onComplete) {
   Remote().completed = false;
   RunOnMainLoop([onComplete = std::move(onComplete)] {
-    std::map<std::string, std::int64_t> values;
-    bool ok = !Remote().source.empty() && ReadSource(values);
-    Remote().status = ok ? FetchStatus::Success : FetchStatus::Failure;
-    if (ok) Remote().fetched = std::move(values);
+    auto values = Remote().source.empty() ? std::nullopt : ReadRemoteSource();
+    Remote().status = values ? FetchStatus::Success : FetchStatus::Failure;
+    if (values) Remote().fetched = std::move(*values);
     Remote().completed = true;
     if (onComplete) onComplete();
   });
@@ -74,6 +79,6 @@ std::optional<std::int64_t> RemoteSettings::GetLong(const std::string& key) {
   return it->second;
 }
 
-void RemoteSettings::ResetForTests() { Remote() = RemoteState{}; }
+void RemoteSettings::ResetForTests() { Remote() = RemoteSettingsState{}; }
 
 }  // namespace wr

@@ -4,6 +4,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace wr {
 
@@ -24,6 +25,9 @@ class RemoteSettings {
   static void ActivateAsync(std::function<void()> onDone);
   // A fetched-and-activated value; empty when the key is missing or not a whole number.
   static std::optional<std::int64_t> GetLong(const std::string& key);
+  // The whole numbers of a settings text (other values are skipped); nothing when the text
+  // is not a JSON object, which fails the fetch.
+  static std::optional<std::map<std::string, std::int64_t>> Parse(std::string_view text);
   static void ResetForTests();
 };
 

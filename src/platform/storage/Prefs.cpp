@@ -1,6 +1,5 @@
 #include "platform/storage/Prefs.h"
 
-#include <map>
 #include <nlohmann/json.hpp>
 #include <optional>
 
@@ -9,59 +8,68 @@
 
 namespace wr {
 namespace {
-constexpr const char* kFileName = "prefs.json";
+constexpr const char* kPrefsFileName = "prefs.json";
 
-std::optional<std::map<std::string, std::int64_t>>& Cache() {
+std::optional<std::map<std::string, std::int64_t>>& PrefsCache() {
   static std::optional<std::map<std::string, std::int64_t>> values;
   return values;
 }
 
-std::map<std::string, std::int64_t> ReadFile() {
-  std::map<std::string, std::int64_t> values;
-  std::string path = Storage::PathOf(kFileName);
+std::map<std::string, std::int64_t> ReadPrefsFile() {
+  std::string path = Storage::PathOf(kPrefsFileName);
   auto text = Storage::ReadFile(path);
-  if (!text) return values;
-  auto j = nlohmann::json::parse(*text, nullptr, false);
-  if (j.is_discarded() || !j.is_object()) {
-    Log::Error("preferences in " + path + " are not a JSON object; starting without them");
-    return values;
-  }
-  for (auto& [key, value] : j.items())
-    if (value.is_number_integer()) values[key] = value.get<std::int64_t>();
+  if (!text) return {};
+  std::string error;
+  auto values = Prefs::Parse(*text, error);
+  if (!error.empty())
+    Log::Error("preferences in " + path + " are not usable (" + error + "); starting without them");
   return values;
 }
 
-std::map<std::string, std::int64_t>& Values() {
-  if (!Cache()) Cache() = ReadFile();
-  return *Cache();
+std::map<std::string, std::int64_t>& PrefsValues() {
+  if (!PrefsCache()) PrefsCache() = ReadPrefsFile();
+  return *PrefsCache();
 }
 
-void Save() {
+void SavePrefsFile() {
   nlohmann::ordered_json j = nlohmann::ordered_json::object();
-  for (auto& [key, value] : Values()) j[key] = value;
-  std::string path = Storage::PathOf(kFileName);
+  for (auto& [key, value] : PrefsValues()) j[key] = value;
+  std::string path = Storage::PathOf(kPrefsFileName);
   std::string error =
       Storage::WriteFileAtomic(path, j.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
   if (!error.empty()) Log::Error("could not write the preferences to " + path + ": " + error);
 }
 }  // namespace
 
+std::map<std::string, std::int64_t> Prefs::Parse(std::string_view text, std::string& error) {
+  std::map<std::string, std::int64_t> values;
+  auto j = nlohmann::json::parse(text, nullptr, false);
+  if (j.is_discarded() || !j.is_object()) {
+    error = "not a JSON object";
+    return values;
+  }
+  for (auto& [key, value] : j.items())
+    if (value.is_number_integer() && !(value.is_number_unsigned() && value.get<std::uint64_t>() > INT64_MAX))
+      values[key] = value.get<std::int64_t>();
+  return values;
+}
+
 std::int64_t Prefs::GetInt(const std::string& key, std::int64_t defaultValue) {
-  auto it = Values().find(key);
-  return it == Values().end() ? defaultValue : it->second;
+  auto it = PrefsValues().find(key);
+  return it == PrefsValues().end() ? defaultValue : it->second;
 }
 
 void Prefs::SetInt(const std::string& key, std::int64_t value) {
-  Values()[key] = value;
-  Save();
+  PrefsValues()[key] = value;
+  SavePrefsFile();
 }
 
-bool Prefs::HasKey(const std::string& key) { return Values().count(key) > 0; }
+bool Prefs::HasKey(const std::string& key) { return PrefsValues().count(key) > 0; }
 
 void Prefs::DeleteKey(const std::string& key) {
-  if (Values().erase(key)) Save();
+  if (PrefsValues().erase(key)) SavePrefsFile();
 }
 
-void Prefs::Reload() { Cache().reset(); }
+void Prefs::Reload() { PrefsCache().reset(); }
 
 }  // namespace wr

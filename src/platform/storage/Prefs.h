@@ -1,6 +1,8 @@
 #pragma once
 #include <cstdint>
+#include <map>
 #include <string>
+#include <string_view>
 
 namespace wr {
 
@@ -14,6 +16,10 @@ class Prefs {
   static void DeleteKey(const std::string& key);
   // Forgets what is in memory, so the next use reads the file again (a new data directory).
   static void Reload();
+
+  // The preferences in the text of "prefs.json". Keys whose value is not a 64-bit whole
+  // number are skipped; text that is not a JSON object gives none and sets `error`.
+  static std::map<std::string, std::int64_t> Parse(std::string_view text, std::string& error);
 };
 
 }  // namespace wr

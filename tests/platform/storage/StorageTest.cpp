@@ -63,6 +63,51 @@ TEST(Storage, MissingFileReadsAsNothing) {
   EXPECT_FALSE(Storage::Remove(dir.Path("none")));
 }
 
+TEST(Storage, KeptCopiesNeverReplaceEarlierOnes) {
+  test::TempDataDir dir;
+  std::string base = dir.Path("save.bad");
+  EXPECT_EQ(Storage::KeepCopy(base, "first").path, base);
+  EXPECT_EQ(Storage::KeepCopy(base, "second").path, base + ".2");
+  ASSERT_EQ(Storage::WriteFileAtomic(dir.Path("save"), "third"), "");
+  EXPECT_EQ(Storage::MoveAside(dir.Path("save"), base).path, base + ".3");
+  EXPECT_EQ(Storage::ReadFile(base), "first");
+  EXPECT_EQ(Storage::ReadFile(base + ".2"), "second");
+  EXPECT_EQ(Storage::ReadFile(base + ".3"), "third");
+  EXPECT_FALSE(Storage::IsTaken(dir.Path("save")));
+}
+
+TEST(Storage, AFolderCanBeMovedAside) {
+  test::TempDataDir dir;
+  std::filesystem::create_directories(dir.Path("save/inside"));
+  Storage::Kept kept = Storage::MoveAside(dir.Path("save"), dir.Path("save.bad"));
+  EXPECT_EQ(kept.error, "");
+  EXPECT_TRUE(std::filesystem::is_directory(dir.Path("save.bad/inside")));
+}
+
+TEST(Storage, PreparingTheDataDirectoryRemovesLeftoverTemporariesOnly) {
+  test::TempDataDir dir;
+  ASSERT_EQ(Storage::WriteFileAtomic(dir.Path("database.txt"), "kept"), "");
+  ASSERT_EQ(Storage::WriteFileAtomic(dir.Path(".database.txt.partial-a1B2c3"), "cut short"), "");
+  ASSERT_EQ(Storage::WriteFileAtomic(dir.Path(".hidden"), "not ours to remove"), "");
+  EXPECT_EQ(Storage::PrepareDataDir(), "");
+  EXPECT_FALSE(Storage::IsTaken(dir.Path(".database.txt.partial-a1B2c3")));
+  EXPECT_EQ(Storage::ReadFile(dir.Path("database.txt")), "kept");
+  EXPECT_EQ(Storage::ReadFile(dir.Path(".hidden")), "not ours to remove");
+}
+
+TEST(Storage, ADataDirectoryThatCannotBeMadeIsRefused) {
+  test::TempDataDir dir;
+  ASSERT_EQ(Storage::WriteFileAtomic(dir.Path("file"), "x"), "");
+  Storage::SetDataDir(dir.Path("file"));
+  EXPECT_EQ(Storage::PrepareDataDir(), "the data directory " + dir.Path("file") + " is not a directory");
+  Storage::SetDataDir(dir.Path("file/below"));
+  EXPECT_EQ(Storage::PrepareDataDir(),
+            "the data directory " + dir.Path("file/below") + " cannot be made: Not a directory");
+  Storage::SetDataDir(dir.Path("new/deeper"));
+  EXPECT_EQ(Storage::PrepareDataDir(), "");
+  EXPECT_TRUE(std::filesystem::is_directory(dir.Path("new/deeper")));
+}
+
 TEST(Prefs, ValuesSurviveAReload) {
   test::TempDataDir dir;
   EXPECT_EQ(Prefs::GetInt("MAP_3", -1), -1);
@@ -82,6 +127,13 @@ TEST(Prefs, BrokenFileStartsEmpty) {
   Prefs::SetInt("MAP_1", 2);
   Prefs::Reload();
   EXPECT_EQ(Prefs::GetInt("MAP_1"), 2);
+}
+
+TEST(Prefs, OnlyWholeNumbersThatFitAreRead) {
+  std::string error;
+  auto values = Prefs::Parse(R"({"MAP_1":1,"MoveWin":"2","Big":18446744073709551615,"Half":0.5})", error);
+  EXPECT_EQ(error, "");
+  EXPECT_EQ(values, (std::map<std::string, std::int64_t>{{"MAP_1", 1}}));
 }
 
 }  // namespace
