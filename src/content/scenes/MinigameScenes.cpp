@@ -104,14 +104,14 @@ void RegisterMinigameScenes() {
                                                {MiniGameManager::kKnifeHit, "KNIFE_HIT"},
                                                {MiniGameManager::kSlotMachine, "SLOT_MACHINE"},
                                                {MiniGameManager::kTreasureHunt, "TREASURE_HUNT"}};
-  for (auto [slot, name] : games) {
-    SceneManager::Register(130 + slot, std::string("DEV_") + name,
-                           [slot] { BuildMinigameScene(slot, DemoStage::Shown); });
-  }
-  for (auto [slot, name] : games) {
-    SceneManager::Register(140 + slot, std::string("DEV_") + name + "_PLAY",
+  // Plain names rather than a structured binding: clang 14 cannot capture one.
+  for (const auto& game : games) {
+    const int slot = game.first;
+    const std::string name = game.second;
+    SceneManager::Register(130 + slot, "DEV_" + name, [slot] { BuildMinigameScene(slot, DemoStage::Shown); });
+    SceneManager::Register(140 + slot, "DEV_" + name + "_PLAY",
                            [slot] { BuildMinigameScene(slot, DemoStage::MidPlay); });
-    SceneManager::Register(150 + slot, std::string("DEV_") + name + "_RESULTS",
+    SceneManager::Register(150 + slot, "DEV_" + name + "_RESULTS",
                            [slot] { BuildMinigameScene(slot, DemoStage::Results); });
   }
   SceneManager::Register(123, "DEV_FORTUNE_WHEEL",
