@@ -297,6 +297,26 @@ TEST_F(RoomServiceTest, EmptyRoomLivesForItsTimeToLiveThenCloses) {
   EXPECT_TRUE(server.process.WaitForOutput("room closed eu/kept", std::chrono::seconds(1)));
 }
 
+TEST_F(RoomServiceTest, PerPeerLimitsAnswerWithTheirCodes) {
+  RecordingPeer a, b;
+  ASSERT_TRUE(a.ConnectTo(server.port));
+  ASSERT_TRUE(b.ConnectTo(server.port));
+  Create(a, "limits", RoomOptions{});
+  a.ClearJoinResults();
+  a.client.CreateRoom("second", RoomOptions{});  // one room at a time
+  ASSERT_TRUE(PumpUntil({&a}, [&] { return a.createFailure.has_value(); }));
+  EXPECT_EQ(a.createFailure, ErrorCode::AlreadyInRoom);
+  RoomOptions tooBig;
+  tooBig.maxPeers = 17;  // the service's default ceiling is 16
+  b.client.CreateRoom("big", tooBig);
+  ASSERT_TRUE(PumpUntil({&b}, [&] { return b.createFailure.has_value(); }));
+  EXPECT_EQ(b.createFailure, ErrorCode::InvalidRequest);
+  for (int i = 0; i < 33; ++i) a.client.CreateObject("Player", {});
+  ASSERT_TRUE(PumpUntil({&a}, [&] { return a.otherFailure.has_value(); }));
+  EXPECT_EQ(a.otherFailure, ErrorCode::ObjectLimitReached);
+  EXPECT_EQ(a.created.size(), 32u);
+}
+
 TEST_F(RoomServiceTest, DifferentVersionIsRefusedWithAMessage) {
   RecordingPeer old;
   old.client.appVersion = "0.9";
