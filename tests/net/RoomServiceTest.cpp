@@ -236,10 +236,16 @@ TEST_F(RoomServiceTest, StateStreamReachesTheOthersStampedWithTheOwner) {
   EXPECT_EQ(watcher.states.back().pose.rotation, pose.rotation);
   EXPECT_EQ(watcher.states.back().pose.animation, pose.animation);
   EXPECT_TRUE(owner.states.empty());  // the owner is not sent its own stream
-  // Someone else's object cannot be moved.
+  // Someone else's object can be neither moved nor removed; its owner can remove it.
   watcher.client.SendState(id, ObjectPose{});
-  PumpFor({&owner, &watcher}, std::chrono::milliseconds(100));
+  watcher.client.DestroyObject(id);
+  ASSERT_TRUE(PumpUntil({&owner, &watcher}, [&] { return watcher.otherFailure.has_value(); }));
+  EXPECT_EQ(watcher.otherFailure, ErrorCode::NotOwner);
   EXPECT_TRUE(owner.states.empty());
+  owner.client.DestroyObject(id);
+  ASSERT_TRUE(PumpUntil({&owner, &watcher}, [&] { return watcher.destroyed.size() == 1; }));
+  EXPECT_EQ(watcher.destroyed[0], id);
+  EXPECT_TRUE(watcher.client.room()->objects.empty());
 }
 
 TEST_F(RoomServiceTest, MessagesToAllRunOnTheSenderToOthersDoNot) {
