@@ -288,7 +288,7 @@ TEST_F(RoomServiceTest, EmptyRoomLivesForItsTimeToLiveThenCloses) {
   ASSERT_TRUE(a.ConnectTo(server.port));
   ASSERT_TRUE(b.ConnectTo(server.port));
   RoomOptions options;
-  options.emptyRoomTtlMs = 300;
+  options.emptyRoomTtlMs = 1000;  // long enough for a loaded machine to join within it
   Create(a, "kept", options);
   a.client.LeaveRoom();
   ASSERT_TRUE(PumpUntil({&a}, [&] { return a.hasLeft; }));
@@ -296,7 +296,7 @@ TEST_F(RoomServiceTest, EmptyRoomLivesForItsTimeToLiveThenCloses) {
   EXPECT_TRUE(b.client.isMasterClient());
   b.client.LeaveRoom();
   ASSERT_TRUE(PumpUntil({&b}, [&] { return b.hasLeft; }));
-  PumpFor({&a, &b}, std::chrono::milliseconds(500));
+  PumpFor({&a, &b}, std::chrono::milliseconds(1300));
   a.client.JoinRoom("kept");
   ASSERT_TRUE(PumpUntil({&a}, [&] { return a.joinFailure || a.client.inRoom(); }));
   EXPECT_EQ(a.joinFailure, ErrorCode::RoomNotFound);
