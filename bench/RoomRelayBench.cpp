@@ -246,6 +246,9 @@ class RelayLoad {
   // The service cuts off a connection that does not greet it within seconds.
   void OnConnected(SimPeer& peer) {
     peer.connected = true;
+    // ENet would thin out a peer's unreliable sends after the set-up's reliable burst; the
+    // measure is of the service, so the simulated peers send everything.
+    enet_peer_throttle_configure(peer.peer, 5000, 2, 0);
     if (service_ == Service::Rooms) SendTo(peer.peer, wire::Hello{"wobble-rumble", "1", "eu"}, true);
   }
 

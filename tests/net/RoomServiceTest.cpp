@@ -236,10 +236,16 @@ TEST_F(RoomServiceTest, StateStreamReachesTheOthersStampedWithTheOwner) {
   EXPECT_EQ(watcher.states.back().pose.rotation, pose.rotation);
   EXPECT_EQ(watcher.states.back().pose.animation, pose.animation);
   EXPECT_TRUE(owner.states.empty());  // the owner is not sent its own stream
-  // Someone else's object cannot be moved.
+  // Someone else's object can be neither moved nor removed; its owner can remove it.
   watcher.client.SendState(id, ObjectPose{});
-  PumpFor({&owner, &watcher}, std::chrono::milliseconds(100));
+  watcher.client.DestroyObject(id);
+  ASSERT_TRUE(PumpUntil({&owner, &watcher}, [&] { return watcher.otherFailure.has_value(); }));
+  EXPECT_EQ(watcher.otherFailure, ErrorCode::NotOwner);
   EXPECT_TRUE(owner.states.empty());
+  owner.client.DestroyObject(id);
+  ASSERT_TRUE(PumpUntil({&owner, &watcher}, [&] { return watcher.destroyed.size() == 1; }));
+  EXPECT_EQ(watcher.destroyed[0], id);
+  EXPECT_TRUE(watcher.client.room()->objects.empty());
 }
 
 TEST_F(RoomServiceTest, MessagesToAllRunOnTheSenderToOthersDoNot) {
@@ -282,7 +288,7 @@ TEST_F(RoomServiceTest, EmptyRoomLivesForItsTimeToLiveThenCloses) {
   ASSERT_TRUE(a.ConnectTo(server.port));
   ASSERT_TRUE(b.ConnectTo(server.port));
   RoomOptions options;
-  options.emptyRoomTtlMs = 300;
+  options.emptyRoomTtlMs = 1000;  // long enough for a loaded machine to join within it
   Create(a, "kept", options);
   a.client.LeaveRoom();
   ASSERT_TRUE(PumpUntil({&a}, [&] { return a.hasLeft; }));
@@ -290,11 +296,31 @@ TEST_F(RoomServiceTest, EmptyRoomLivesForItsTimeToLiveThenCloses) {
   EXPECT_TRUE(b.client.isMasterClient());
   b.client.LeaveRoom();
   ASSERT_TRUE(PumpUntil({&b}, [&] { return b.hasLeft; }));
-  PumpFor({&a, &b}, std::chrono::milliseconds(500));
+  PumpFor({&a, &b}, std::chrono::milliseconds(1300));
   a.client.JoinRoom("kept");
   ASSERT_TRUE(PumpUntil({&a}, [&] { return a.joinFailure || a.client.inRoom(); }));
   EXPECT_EQ(a.joinFailure, ErrorCode::RoomNotFound);
   EXPECT_TRUE(server.process.WaitForOutput("room closed eu/kept", std::chrono::seconds(1)));
+}
+
+TEST_F(RoomServiceTest, PerPeerLimitsAnswerWithTheirCodes) {
+  RecordingPeer a, b;
+  ASSERT_TRUE(a.ConnectTo(server.port));
+  ASSERT_TRUE(b.ConnectTo(server.port));
+  Create(a, "limits", RoomOptions{});
+  a.ClearJoinResults();
+  a.client.CreateRoom("second", RoomOptions{});  // one room at a time
+  ASSERT_TRUE(PumpUntil({&a}, [&] { return a.createFailure.has_value(); }));
+  EXPECT_EQ(a.createFailure, ErrorCode::AlreadyInRoom);
+  RoomOptions tooBig;
+  tooBig.maxPeers = 17;  // the service's default ceiling is 16
+  b.client.CreateRoom("big", tooBig);
+  ASSERT_TRUE(PumpUntil({&b}, [&] { return b.createFailure.has_value(); }));
+  EXPECT_EQ(b.createFailure, ErrorCode::InvalidRequest);
+  for (int i = 0; i < 33; ++i) a.client.CreateObject("Player", {});
+  ASSERT_TRUE(PumpUntil({&a}, [&] { return a.otherFailure.has_value(); }));
+  EXPECT_EQ(a.otherFailure, ErrorCode::ObjectLimitReached);
+  EXPECT_EQ(a.created.size(), 32u);
 }
 
 TEST_F(RoomServiceTest, DifferentVersionIsRefusedWithAMessage) {

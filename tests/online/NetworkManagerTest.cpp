@@ -38,9 +38,10 @@ class NetworkManagerTest : public EngineTest {
     EngineTest::SetUp();
     ASSERT_TRUE(server.Start()) << server.process.output();
     // The address comes from the data folder's settings, as in the game.
-    Storage::WriteFileAtomic(
-        Storage::PathOf("server_settings.json"),
-        R"({"defaultRegion": "eu", "regions": {"eu": "127.0.0.1:)" + std::to_string(server.port) + R"("}})");
+    Storage::WriteFileAtomic(Storage::PathOf("server_settings.json"),
+                             R"({"defaultRegion": "eu", "regions": {"eu": "127.0.0.1:)" +
+                                 std::to_string(server.port) + R"(", "us": "127.0.0.1:)" +
+                                 std::to_string(server.port) + R"("}})");
     network = GameObject::Create("NetworkManager")->AddComponent<NetworkManager>();
     network->screens.showDialog = [this](const std::string& text) { dialogs.push_back(text); };
     network->screens.openRoom = [this] { ++roomsOpened; };
@@ -171,6 +172,18 @@ TEST_F(NetworkManagerTest, LoggingInAgainWhileOnlineGoesOnToTheOnlineMap) {
   network->LoginToMaster();
   ASSERT_TRUE(RunUntil([&] { return network->client().inRoom(); }));
   EXPECT_EQ(IntProperty(*network->client().room(), StringNetWork::MAP_CODE), 13);
+}
+
+TEST_F(NetworkManagerTest, ChangingRegionConnectsThereAndCountsItsPlayers) {
+  RecordingPeer local;
+  ASSERT_TRUE(local.ConnectTo(server.port, "us"));
+  LogIn();
+  EXPECT_EQ(network->PlayersOnRegion(), 1u);  // alone in eu
+  network->ChangeRegion("us");
+  ASSERT_TRUE(
+      RunUntil([&] { return network->client().isConnected() && network->PlayersOnRegion() == 2; }, {&local}));
+  EXPECT_EQ(network->CurrentRegion(), "us");
+  EXPECT_EQ(network->client().region(), "us");
 }
 
 TEST_F(NetworkManagerTest, ReconnectLeavesTheRoomButStaysOnline) {

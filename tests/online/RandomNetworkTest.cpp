@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "online/RandomNetwork.h"
+#include "online/Regions.h"
 
 namespace wr::test {
 namespace random_network_test {
@@ -19,6 +20,13 @@ TEST(RandomNetworkTest, TheFirstDrawReadsTheSecondValueAndTheCursorWraps) {
   RandomNetwork other;
   for (int i = 0; i < 4; ++i) other.RandomCanddyBulletNumber();
   EXPECT_EQ(other.RandomCanddyBulletNumber(), sequences.RandomCanddyBulletNumber());
+}
+
+TEST(RegionsTest, PickerIndexOfACodeAndZeroForOthers) {
+  EXPECT_EQ(RegionIndex("asia"), 0);
+  EXPECT_EQ(RegionIndex("eu"), 1);
+  EXPECT_EQ(RegionIndex("us"), 6);
+  EXPECT_EQ(RegionIndex("moon"), 0);
 }
 
 }  // namespace random_network_test

@@ -125,10 +125,8 @@ class RoomClient {
   void JoinLobby();
   void CountPlayers();
   void SetNickname(const std::string& nickname);
-  const std::string& nickname() const { return nickname_; }
   // Merged into this peer's properties and published to its room.
   void SetPlayerProperties(const wire::Properties& properties);
-  const wire::Properties& playerProperties() const { return playerProperties_; }
 
   void CreateRoom(const std::string& name, const RoomOptions& options);
   void JoinRoom(const std::string& name);
