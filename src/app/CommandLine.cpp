@@ -49,6 +49,12 @@ const std::map<std::string, ValueSetter>& ValueOptions() {
          o.dataDir = v;
          return "";
        }},
+      {"--tap-log",
+       [](AppOptions& o, const std::string& v) -> std::string {
+         if (v.empty()) return "--tap-log needs a file name";
+         o.tapLog = v;
+         return "";
+       }},
       {"--screenshot",
        [](AppOptions& o, const std::string& v) -> std::string {
          if (v.empty()) return "--screenshot needs a file name";
@@ -100,7 +106,8 @@ const char* UsageText() {
          "  --rounds K         with --scene: play K rounds, one JSON line per round\n"
          "  --frames N         quit after N frames\n"
          "  --screenshot FILE  write a PNG of the last frame before quitting\n"
-         "  --demo             the developer scene (light, character, camera)\n";
+         "  --demo             the developer scene (light, character, camera)\n"
+         "  --tap-log FILE     keep FILE listing the buttons on screen (for window scripts)\n";
 }
 
 }  // namespace wr

@@ -18,6 +18,7 @@ struct AppOptions {
   int rounds = 0;
   std::string dataDir;
   std::string screenshot;
+  std::string tapLog;
 };
 
 struct ParseResult {

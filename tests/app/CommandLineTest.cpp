@@ -7,7 +7,8 @@ namespace {
 
 TEST(CommandLineTest, ReadsEveryOption) {
   auto r = ParseCommandLine({"--headless", "--frames", "600", "--seed", "7", "--data-dir", "/tmp/d",
-                             "--scene", "12", "--rounds", "3", "--autoplay", "--screenshot", "a.png"});
+                             "--scene", "12", "--rounds", "3", "--autoplay", "--screenshot", "a.png",
+                             "--tap-log", "taps.txt"});
   ASSERT_EQ(r.error, "");
   EXPECT_TRUE(r.options.headless);
   EXPECT_TRUE(r.options.autoplay);
@@ -17,6 +18,7 @@ TEST(CommandLineTest, ReadsEveryOption) {
   EXPECT_EQ(*r.options.scene, 12);
   EXPECT_EQ(r.options.rounds, 3);
   EXPECT_EQ(r.options.screenshot, "a.png");
+  EXPECT_EQ(r.options.tapLog, "taps.txt");
 }
 
 TEST(CommandLineTest, BadInputGivesOneClearError) {
