@@ -36,6 +36,7 @@ class MatchServices {
   virtual int SelectedPet() const = 0;
   virtual int SkinCount() const = 0;
   virtual bool IsSoundEffectOn() const = 0;
+  virtual bool IsDisplayNameOn() const = 0;  // the "show names" setting
   virtual bool IsPCGame() const = 0;
   virtual int TutorialStep() const = 0;
   virtual DebugSwitches Debug() const = 0;

@@ -50,6 +50,7 @@ int StageMatchServices::SelectedSkin() const { return Progress(Stage()).skinSell
 int StageMatchServices::SelectedPet() const { return Progress(Stage()).petSellectedId; }
 int StageMatchServices::SkinCount() const { return static_cast<int>(Save(Stage()).skinInfos.size()); }
 bool StageMatchServices::IsSoundEffectOn() const { return StageManager::IsSoundEffectOn(); }
+bool StageMatchServices::IsDisplayNameOn() const { return Progress(Stage()).settingDatabase.isDisplayName; }
 bool StageMatchServices::IsPCGame() const { return Stage().isPCGame; }
 MatchServices::DebugSwitches StageMatchServices::Debug() const {
   const DebugManager* debug = Stage().debugManager.get();

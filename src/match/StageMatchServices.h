@@ -18,6 +18,7 @@ class StageMatchServices : public MatchServices {
   int SelectedPet() const override;
   int SkinCount() const override;
   bool IsSoundEffectOn() const override;
+  bool IsDisplayNameOn() const override;
   bool IsPCGame() const override;
   DebugSwitches Debug() const override;
   int TutorialStep() const override;

@@ -19,7 +19,7 @@ class FakeMatchServices : public MatchServices {
   int cacheResets = 0, commits = 0, bgmStops = 0, homeLoads = 0;
   int step = 13;
   DebugSwitches debug;
-  bool soundOn = true, pc = true;
+  bool soundOn = true, pc = true, namesOn = true;
   std::map<std::string, int, std::less<>> prefs;
   std::vector<int> sounds;
   std::vector<std::string> events;
@@ -36,6 +36,7 @@ class FakeMatchServices : public MatchServices {
   int SelectedPet() const override { return 0; }
   int SkinCount() const override { return 20; }
   bool IsSoundEffectOn() const override { return soundOn; }
+  bool IsDisplayNameOn() const override { return namesOn; }
   bool IsPCGame() const override { return pc; }
   int TutorialStep() const override { return step; }
   DebugSwitches Debug() const override { return debug; }
