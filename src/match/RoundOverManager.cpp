@@ -3,6 +3,8 @@
 #include "match/GameManager.h"
 #include "match/MatchServices.h"
 #include "match/QuitPopup.h"
+#include "match/RoundEndReason.h"
+#include "match/TimeRoundManager.h"
 #include "match/UIManager.h"
 #include "match/WinLandController.h"
 #include "platform/core/GameObject.h"
@@ -12,6 +14,12 @@
 #include "platform/tween/UiTweens.h"
 
 namespace wr {
+namespace {
+bool ClockRanOut(const GameManager& gm) {
+  const TimeRoundManager* clock = gm.timeRoundManager();
+  return clock && clock->isTimeActive && clock->time <= 0;
+}
+}  // namespace
 
 Routine RoundOverManager::ShowBanner(bool eliminated) {
   GameManager* gm = GameManager::Instance;
@@ -36,6 +44,8 @@ Routine RoundOverManager::ShowBanner(bool eliminated) {
     if (banner) banner->color = this->eliminated.bannerColor;
     if (textSprite) textSprite->text = this->eliminated.text;
   }
+  if (reasonText)
+    reasonText->text = RoundEndReason(eliminated, ClockRanOut(*gm), gm->winRule, earlyEndReason);
   OpenBanner();
   co_await WaitSeconds(3);
   CloseBanner();

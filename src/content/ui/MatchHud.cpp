@@ -242,9 +242,13 @@ void BuildRoundOverBanner(UIManager& ui, RectTransform* canvas) {
   RectTransform* textRect = Rect("Headline", canvas, {0, 60}, {1500, 220});
   Text* headline = Caption(textRect, "ROUND OVER!", 150, kGold);
   headline->outlineWidth = 12;
+  // The reason rides on the headline, so it pops in and out with it.
+  Text* reason = Caption(Rect("Reason", textRect, {0, -150}, {1500, 90}), "", 64, kWhite);
+  reason->outlineWidth = 6;
   headline->gameObject().SetActive(false);
   manager->banner = ribbon;
   manager->textSprite = headline;
+  manager->reasonText = reason;
   ui.roundOverManager = manager;
 }
 
@@ -337,12 +341,18 @@ std::string GoalText(WinRule rule) {
   return {};
 }
 
-// Fills its label with the goal of the scene's map once the match has applied its rule.
+// Fills its label with the goal of the scene's map once the match has applied its rule: the
+// map's own words when it gave them, else its win rule's.
 class MapGoalText : public Component {
  public:
   Ref<Text> label;
+  std::string mapGoal;
   void Start() override {
-    if (label && GameManager::Instance) label->text = GoalText(GameManager::Instance->winRule);
+    if (!label) return;
+    if (!mapGoal.empty())
+      label->text = mapGoal;
+    else if (GameManager::Instance)
+      label->text = GoalText(GameManager::Instance->winRule);
   }
 };
 
@@ -436,9 +446,28 @@ void BuildMatchCanvas(GameObject& root) {
 
 WR_REGISTER_TEMPLATE("MatchCanvas", BuildMatchCanvas);
 
-void matchhud::AddHelpPage(const std::string& name, std::uint32_t icon, const std::string& text) {
+namespace {
+UIManager* SceneMatchUi() {
   GameObject* canvas = GameObject::Find("/Canvas");
-  UIManager* ui = canvas ? canvas->GetComponent<UIManager>() : nullptr;
+  return canvas ? canvas->GetComponent<UIManager>() : nullptr;
+}
+}  // namespace
+
+void matchhud::SetGoal(const std::string& goal) {
+  if (GameObject* canvas = GameObject::Find("/Canvas"))
+    for (MapGoalText* text : canvas->GetComponentsInChildren<MapGoalText>(true)) {
+      text->mapGoal = goal;
+      if (text->label) text->label->text = goal;
+    }
+}
+
+void matchhud::SetEarlyEndReason(const std::string& reason) {
+  UIManager* ui = SceneMatchUi();
+  if (ui && ui->roundOverManager) ui->roundOverManager->earlyEndReason = reason;
+}
+
+void matchhud::AddHelpPage(const std::string& name, std::uint32_t icon, const std::string& text) {
+  UIManager* ui = SceneMatchUi();
   TutorialManager* tutorial = ui ? ui->tutorialManager.get() : nullptr;
   if (!tutorial || tutorial->tutorialInfo.empty() || !tutorial->tutorialInfo.back().imageTut) return;
   std::vector<TutorialInfo>& pages = tutorial->tutorialInfo;
