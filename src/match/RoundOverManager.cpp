@@ -87,7 +87,9 @@ void RoundOverManager::OpenBanner() {
   banner->fillAmount = 0;
   if (textSprite) textSprite->gameObject().SetActive(false);
   Ref<Text> text = textSprite;
-  Tweens::Fill(*banner, 1, 0.2f).OnComplete([text] {
+  Ref<Text> reason = reasonText;
+  Tweens::Fill(*banner, 1, 0.2f).OnComplete([text, reason] {
+    if (reason) reason->gameObject().SetActive(true);
     if (!text) return;
     text->gameObject().SetActive(true);
     text->transform().SetLocalScale(vec3::zero);
@@ -96,6 +98,7 @@ void RoundOverManager::OpenBanner() {
 }
 
 void RoundOverManager::CloseBanner() {
+  if (reasonText) reasonText->gameObject().SetActive(false);
   if (!banner) return;
   Ref<Image> back = banner;
   auto empty = [back] {

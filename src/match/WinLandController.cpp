@@ -94,7 +94,6 @@ void WinLandController::ShowFigure(const std::string& name, int skinId, Vec4 nam
 
 void WinLandController::ShowWinner(const std::string& name, int skinId, int idDatabase, bool isLocalPlayer) {
   winnerName = name;
-  figureIsPlayer = isLocalPlayer;
   ShowFigure(name, skinId, isLocalPlayer ? kHighlightColor : Vec4(1, 1, 1, 1));
   if (isLocalPlayer) isPlayerWin = true;
   if (MatchServices::Installed()) MatchServices::Get().AddCrown(idDatabase);
@@ -138,12 +137,8 @@ void WinLandController::OnWin() {
   if (playerView.animator) playerView.animator->SetBool("Victory", true);
 }
 
-// A rival who won keeps the podium with the crown; only the player's own figure slumps.
+// Whoever the figure shows, a lost round shows it without the crown, slumped.
 void WinLandController::OnLose() {
-  if (!figureIsPlayer) {
-    if (playerView.animator) playerView.animator->SetBool("Victory", true);
-    return;
-  }
   if (playerView.crown) playerView.crown->SetActive(false);
   if (playerView.animator) playerView.animator->SetBool("Lose", true);
 }

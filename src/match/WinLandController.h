@@ -34,8 +34,7 @@ class WinLandController : public Component {
   Ref<GameObject> fxTicket;
   Ref<GameObject> fxConfetti;
   bool isShown = false;
-  std::string winnerName;      // empty when the rule crowned nobody
-  bool figureIsPlayer = true;  // the figure shows the local player, not a winning rival
+  std::string winnerName;  // empty when the rule crowned nobody
 
   void SetWinRule(WinRule rule);
   // The round is over: decide, show and report the result (once).

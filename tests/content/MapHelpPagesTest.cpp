@@ -76,6 +76,18 @@ TEST_P(MapHelpPagesTest, TheOpeningSaysTheGoalAndEveryButtonTheMapShows) {
   EXPECT_EQ(ui->roundOverManager->earlyEndReason, map.earlyEndReason);
 }
 
+TEST_P(MapHelpPagesTest, AnEarlyEndSaysWhyUnderTheBannerThenMakesWayForTheResult) {
+  RoundOverManager& over = *ui->roundOverManager;
+  over.StartRoutine(over.ShowBanner(false));
+  Frames(60);
+  ASSERT_TRUE(over.reasonText->gameObject().activeInHierarchy());
+  const std::string expected =
+      GetParam().earlyEndReason.empty() ? "Only one is left standing!" : GetParam().earlyEndReason;
+  EXPECT_EQ(over.reasonText->text, expected);
+  Frames(60 * 3);
+  EXPECT_FALSE(over.reasonText->gameObject().activeInHierarchy());
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Maps, MapHelpPagesTest,
     ::testing::Values(MapHelp{1, "Catch critters and carry them to the cage!", "carry it into the cage",

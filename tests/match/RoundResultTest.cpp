@@ -9,6 +9,8 @@
 #include "match/UIManager.h"
 #include "match/WinLandController.h"
 #include "match/support/MatchFixture.h"
+#include "platform/anim/Animator.h"
+#include "platform/anim/AnimatorController.h"
 #include "progression/QuestShowEndGame.h"
 
 namespace wr {
@@ -68,6 +70,23 @@ TEST_F(RoundEndTest, AFinishedRoundCommitsTheQuestsOnceAndCrownsTheWinner) {
   Frames(60 * 5);
   EXPECT_EQ(services.homeLoads, 1);
   EXPECT_EQ(services.commits, 1);
+}
+
+TEST_F(RoundEndTest, WhenARivalWinsTheFigureSlumpsWithItsCrownHidden) {
+  WinLandController& stage = *gm->winLandController;
+  stage.playerView.crown = GameObject::Create("Crown", &stage.transform());
+  auto pose = std::make_shared<AnimatorController>(
+      std::vector<AnimatorParameter>{{"Lose", AnimatorParameterType::Bool},
+                                     {"Victory", AnimatorParameterType::Bool}},
+      std::vector<AnimatorLayer>{{"Base", 1, {{"Idle", nullptr}}, {}}});
+  stage.playerView.animator = stage.gameObject().AddComponent<Animator>(pose);
+  ui->scoreShowManager->UpdateScore(6, 4);
+  gm->OnRoundOver(false);
+  Frames(60 * 6);
+  ASSERT_EQ(stage.winnerName, "Rival6");
+  EXPECT_FALSE(stage.playerView.crown->activeSelf());
+  EXPECT_TRUE(stage.playerView.animator->GetBool("Lose"));
+  EXPECT_FALSE(stage.playerView.animator->GetBool("Victory"));
 }
 
 TEST_F(RoundEndTest, TheBoardLeaderWinsForThePlayerToo) {

@@ -242,9 +242,9 @@ void BuildRoundOverBanner(UIManager& ui, RectTransform* canvas) {
   RectTransform* textRect = Rect("Headline", canvas, {0, 60}, {1500, 220});
   Text* headline = Caption(textRect, "ROUND OVER!", 150, kGold);
   headline->outlineWidth = 12;
-  // The reason rides on the headline, so it pops in and out with it.
-  Text* reason = Caption(Rect("Reason", textRect, {0, -150}, {1500, 90}), "", 64, kWhite);
+  Text* reason = Caption(Rect("Reason", canvas, {0, -90}, {1500, 90}), "", 64, kWhite);
   reason->outlineWidth = 6;
+  reason->gameObject().SetActive(false);
   headline->gameObject().SetActive(false);
   manager->banner = ribbon;
   manager->textSprite = headline;
