@@ -1,5 +1,6 @@
 #include "match/WinLandController.h"
 
+#include <algorithm>
 #include <exception>
 
 #include "match/GameManager.h"
@@ -16,10 +17,12 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scenes.h"
+#include "platform/tween/Tweens.h"
 #include "progression/QuestShowEndGame.h"
 
 namespace wr {
 namespace {
+constexpr float kPlacingCountSeconds = 1.2f;
 UIManager* Ui() { return GameManager::Instance ? GameManager::Instance->uiManager.get() : nullptr; }
 ScoreShowManager* Board() { return Ui() ? Ui()->scoreShowManager.get() : nullptr; }
 }  // namespace
@@ -39,6 +42,7 @@ void WinLandController::Show(bool roundEliminated) {
   CheckPlayerWin(roundEliminated);
   ShowWinnerByRule();
   if (UIManager* ui = Ui(); ui && ui->winnerBanner) ui->winnerBanner->ShowBanner(isPlayerWin);
+  ShowPlacing();
   try {
     if (UIManager* ui = Ui(); ui && ui->questShowEndGame) ui->questShowEndGame->Init();
   } catch (const std::exception& e) {
@@ -71,6 +75,23 @@ void WinLandController::CheckPlayerWin(bool roundEliminated) {
     ShowFigure(gm->player->playerInfo.botName, gm->player->playerInfo.skinId, {1, 1, 1, 1});
   }
   if (isPlayerWin && MatchServices::Installed()) MatchServices::Get().AddMatchWon();
+}
+
+void WinLandController::ShowPlacing() {
+  UIManager* ui = Ui();
+  GameManager* gm = GameManager::Instance;
+  if (!ui || !ui->placingText || !gm) return;
+  ScoreShowManager* board = Board();
+  int place = isPlayerWin ? 1 : (isBestScorePlayer && board ? board->newRankPlayer : 0);
+  if (place <= 0) return;
+  Text& text = *ui->placingText;
+  text.gameObject().SetActive(true);
+  int field = std::max(place, static_cast<int>(gm->playerList.size()));
+  text.text = "#" + std::to_string(field);
+  Ref<Text> label = &text;
+  Tweens::Counter(field, place, kPlacingCountSeconds, [label](int v) {
+    if (label) label->text = "#" + std::to_string(v);
+  }).SetTarget(text, &text);
 }
 
 void WinLandController::ShowWinnerByRule() {

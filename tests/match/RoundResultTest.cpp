@@ -11,6 +11,7 @@
 #include "match/support/MatchFixture.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/AnimatorController.h"
+#include "platform/ui/Text.h"
 #include "progression/QuestShowEndGame.h"
 
 namespace wr {
@@ -87,6 +88,20 @@ TEST_F(RoundEndTest, WhenARivalWinsTheFigureSlumpsWithItsCrownHidden) {
   EXPECT_FALSE(stage.playerView.crown->activeSelf());
   EXPECT_TRUE(stage.playerView.animator->GetBool("Lose"));
   EXPECT_FALSE(stage.playerView.animator->GetBool("Victory"));
+}
+
+TEST_F(RoundEndTest, TheResultCountsThePlayersPlaceDownFromTheBackOfTheField) {
+  GameObject* placing = GameObject::Create("Placing");
+  ui->placingText = placing->AddComponent<Text>();
+  placing->SetActive(false);
+  ui->scoreShowManager->UpdateScore(6, 4);
+  ui->scoreShowManager->UpdateScore(249, 2);
+  gm->OnRoundOver(false);
+  Frames(60 * 5 + 2);
+  ASSERT_TRUE(placing->activeSelf());
+  EXPECT_GT(std::stoi(ui->placingText->text.substr(1)), 10) << "the count starts at the back";
+  Frames(90);
+  EXPECT_EQ(ui->placingText->text, "#2") << "second behind Rival6";
 }
 
 TEST_F(RoundEndTest, TheBoardLeaderWinsForThePlayerToo) {

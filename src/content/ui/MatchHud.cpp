@@ -293,6 +293,14 @@ void BuildQuestList(UIManager& ui, RectTransform* canvas) {
   for (int i = 0; i < kQuestLines; ++i) quests->lines.emplace_back(QuestLine(list, i));
   list->gameObject().SetActive(false);
   ui.questShowEndGame = quests;
+
+  // The result stage's place: the title rides on the number, so one switch shows both.
+  RectTransform* placing = Pinned("Placing", canvas, {0, 0.5f}, {300, 20}, {420, 180});
+  Text* place = Caption(placing, "", 150, kWhite);
+  place->outlineWidth = 10;
+  Caption(Rect("Title", placing, {0, 120}, {400, 60}), "YOUR PLACE", 44, kGold);
+  placing->gameObject().SetActive(false);
+  ui.placingText = place;
 }
 
 Button* PopupChoice(RectTransform* panel, const std::string& label, Vec2 pos, Vec4 color) {
