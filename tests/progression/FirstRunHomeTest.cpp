@@ -1,6 +1,7 @@
 #include "frontend/GemInfo.h"
 #include "frontend/MapContent.h"
 #include "frontend/MoneyInfo.h"
+#include "frontend/MoveDemoForWin.h"
 #include "frontend/PlayGameButton.h"
 #include "frontend/SelectMapManager.h"
 #include "frontend/StageTutorial.h"
@@ -195,6 +196,20 @@ TEST_F(FirstRunHomeTest, AfterTheFirstRoundTheFreeSkinComesFromTheWheel) {
   ASSERT_TRUE(UiTest::Click(&reveal->equipNow->gameObject()));
   EXPECT_EQ(SavedTree().playerInfo.stepPlay, 4);
   EXPECT_EQ(SavedTree().playerInfo.skinSellectedId, won);
+}
+
+TEST_F(FirstRunHomeTest, TheFirstLaunchsDesktopHintAnswersOverTheTutorialVeil) {
+  Prefs::SetInt("MoveWin", 0);
+  WriteSave(1);
+  StartWithCollection();
+  GameObject* popup = GameObject::Find("MoveDemoForWin");
+  auto* hint = popup ? popup->GetComponent<MoveDemoForWin>() : nullptr;
+  ASSERT_TRUE(hint && hint->gameObject().activeInHierarchy());
+  ASSERT_TRUE(home().stageTutorial->isOverlayShown());
+  ASSERT_TRUE(Answers(hint->closeBtn->gameObject()));
+  ASSERT_TRUE(UiTest::Click(&hint->closeBtn->gameObject()));
+  EXPECT_FALSE(hint->gameObject().activeInHierarchy());
+  EXPECT_TRUE(Answers(Screen<SkinButton>()->gameObject())) << "then the hinted skin button";
 }
 
 TEST_F(FirstRunHomeTest, AfterTheSecondRoundTheHubPaysAndTheFirstRunGoesOn) {

@@ -93,6 +93,8 @@ click '/HelpPages/.*/GotIt' 20
 until_scene 0 150
 expect_step 1
 note "first round played"
+# The one-time desktop hint of a first launch comes first.
+click '/MoveDemoForWin/.*/GotIt'
 # The free skin: the hinted skin button, the random unlock, the reveal's equip.
 click '/SkinButton'
 click '/SkinShop/.*/UnlockButton'

@@ -347,7 +347,7 @@ StageUIManager* Build(LoadingManager& loading) {
   home->popupRewardManager = RewardPopup(popups);
   home->popupVersion = VersionPopup(popups);
   home->soloModePanel = SoloPanel(popups);
-  DesktopHint(popups);
+  DesktopHint(Layer("FirstLaunchHintCanvas", Order::kFirstLaunchHint));
   home->iAReview = root->gameObject().AddComponent<IAReview>();
   home->dialogManager = Toast();
   StageTutorial* tutorial = TutorialOverlay();
