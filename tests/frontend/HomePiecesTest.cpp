@@ -125,7 +125,7 @@ TEST_F(HomePiecesTest, TheDesktopHintShowsOnADeviceThatNeverSawIt) {
   Start();
   EXPECT_NE(GameObject::Find("MoveDemoForWin"), nullptr);
   EXPECT_EQ(Prefs::GetInt("MoveWin"), 1);
-  ASSERT_TRUE(Click("/PopupCanvas/MoveDemoForWin/Panel/GotIt"));
+  ASSERT_TRUE(Click("/FirstLaunchHintCanvas/MoveDemoForWin/Panel/GotIt"));
   Frames(2);
   EXPECT_EQ(GameObject::Find("MoveDemoForWin"), nullptr);
 }

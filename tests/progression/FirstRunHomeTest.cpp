@@ -198,6 +198,13 @@ TEST_F(FirstRunHomeTest, AfterTheFirstRoundTheFreeSkinComesFromTheWheel) {
   EXPECT_EQ(SavedTree().playerInfo.skinSellectedId, won);
 }
 
+TEST_F(FirstRunHomeTest, ANewPlayersLaunchIntoTheFirstRoundKeepsTheDesktopHintForLater) {
+  Prefs::SetInt("MoveWin", 0);
+  StartWithCollection();  // no save: straight into the first round
+  Frames(2);
+  EXPECT_EQ(Prefs::GetInt("MoveWin"), 0) << "not used up behind the loading screen";
+}
+
 TEST_F(FirstRunHomeTest, TheFirstLaunchsDesktopHintAnswersOverTheTutorialVeil) {
   Prefs::SetInt("MoveWin", 0);
   WriteSave(1);
