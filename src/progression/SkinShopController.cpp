@@ -8,6 +8,7 @@
 #include "platform/ui/Canvas.h"
 #include "progression/HomeLinks.h"
 #include "progression/LiveSave.h"
+#include "progression/ScreenFitSlide.h"
 #include "progression/SkinPortrait.h"
 #include "progression/SkinShopContent.h"
 #include "progression/TutorialHint.h"
@@ -18,7 +19,7 @@ namespace wr {
 namespace {
 constexpr int kTutorialPressSkinButton = 2;
 constexpr int kTutorialSkinRevealed = 3;
-constexpr float kSlide = 0.5f;
+constexpr float kShopSlide = 0.5f;
 constexpr float kShopOpenX = 369;
 constexpr float kShopParkedX = 1218;
 constexpr float kLeftShift = -1284;     // the left column leaves the screen
@@ -27,6 +28,8 @@ constexpr float kTabsShift = -1280;     // and wait off screen while it is close
 
 float LocalX(const Ref<GameObject>& panel) { return panel ? panel->transform().localPosition().x : 0.f; }
 }  // namespace
+
+void SkinShopController::Start() { screenfitslide::ParkNow(transform(), kShopParkedX); }
 
 void SkinShopController::Awake() {
   if (backbtn) backbtn->AddListener([this] { OnClose(); });
@@ -44,7 +47,8 @@ void SkinShopController::Init() {
   restCustom_ = LocalX(customPanel);
   if (customPanel) {
     Vec3 p = customPanel->transform().localPosition();
-    customPanel->transform().SetLocalPosition({restCustom_ + kTabsShift, p.y, p.z});
+    customPanel->transform().SetLocalPosition(
+        {screenfitslide::ParkedX(customPanel->transform(), restCustom_ + kTabsShift), p.y, p.z});
   }
   if (stageManager && stageManager->adsManager)
     stageManager->adsManager->SetRewardHandler(kAdKind, [self = Ref<SkinShopController>(this)] {
@@ -80,15 +84,21 @@ SkinShopContent* SkinShopController::Entry(int skinId) const {
 }
 
 void SkinShopController::SlidePanel(const Ref<GameObject>& panel, float x) {
-  if (panel) Tweens::LocalMoveX(panel->transform(), x, kSlide);
+  if (panel) Tweens::LocalMoveX(panel->transform(), x, kShopSlide);
 }
 
 void SkinShopController::MoveHome(bool open) {
-  if (homeCamera) Tweens::LocalRotate(homeCamera->transform(), {0, open ? 18.f : 0.f, 0}, kSlide);
-  Tweens::LocalMoveX(transform(), open ? kShopOpenX : kShopParkedX, kSlide)
+  if (homeCamera) Tweens::LocalRotate(homeCamera->transform(), {0, open ? 18.f : 0.f, 0}, kShopSlide);
+  Tweens::LocalMoveX(transform(),
+                     open ? screenfitslide::OpenX(transform(), kShopOpenX)
+                          : screenfitslide::ParkedX(transform(), kShopParkedX),
+                     kShopSlide)
       .SetEase(open ? Ease::OutBounce : Ease::InFlash);
   SlidePanel(leftPanel, open ? restLeft_ + kLeftShift : restLeft_);
-  SlidePanel(customPanel, restCustom_ + (open ? kTabsOpenShift : kTabsShift));
+  if (customPanel)
+    SlidePanel(customPanel,
+               open ? restCustom_ + kTabsOpenShift
+                    : screenfitslide::ParkedX(customPanel->transform(), restCustom_ + kTabsShift));
 }
 
 void SkinShopController::Open() {
@@ -179,7 +189,7 @@ void SkinShopController::OnReward() {
   OnClose();
   if (!unlockSkinManager) return;
   unlockSkinManager->Active();
-  Tweens::LocalMoveY(unlockSkinManager->transform(), 0, kSlide).SetEase(Ease::OutBounce);
+  Tweens::LocalMoveY(unlockSkinManager->transform(), 0, kShopSlide).SetEase(Ease::OutBounce);
 }
 
 void SkinShopController::OnShowHand() { TutorialHint::Show(canvasBtn.get(), tutorialHand.get(), -174); }

@@ -433,7 +433,7 @@ void BuildTutorial(UIManager& ui, RectTransform* canvas) {
 void BuildMatchCanvas(GameObject& root) {
   root.SetName("Canvas");
   auto* rect = root.AddComponent<RectTransform>();
-  root.AddComponent<Canvas>();
+  root.AddComponent<Canvas>()->expandToFitReference = true;
   auto* ui = root.AddComponent<UIManager>();
   BuildControls(*ui, rect);
   // The round's displays go with the controls when the results come.

@@ -1,0 +1,58 @@
+#include "progression/ScreenFitSlide.h"
+
+#include <algorithm>
+
+#include "platform/core/GameObject.h"
+#include "platform/core/Transform.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/RectTransform.h"
+
+namespace wr::screenfitslide {
+namespace {
+constexpr float kScreenEdgeMargin = 12;
+constexpr int kAxisX = 0, kAxisY = 1;
+
+struct PanelSpan {
+  float halfScreen;  // half the canvas along the axis, in the panel's units
+  float below;       // panel extent before its pivot (left or bottom)
+  float above;       // and after it
+};
+
+bool Span(Transform& panel, int axis, PanelSpan& out) {
+  auto* rect = panel.gameObject().GetComponent<RectTransform>();
+  Canvas* canvas = panel.gameObject().GetComponentInParent<Canvas>();
+  if (!rect || !canvas) return false;
+  const float length = rect->size()[axis];
+  const float pivot = rect->pivot()[axis];
+  out = {canvas->referenceSizeOnScreen()[axis] / 2, pivot * length, (1 - pivot) * length};
+  return true;
+}
+
+float Parked(Transform& panel, int axis, float design) {
+  PanelSpan s;
+  if (!Span(panel, axis, s)) return design;
+  if (design >= 0) return std::max(design, s.halfScreen + s.below + kScreenEdgeMargin);
+  return std::min(design, -s.halfScreen - s.above - kScreenEdgeMargin);
+}
+
+void Place(Transform& panel, int axis, float value) {
+  Vec3 at = panel.localPosition();
+  at[axis] = value;
+  panel.SetLocalPosition(at);
+}
+}  // namespace
+
+float OpenX(Transform& panel, float designX) {
+  PanelSpan s;
+  if (!Span(panel, kAxisX, s)) return designX;
+  const float lowest = -s.halfScreen + s.below + kScreenEdgeMargin;
+  const float highest = s.halfScreen - s.above - kScreenEdgeMargin;
+  return lowest > highest ? (lowest + highest) / 2 : std::clamp(designX, lowest, highest);
+}
+
+float ParkedX(Transform& panel, float designX) { return Parked(panel, kAxisX, designX); }
+float ParkedY(Transform& panel, float designY) { return Parked(panel, kAxisY, designY); }
+void ParkNow(Transform& panel, float designX) { Place(panel, kAxisX, ParkedX(panel, designX)); }
+void ParkNowY(Transform& panel, float designY) { Place(panel, kAxisY, ParkedY(panel, designY)); }
+
+}  // namespace wr::screenfitslide
