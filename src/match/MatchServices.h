@@ -70,6 +70,8 @@ class MatchServices {
 
   // Leaves the match for the home scene.
   virtual void LoadHome() = 0;
+  // Asks the system for permission to track the user (a new player's first round).
+  virtual void RequestTrackingPermission() = 0;
 };
 
 }  // namespace wr

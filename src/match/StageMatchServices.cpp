@@ -8,6 +8,7 @@
 #include "platform/core/Scenes.h"
 #include "platform/storage/Prefs.h"
 #include "services/AnalyticsEventManager.h"
+#include "services/AttPermissionRequest.h"
 #include "services/AudioManager.h"
 
 namespace wr {
@@ -125,5 +126,10 @@ int StageMatchServices::LastStepEvent() const {
 void StageMatchServices::MarkRoundPlayed() { Stage().isPlayAGame = true; }
 
 void StageMatchServices::LoadHome() { SceneManager::LoadScene(0); }
+
+void StageMatchServices::RequestTrackingPermission() {
+  if (AttPermissionRequest* request = Stage().attPermissionRequest.get())
+    request->StartGetPermissionTracking();
+}
 
 }  // namespace wr

@@ -46,6 +46,7 @@ class StageMatchServices : public MatchServices {
   void MarkRoundPlayed() override;
 
   void LoadHome() override;
+  void RequestTrackingPermission() override;
 
  private:
   static StageManager& Stage();

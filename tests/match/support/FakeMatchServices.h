@@ -16,7 +16,7 @@ class FakeMatchServices : public MatchServices {
 
   std::vector<int> crowns;
   int gems = 0, playMatch = 0, punches = 0, matchesWon = 0;
-  int cacheResets = 0, commits = 0, bgmStops = 0, homeLoads = 0;
+  int cacheResets = 0, commits = 0, bgmStops = 0, homeLoads = 0, trackingRequests = 0;
   int step = 13;
   DebugSwitches debug;
   bool soundOn = true, pc = true, namesOn = true;
@@ -68,6 +68,7 @@ class FakeMatchServices : public MatchServices {
   int LastStepEvent() const override { return lastStep; }
   void MarkRoundPlayed() override { roundPlayed = true; }
   void LoadHome() override { ++homeLoads; }
+  void RequestTrackingPermission() override { ++trackingRequests; }
 };
 
 }  // namespace wr::test
