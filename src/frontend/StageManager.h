@@ -75,6 +75,7 @@ class StageManager : public Component {
   void OnDestroy() override;
 
  private:
+  void ApplySavedGraphics();
   void FindManagers();
   void WireManagers();
   void UseDataDirectory();
