@@ -118,8 +118,10 @@ GameObject* Build(ViewManager& view) {
   for (std::size_t k = 1; k < catalogue.size(); ++k)
     petView->pets.emplace_back(PetModel(&pets->transform(), catalogue[k], static_cast<int>(k)));
   demo->petView = petView;
+  // Closing the pet shop only lets the worn pet settle: it stays on the pedestal beside the
+  // bean, so a pet just equipped is there on the home screen at once.
   demo->petShownY = 0;
-  demo->petHiddenY = -1.2f;
+  demo->petHiddenY = -0.02f;
   view.characterDemoView = demo;
   view.petView = petView;
   if (auto* turn = view.GetComponent<FieldRotateView>()) {
