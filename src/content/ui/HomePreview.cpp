@@ -28,17 +28,6 @@ GameObject* Shape(const std::string& name, Transform* parent, std::shared_ptr<co
   return o;
 }
 
-BeanAccessory AccessoryOf(const std::string& name) {
-  auto has = [&](const char* word) { return name.find(word) != std::string::npos; };
-  if (name.empty()) return BeanAccessory::None;
-  if (has("antenna")) return BeanAccessory::Antenna;
-  if (has("horn")) return BeanAccessory::Horns;
-  if (has("crown") || has("halo")) return BeanAccessory::Halo;
-  if (has("flower") || has("bow")) return BeanAccessory::Bow;
-  if (has("hat")) return BeanAccessory::TopHat;
-  return BeanAccessory::Cap;  // caps, helmets, visors and bands sit on the head alike
-}
-
 Pattern PatternOf(SkinPattern p) {
   switch (p) {
     case SkinPattern::Stripes:
@@ -59,7 +48,7 @@ void Dress(GameObject& body, const SkinMaterial& skin) {
   look.pattern = PatternOf(skin.pattern);
   look.patternColor = ColorHex(skin.secondColor);
   look.patternScale = 3.5f;
-  look.accessory = AccessoryOf(skin.accessory);
+  look.accessory = HeadPieceOf(skin.accessory);
   look.accessoryColor = ColorHex(skin.secondColor);
   ApplyBeanSkin(body, look);
 }
