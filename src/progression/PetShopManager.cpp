@@ -155,6 +155,7 @@ void PetShopManager::SetFilterStatus() {
 void PetShopManager::OnFilterUnlock(bool isFilter) {
   for (auto& entry : petList)
     if (entry && !entry->isUnlocked) entry->gameObject().SetActive(!isFilter);
+  if (!petList.empty() && petList.front()) ScrollShopListToTop(&petList.front()->gameObject());
 }
 
 }  // namespace wr

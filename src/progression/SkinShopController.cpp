@@ -145,6 +145,7 @@ void SkinShopController::OnFiter() {
 void SkinShopController::OnFilterUnlock(bool isFilter) {
   for (auto& entry : skinList)
     if (entry && !entry->isUnlocked) entry->gameObject().SetActive(!isFilter);
+  if (!skinList.empty() && skinList.front()) ScrollShopListToTop(&skinList.front()->gameObject());
 }
 
 void SkinShopController::ResetButtonSkinContent() {

@@ -3,6 +3,7 @@
 
 #include "content/templates/BeanSkinView.h"
 #include "data/Catalogues.h"
+#include "platform/ui/ScrollList.h"
 #include "progression/CollectionFixture.h"
 #include "progression/HeadPiece.h"
 #include "progression/LockedSkinDraw.h"
@@ -198,6 +199,22 @@ TEST_F(SkinShopTest, EquipFromTheRevealWearsTheWonSkin) {
   EXPECT_EQ(modelSkin, won);
   EXPECT_TRUE(shop->Entry(won)->isSellected);
   EXPECT_FALSE(shop->Entry(0)->isSellected);
+}
+
+// Turning the filter on while scrolled down the list shows the owned cards at once.
+TEST_F(SkinShopTest, TheOwnedOnlyFilterShowsItsCardsAtOnceWhereverTheListWasScrolled) {
+  LockAllSkinsBut(1);
+  OpenShop();
+  auto* list = shop->Entry(0)->GetComponentInParent<ScrollList>();
+  ASSERT_NE(list, nullptr);
+  list->SetScrollPosition(list->maxScroll());
+  Frames(2);
+  ASSERT_TRUE(UiTest::Click(&shop->filterUnlock.btn->gameObject()));
+  Frames(2);
+  Rect2D view = list->GetComponent<RectTransform>()->ScreenRect();
+  Vec2 card = shop->Entry(1)->GetComponent<RectTransform>()->ScreenCenter();
+  EXPECT_TRUE(card.x > view.x && card.x < view.x + view.w && card.y > view.y && card.y < view.y + view.h)
+      << "the owned card is in the list's view";
 }
 
 TEST_F(SkinShopTest, FilterHidesLockedEntriesAndAWonSkinShowsAtOnce) {
