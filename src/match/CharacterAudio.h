@@ -10,7 +10,7 @@ class AudioSource;
 class AudioClip;
 
 // The character's own sounds. Clips: 0 jump, 1 pushed, 2 bot item/crown, 3 human item/crown,
-// 4 punch or shot.
+// 4 punch or shot, 5 landing.
 class CharacterAudio : public Component {
  public:
   Ref<AudioSource> audioSource;

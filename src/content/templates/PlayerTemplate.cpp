@@ -17,6 +17,7 @@
 #include "match/PlayerController.h"
 #include "match/SavePosition.h"
 #include "match/ShootingBehavior.h"
+#include "match/SquashStretch.h"
 #include "platform/anim/Animator.h"
 #include "platform/audio/Audio.h"
 #include "platform/core/GameObject.h"
@@ -56,7 +57,7 @@ const std::vector<std::shared_ptr<AudioClip>>& CharacterClips() {
   static const std::vector<std::shared_ptr<AudioClip>> clips = {
       Blip("bean_jump", 320, 720, 0.18f, 0),    Blip("bean_pushed", 500, 140, 0.3f, 0.3f),
       Blip("bean_item", 660, 990, 0.2f, 0),     Blip("bean_crown", 880, 1320, 0.3f, 0),
-      Blip("bean_punch", 180, 90, 0.12f, 0.6f),
+      Blip("bean_punch", 180, 90, 0.12f, 0.6f), Blip("bean_land", 210, 110, 0.09f, 0.5f),
   };
   return clips;
 }
@@ -153,6 +154,7 @@ void BuildParticipant(GameObject& root, Player& player) {
   player.animator = animator;
 
   root.AddComponent<SavePosition>();
+  root.AddComponent<SquashStretch>();
   auto* audio = root.AddComponent<CharacterAudio>();
   audio->clips = CharacterClips();
   root.AddComponent<AudioSource>();
