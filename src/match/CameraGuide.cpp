@@ -57,4 +57,13 @@ Vec3 FallHold::Follow(Vec3 player) {
   return held_;
 }
 
+Vec3 HitShake::Offset(float dt) {
+  if (left_ <= 0) return Vec3{0, 0, 0};
+  left_ = std::max(0.f, left_ - dt);
+  const float fade = left_ / kSeconds;
+  // Alternating jolts on two axes read as a thump rather than a drift.
+  const float side = (++frame_ % 2 == 0) ? 1.f : -1.f;
+  return Vec3{side, -side * 0.6f, 0} * (kStrength * fade);
+}
+
 }  // namespace wr::cameraguide

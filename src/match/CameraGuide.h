@@ -31,5 +31,21 @@ class FallHold {
   Vec3 held_{0, 0, 0};
 };
 
+// A short shake of the camera when the player takes a heavy hit (knocked into ragdoll): a
+// jolt that dies away in a quarter of a second, never long enough to fight the player.
+class HitShake {
+ public:
+  static constexpr float kSeconds = 0.25f;
+  static constexpr float kStrength = 0.22f;
+
+  void Kick() { left_ = kSeconds; }
+  // This frame's offset of the camera position; zero once the shake is over.
+  Vec3 Offset(float dt);
+
+ private:
+  float left_ = 0;
+  int frame_ = 0;
+};
+
 }  // namespace cameraguide
 }  // namespace wr

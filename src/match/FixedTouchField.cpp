@@ -72,6 +72,10 @@ Vec3 FixedTouchField::DesiredCameraPosition(Vec3 target) const {
 void FixedTouchField::LateUpdate(float dt) {
   if (!isInit || MatchEnded() || isStopRotate || !cameraTransform || !playerTransform) return;
   Transform& cam = cameraTransform->transform();
+  if (Player* bean = playerTransform->GetComponent<Player>()) {
+    if (bean->isRagdoll && !playerWasKnocked_) hitShake_.Kick();
+    playerWasKnocked_ = bean->isRagdoll;
+  }
   Vec3 target = fallHold_.Follow(playerTransform->transform().position());
   Vec3 wanted =
       cameraguide::ClearOfScenery(target + Vec3(0, kCameraPivotHeight, 0), DesiredCameraPosition(target));
@@ -79,7 +83,7 @@ void FixedTouchField::LateUpdate(float dt) {
   Vec3 pos = glm::mix(cam.position(), wanted, t);
   Vec3 look = target - pos - offer_2;
   Quat want = glm::length(look) > 1e-5f ? LookRotation(glm::normalize(look)) : cam.rotation();
-  cam.SetPositionAndRotation(pos, glm::slerp(cam.rotation(), want, t));
+  cam.SetPositionAndRotation(pos + hitShake_.Offset(dt), glm::slerp(cam.rotation(), want, t));
 }
 
 }  // namespace wr

@@ -45,6 +45,8 @@ class FixedTouchField : public Component, public IPointerHandler {
   Vec2 PointerPosition() const;
 
   cameraguide::FallHold fallHold_;
+  cameraguide::HitShake hitShake_;
+  bool playerWasKnocked_ = false;
 };
 
 }  // namespace wr

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "match/FixedTouchField.h"
+#include "match/Player.h"
 #include "platform/physics/PhysicsScene.h"
 #include "platform/physics/Rigidbody.h"
 
@@ -60,6 +61,17 @@ TEST_F(FollowCameraTest, AKnockedOutPlayerIsWatchedFromTheFallPointNotFollowedIn
   player->transform().SetPosition({0, 0, 0});  // back on the floor: a respawn
   Frames(1);
   EXPECT_NEAR(CameraToPlayer(), glm::length(field->offer), 0.01f) << "and follows again";
+}
+
+TEST_F(FollowCameraTest, AHeavyHitJoltsTheCameraForAMomentOnly) {
+  auto* bean = player->AddComponent<Player>();
+  Frames(1);
+  const Vec3 settled = camera->transform().position();
+  bean->isRagdoll = true;  // knocked over
+  Frames(1);
+  EXPECT_GT(glm::distance(camera->transform().position(), settled), 0.05f) << "the jolt";
+  Frames(30);
+  EXPECT_NEAR(glm::distance(camera->transform().position(), settled), 0.f, 1e-3f) << "and back at once";
 }
 
 }  // namespace
