@@ -19,14 +19,14 @@ namespace {
 
 constexpr int kTapLogEveryFrames = 6;  // a tenth of a second: quick enough for a script's clicks
 
-bool OnScreen(Vec2 p) {
+bool TapTargetOnScreen(Vec2 p) {
   return p.x >= 0 && p.y >= 0 && p.x < static_cast<float>(Screen::width()) &&
          p.y < static_cast<float>(Screen::height());
 }
 
 std::string TapTargetLine(Button& button, UiSystem& ui) {
   Vec2 centre = button.GetComponent<RectTransform>()->ScreenCenter();
-  if (!OnScreen(centre)) return {};
+  if (!TapTargetOnScreen(centre)) return {};
   Graphic* top = ui.Raycast(centre);
   bool answers = top && top->gameObject().GetComponentInParent<Button>() == &button;
   return button.gameObject().path() + " " + std::to_string(std::lround(centre.x)) + " " +

@@ -144,6 +144,7 @@ void PetShopManager::OnFiter() {
   player.isFilterUnlockPet = !player.isFilterUnlockPet;
   LiveSave()->Save();
   SetFilterStatus();
+  if (!petList.empty() && petList.front()) ScrollShopListToTop(&petList.front()->gameObject());
 }
 
 void PetShopManager::SetFilterStatus() {
@@ -155,7 +156,6 @@ void PetShopManager::SetFilterStatus() {
 void PetShopManager::OnFilterUnlock(bool isFilter) {
   for (auto& entry : petList)
     if (entry && !entry->isUnlocked) entry->gameObject().SetActive(!isFilter);
-  if (!petList.empty() && petList.front()) ScrollShopListToTop(&petList.front()->gameObject());
 }
 
 }  // namespace wr

@@ -1,6 +1,7 @@
 #include "progression/ScreenFitSlide.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
@@ -35,9 +36,11 @@ float Parked(Transform& panel, int axis, float design) {
   return std::min(design, -s.halfScreen - s.above - kScreenEdgeMargin);
 }
 
-void Place(Transform& panel, int axis, float value) {
+// Moves a panel the layout left at its designed parked place; one already opened stays.
+void ParkIfParked(Transform& panel, int axis, float design) {
   Vec3 at = panel.localPosition();
-  at[axis] = value;
+  if (std::abs(at[axis] - design) > 0.5f) return;
+  at[axis] = Parked(panel, axis, design);
   panel.SetLocalPosition(at);
 }
 }  // namespace
@@ -52,7 +55,7 @@ float OpenX(Transform& panel, float designX) {
 
 float ParkedX(Transform& panel, float designX) { return Parked(panel, kAxisX, designX); }
 float ParkedY(Transform& panel, float designY) { return Parked(panel, kAxisY, designY); }
-void ParkNow(Transform& panel, float designX) { Place(panel, kAxisX, ParkedX(panel, designX)); }
-void ParkNowY(Transform& panel, float designY) { Place(panel, kAxisY, ParkedY(panel, designY)); }
+void ParkNow(Transform& panel, float designX) { ParkIfParked(panel, kAxisX, designX); }
+void ParkNowY(Transform& panel, float designY) { ParkIfParked(panel, kAxisY, designY); }
 
 }  // namespace wr::screenfitslide

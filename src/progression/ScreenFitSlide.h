@@ -14,7 +14,8 @@ float OpenX(Transform& panel, float designX);
 // Parked off the side `design` points to, along x or y.
 float ParkedX(Transform& panel, float designX);
 float ParkedY(Transform& panel, float designY);
-// Puts the panel at its parked x (or y) at once, for the screen's first frame.
+// For the screen's first frame: a panel the layout left at its designed parked x (or y) goes
+// to the parked place that fits this screen at once; a panel already opened stays.
 void ParkNow(Transform& panel, float designX);
 void ParkNowY(Transform& panel, float designY);
 

@@ -140,12 +140,12 @@ void SkinShopController::OnFiter() {
   player.isFilterUnlockSkin = !player.isFilterUnlockSkin;
   LiveSave()->Save();
   SetFilterStatus();
+  if (!skinList.empty() && skinList.front()) ScrollShopListToTop(&skinList.front()->gameObject());
 }
 
 void SkinShopController::OnFilterUnlock(bool isFilter) {
   for (auto& entry : skinList)
     if (entry && !entry->isUnlocked) entry->gameObject().SetActive(!isFilter);
-  if (!skinList.empty() && skinList.front()) ScrollShopListToTop(&skinList.front()->gameObject());
 }
 
 void SkinShopController::ResetButtonSkinContent() {

@@ -22,8 +22,8 @@ using namespace UiFactory;
 using FortuneWheel::PieceFeatures;
 using FortuneWheel::RewardEnum;
 
-constexpr float kWheelRadius = 330;
-constexpr float kWheelVeilOverscan = 400;
+constexpr float kFortuneWheelRadius = 330;
+constexpr float kFortuneWheelVeilOverscan = 400;
 constexpr std::uint32_t kBolt = 0xf0e7;
 constexpr std::uint32_t kCaretDown = 0xf0d7;
 constexpr std::uint32_t kVideo = 0xf03d;
@@ -40,19 +40,19 @@ Image* Glyph(RectTransform* parent, Vec2 pos, float size, const RewardIcon& icon
 // with its prize icon and amount.
 void BuildPiece(GameObject& root) {
   auto* r = root.AddComponent<RectTransform>();
-  r->SetSizeDelta(Vec2{kWheelRadius * 2});
+  r->SetSizeDelta(Vec2{kFortuneWheelRadius * 2});
   auto* piece = root.AddComponent<FortuneWheel::PieceObject>();
-  Image* wedge = Shape(r, "Background", {0, 0}, Vec2{kWheelRadius * 2}, ShapeKind::Ellipse, kWhite);
+  Image* wedge = Shape(r, "Background", {0, 0}, Vec2{kFortuneWheelRadius * 2}, ShapeKind::Ellipse, kWhite);
   wedge->fillMethod = FillMethod::Radial;
   wedge->fillAmount = 0.125f;
   wedge->transform().SetLocalEulerAngles({0, 0, 90 + 22.5f});
-  Image* face = Shape(r, "Face", {0, 0}, Vec2{kWheelRadius * 2 - 70}, ShapeKind::Ellipse, kWhite);
+  Image* face = Shape(r, "Face", {0, 0}, Vec2{kFortuneWheelRadius * 2 - 70}, ShapeKind::Ellipse, kWhite);
   face->fillMethod = FillMethod::Radial;
   face->fillAmount = 0.125f;
   face->transform().SetLocalEulerAngles({0, 0, 90 + 22.5f});
   piece->backgroundImage = wedge;
   piece->backgroundFace = face;
-  RectTransform* prize = Rect("Prize", r, {-kWheelRadius * 0.62f, 0}, {150, 170});
+  RectTransform* prize = Rect("Prize", r, {-kFortuneWheelRadius * 0.62f, 0}, {150, 170});
   prize->transform().SetLocalEulerAngles({0, 0, 90});
   piece->rewardIcon = Glyph(prize, {0, 30}, 90, kCoinIcon);
   piece->rewardAmount = Label(Rect("Amount", prize, {0, -50}, {150, 70}), "0", 56);
@@ -126,7 +126,7 @@ GameObject* BuildFortuneWheel(RectTransform* slot, MinigameRewardPopup* closing)
   RectTransform* gameRoot = RectTransform::Create("FortuneWheel", slot);
   gameRoot->Stretch();
   RectTransform* veil = RectTransform::Create("Veil", gameRoot);
-  veil->Stretch(-kWheelVeilOverscan);  // still covers the screen while the slot's pop shrinks it
+  veil->Stretch(-kFortuneWheelVeilOverscan);  // still covers the screen while the slot's pop shrinks it
   veil->gameObject().AddComponent<Image>()->color = kVeil;
   Image* board = Panel("Board", gameRoot, {0, -70}, {1500, 900});
   board->color = Rgb255(70, 46, 140);
@@ -142,20 +142,21 @@ GameObject* BuildFortuneWheel(RectTransform* slot, MinigameRewardPopup* closing)
   game->rewardImageHeader->gameObject().SetActive(false);
   game->rewardTextHeader->gameObject().SetActive(false);
 
-  Image* rim = Shape(b, "Rim", {-60, -40}, Vec2{kWheelRadius * 2 + 70}, ShapeKind::Ellipse, Lighter(kGold));
+  Image* rim =
+      Shape(b, "Rim", {-60, -40}, Vec2{kFortuneWheelRadius * 2 + 70}, ShapeKind::Ellipse, Lighter(kGold));
   rim->gradient = true;
   rim->gradientBottom = kOrange;
   rim->outlineWidth = 8;
   rim->outlineColor = kInk;
   rim->shadow = true;
   rim->shadowOffset = {0, -20};
-  RectTransform* wheel = Rect("Wheel", &rim->rect(), {0, 0}, Vec2{kWheelRadius * 2});
+  RectTransform* wheel = Rect("Wheel", &rim->rect(), {0, 0}, Vec2{kFortuneWheelRadius * 2});
   game->wheelParent = &wheel->gameObject();
   for (int k = 0; k < 8; ++k) {
     float rad = glm::radians(180 + 22.5f + 45.f * static_cast<float>(k));
-    Image* pin =
-        Shape(wheel, "PinPoint", {std::cos(rad) * (kWheelRadius + 6), std::sin(rad) * (kWheelRadius + 6)},
-              {30, 30}, ShapeKind::Ellipse, kWhite);
+    Image* pin = Shape(wheel, "PinPoint",
+                       {std::cos(rad) * (kFortuneWheelRadius + 6), std::sin(rad) * (kFortuneWheelRadius + 6)},
+                       {30, 30}, ShapeKind::Ellipse, kWhite);
     pin->outlineWidth = 4;
     pin->outlineColor = kInk;
     pin->gameObject().SetTag("PinPoint");
@@ -167,7 +168,7 @@ GameObject* BuildFortuneWheel(RectTransform* slot, MinigameRewardPopup* closing)
   hub->outlineColor = kInk;
   hub->icon = Icon::kStar;
   hub->iconScale = 0.6f;
-  RectTransform* stopperRect = Rect("Stopper", b, {-60, -40 + kWheelRadius + 40}, {130, 130});
+  RectTransform* stopperRect = Rect("Stopper", b, {-60, -40 + kFortuneWheelRadius + 40}, {130, 130});
   stopperRect->SetPivot({0.5f, 0.8f});
   Image* arrow = stopperRect->gameObject().AddComponent<Image>();
   arrow->icon = kCaretDown;

@@ -107,7 +107,7 @@ MapContent* Card(RectTransform* content, int position) {
   map->lockObject = &lock->gameObject();
   map->unlockBtn = unlock;
   Image* soon = Cover("ComingSoon", &lock->rect(), Vec4{0, 0, 0, 0});
-  RectTransform* banner = Rect("Banner", &soon->rect(), {0, 20}, {kCard.x + 20, 120});
+  RectTransform* banner = Rect("Banner", &soon->rect(), {0, -40}, {kCard.x + 20, 120});
   auto* strip = banner->gameObject().AddComponent<Image>();
   strip->shape = ShapeKind::RoundedRect;
   strip->cornerRadius = 30;
