@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "app/RoundRunner.h"
+#include "app/TapTargetLog.h"
 #include "frontend/StageManager.h"
 #include "match/AutoPilot.h"
 #include "platform/audio/AudioDevice.h"
@@ -104,6 +105,7 @@ int RunApp(const AppOptions& options) {
     audio.open = AudioDevice::Open();
     engine.Service<NavDebugDraw>();  // F3 shows the navmesh and the agents' paths
     ProjectThroughMainCamera();
+    if (!options.tapLog.empty()) InstallTapTargetLog(engine, options.tapLog);
   }
 
   if (scene != 0 && !options.demo && SceneManager::HasScene(0)) StartFrontEnd();

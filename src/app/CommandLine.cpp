@@ -55,6 +55,12 @@ const std::map<std::string, ValueSetter>& ValueOptions() {
          if (!o.server) return "--server needs HOST:PORT, got '" + v + "'";
          return "";
        }},
+      {"--tap-log",
+       [](AppOptions& o, const std::string& v) -> std::string {
+         if (v.empty()) return "--tap-log needs a file name";
+         o.tapLog = v;
+         return "";
+       }},
       {"--screenshot",
        [](AppOptions& o, const std::string& v) -> std::string {
          if (v.empty()) return "--screenshot needs a file name";
@@ -111,7 +117,8 @@ const char* UsageText() {
          "  --screenshot FILE  write a PNG of the last frame before quitting (needs a window;\n"
          "                     not with --rounds)\n"
          "  --server HOST:PORT the room service to use (else server_settings.json)\n"
-         "  --demo             the developer scene (light, character, camera)\n";
+         "  --demo             the developer scene (light, character, camera)\n"
+         "  --tap-log FILE     keep FILE listing the buttons on screen (for window scripts)\n";
 }
 
 }  // namespace wr

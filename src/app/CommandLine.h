@@ -21,6 +21,7 @@ struct AppOptions {
   std::string dataDir;
   std::string screenshot;
   std::optional<ServerAddress> server;  // the room service for every region
+  std::string tapLog;
 };
 
 struct ParseResult {

@@ -55,7 +55,10 @@ void BotController::Init(int idInMatch) {
   idInRound = idInMatch;
   InitEggGame();
   FindAgent();
-  if (nameManager) nameManager->Init(playerInfo.botName);
+  if (nameManager) {
+    nameManager->Init(playerInfo.botName);
+    nameManager->gameObject().SetActive(MatchServices::Get().IsDisplayNameOn());
+  }
   FillScoreLine(idInMatch);
   InitMovement();
   SetGun();
@@ -273,8 +276,7 @@ void BotController::Hunt() {
   if (!targetToHit) {
     Player* attacker = b.hitBehavior ? b.hitBehavior->rememberTarget.get() : nullptr;
     targetToHit = attacker ? &attacker->gameObject() : FindPlayerNearest();
-    // Nobody left to hunt: give up rather than stand waiting for a quarry forever.
-    if (!targetToHit) CompleteHit();
+    // With nobody to chase right now (all hidden or down) the hunt looks again next frame.
     return;
   }
   const Vec3 quarry = targetToHit->transform().position();

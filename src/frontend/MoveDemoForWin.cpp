@@ -7,12 +7,9 @@
 
 namespace wr {
 
-void MoveDemoForWin::Start() {
+void MoveDemoForWin::Offer() {
   bool desktop = StageManager::Instance && StageManager::Instance->isPCGame;
-  if (!desktop || Prefs::GetInt("MoveWin") != 0) {
-    gameObject().SetActive(false);
-    return;
-  }
+  if (!desktop || Prefs::GetInt("MoveWin") != 0) return;
   Prefs::SetInt("MoveWin", 1);
   if (closeBtn) closeBtn->AddListener([this] { Close(); });
   gameObject().SetActive(true);

@@ -103,8 +103,10 @@ void SelectMapManager::Init() {
   const auto& maps = save->database.playerInfo.mapData;
   const bool done = save->GetStepTutorial() >= kTutorialDone;
   std::vector<MapContent*> cards = Cards();
+  // A map whose scene is not in this build cannot be played yet, whatever the save says.
   for (std::size_t i = 0; i < maps.size() && i < cards.size(); ++i)
-    LayOutLock(*cards[i], maps[i].isUnlock, maps[i].commingSoon, maps[i].isHide, done);
+    LayOutLock(*cards[i], maps[i].isUnlock,
+               maps[i].commingSoon || !SceneManager::HasScene(static_cast<int>(i) + 1), maps[i].isHide, done);
   Ref<SelectMapManager> self = this;
   if (AdsManager* ads = Stage::Ads())
     ads->SetRewardHandler(kMapUnlockAd, [self] {

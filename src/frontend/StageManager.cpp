@@ -3,10 +3,12 @@
 #include "data/JsonConverter.h"
 #include "data/SkinData.h"
 #include "frontend/DebugManager.h"
+#include "frontend/GraphicsMode.h"
 #include "frontend/OnlineSessionHooks.h"
 #include "frontend/StageMatchServices.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
+#include "platform/core/Screen.h"
 #include "platform/core/Time.h"
 #include "platform/services/AdService.h"
 #include "platform/services/Analytics.h"
@@ -119,6 +121,18 @@ Routine StageManager::Init() {
 void StageManager::InitGame() {
   for (auto* step : {&initViewManager, &initSkinShop, &initStageUI, &initPetShop})
     if (*step) (*step)();
+  // The home screen's settings panel applies the saved graphics mode; a round started
+  // straight from the command line has no home screen, so it is applied here.
+  if (!initStageUI) ApplySavedGraphics();
+}
+
+void StageManager::ApplySavedGraphics() {
+  SettingDatabase& settings = skinData->database.playerInfo.settingDatabase;
+  if (settings.widthOriginal == 0) {
+    settings.widthOriginal = Screen::width();
+    settings.heightOriginal = Screen::height();
+  }
+  GraphicsMode::Apply(settings);
 }
 
 void StageManager::InitDataLeaderboard() {

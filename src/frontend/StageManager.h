@@ -57,6 +57,7 @@ class StageManager : public SharedManagers {
   void OnDestroy() override;
 
  private:
+  void ApplySavedGraphics();
   void FindManagers();
   void WireManagers();
   void UseDataDirectory();

@@ -9,6 +9,7 @@
 #include "platform/storage/Prefs.h"
 #include "progression/PetSpawner.h"
 #include "services/AnalyticsEventManager.h"
+#include "services/AttPermissionRequest.h"
 #include "services/AudioManager.h"
 
 namespace wr {
@@ -56,6 +57,7 @@ int StageMatchServices::SelectedSkin() const { return Progress(Stage()).skinSell
 int StageMatchServices::SelectedPet() const { return Progress(Stage()).petSellectedId; }
 int StageMatchServices::SkinCount() const { return static_cast<int>(Save(Stage()).skinInfos.size()); }
 bool StageMatchServices::IsSoundEffectOn() const { return StageManager::IsSoundEffectOn(); }
+bool StageMatchServices::IsDisplayNameOn() const { return Progress(Stage()).settingDatabase.isDisplayName; }
 bool StageMatchServices::IsPCGame() const { return Stage().isPCGame; }
 MatchServices::DebugSwitches StageMatchServices::Debug() const {
   const DebugManager* debug = Stage().debugManager.get();
@@ -137,5 +139,10 @@ void StageMatchServices::SpawnPlayerPet(GameObject& player) {
 }
 
 void StageMatchServices::SpawnBotPet(GameObject& bot) { PetSpawner::SpawnForBot(bot, TutorialStep()); }
+
+void StageMatchServices::RequestTrackingPermission() {
+  if (AttPermissionRequest* request = Stage().attPermissionRequest.get())
+    request->StartGetPermissionTracking();
+}
 
 }  // namespace wr

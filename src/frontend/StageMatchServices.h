@@ -21,6 +21,7 @@ class StageMatchServices : public MatchServices {
   int SelectedPet() const override;
   int SkinCount() const override;
   bool IsSoundEffectOn() const override;
+  bool IsDisplayNameOn() const override;
   bool IsPCGame() const override;
   DebugSwitches Debug() const override;
   int TutorialStep() const override;
@@ -50,6 +51,7 @@ class StageMatchServices : public MatchServices {
   void LoadHome() override;
   void SpawnPlayerPet(GameObject& player) override;
   void SpawnBotPet(GameObject& bot) override;
+  void RequestTrackingPermission() override;
 
  private:
   static StageManager& Stage();

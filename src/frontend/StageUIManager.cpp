@@ -7,6 +7,7 @@
 #include "frontend/GemInfo.h"
 #include "frontend/LoadingManager.h"
 #include "frontend/MoneyInfo.h"
+#include "frontend/MoveDemoForWin.h"
 #include "frontend/PlayerUIInfo.h"
 #include "frontend/PopupVersion.h"
 #include "frontend/SelectMapManager.h"
@@ -108,6 +109,8 @@ void StageUIManager::InitUI() {
   if (settingPanel) settingPanel->Init();
   if (AudioManager* audio = Stage::Audio()) audio->PlayBGM(music::kHome, kHomeMusicVolume);
   CheckFristPlay();
+  // A new player's launch goes straight into the first round; the hint waits for a home screen.
+  if (moveDemoForWin && Stage::Step() != 0) moveDemoForWin->Offer();
 }
 
 void StageUIManager::LoadFirstRound() {

@@ -19,6 +19,7 @@ class PlayGameButton;
 class PlayerUIInfo;
 class PopupRewardManager;
 class PopupVersion;
+class MoveDemoForWin;
 class RankManager;
 class RectTransform;
 class SelectMapManager;
@@ -67,6 +68,7 @@ class StageUIManager : public Component {
   Ref<PopupRewardManager> popupRewardManager;
   Ref<IAReview> iAReview;
   Ref<PopupVersion> popupVersion;
+  Ref<MoveDemoForWin> moveDemoForWin;  // the one-time desktop hint
   Ref<SoloModePanel> soloModePanel;
   HomeScreens screens;
 

@@ -28,6 +28,7 @@ Routine TutorialManager::ShowTutorial() {
   services.PlayInter(jingle::kOpeningShot, 1);
   int step = services.TutorialStep();
   if (step == 0) {
+    services.RequestTrackingPermission();
     co_await WaitSeconds(1);
     services.SetTutorialStep(1);
     services.SendStepEvent(2, "START_MAP_1");

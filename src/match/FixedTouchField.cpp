@@ -12,6 +12,7 @@
 namespace wr {
 namespace {
 bool MatchEnded() { return GameManager::Instance && GameManager::Instance->isEndGame; }
+constexpr float kCameraPivotHeight = 1.2f;  // the player's chest: the line the camera keeps clear
 }  // namespace
 
 void FixedTouchField::Init() {
@@ -71,12 +72,18 @@ Vec3 FixedTouchField::DesiredCameraPosition(Vec3 target) const {
 void FixedTouchField::LateUpdate(float dt) {
   if (!isInit || MatchEnded() || isStopRotate || !cameraTransform || !playerTransform) return;
   Transform& cam = cameraTransform->transform();
-  Vec3 target = playerTransform->transform().position();
+  if (Player* bean = playerTransform->GetComponent<Player>()) {
+    if (bean->isRagdoll && !playerWasKnocked_) hitShake_.Kick();
+    playerWasKnocked_ = bean->isRagdoll;
+  }
+  Vec3 target = fallHold_.Follow(playerTransform->transform().position());
+  Vec3 wanted =
+      cameraguide::ClearOfScenery(target + Vec3(0, kCameraPivotHeight, 0), DesiredCameraPosition(target));
   float t = std::clamp(dt * 200.f, 0.f, 1.f);
-  Vec3 pos = glm::mix(cam.position(), DesiredCameraPosition(target), t);
+  Vec3 pos = glm::mix(cam.position(), wanted, t);
   Vec3 look = target - pos - offer_2;
   Quat want = glm::length(look) > 1e-5f ? LookRotation(glm::normalize(look)) : cam.rotation();
-  cam.SetPositionAndRotation(pos, glm::slerp(cam.rotation(), want, t));
+  cam.SetPositionAndRotation(pos + hitShake_.Offset(dt), glm::slerp(cam.rotation(), want, t));
 }
 
 }  // namespace wr

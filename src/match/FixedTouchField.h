@@ -1,4 +1,5 @@
 #pragma once
+#include "match/CameraGuide.h"
 #include "platform/core/Component.h"
 #include "platform/ui/PointerHandler.h"
 
@@ -7,7 +8,9 @@ namespace wr {
 // The drag area that orbits the follow camera around the local player. Pitch stays within
 // ±20°, yaw is free; the camera eases toward its pose at 200/s, i.e. snaps below 200 fps.
 // It lies under the other controls, so it gets only the presses none of them took; on the
-// desktop the right mouse button drags the view anywhere.
+// desktop the right mouse button drags the view anywhere. Scenery between the player and the
+// camera pulls it in along its line, and a player who falls into the void is watched from the
+// fall point instead of followed down.
 class FixedTouchField : public Component, public IPointerHandler {
  public:
   Vec2 TouchDist{0, 0};
@@ -40,6 +43,10 @@ class FixedTouchField : public Component, public IPointerHandler {
  private:
   void ReadMouse();
   Vec2 PointerPosition() const;
+
+  cameraguide::FallHold fallHold_;
+  cameraguide::HitShake hitShake_;
+  bool playerWasKnocked_ = false;
 };
 
 }  // namespace wr

@@ -41,6 +41,7 @@ class MatchServices {
   virtual int SelectedPet() const = 0;
   virtual int SkinCount() const = 0;
   virtual bool IsSoundEffectOn() const = 0;
+  virtual bool IsDisplayNameOn() const = 0;  // the "show names" setting
   virtual bool IsPCGame() const = 0;
   virtual int TutorialStep() const = 0;
   virtual DebugSwitches Debug() const = 0;
@@ -79,6 +80,8 @@ class MatchServices {
   // a bot may bring.
   virtual void SpawnPlayerPet(GameObject& player) = 0;
   virtual void SpawnBotPet(GameObject& bot) = 0;
+  // Asks the system for permission to track the user (a new player's first round).
+  virtual void RequestTrackingPermission() = 0;
 };
 
 }  // namespace wr

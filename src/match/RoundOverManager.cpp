@@ -4,6 +4,8 @@
 #include "match/GameManager.h"
 #include "match/MatchServices.h"
 #include "match/QuitPopup.h"
+#include "match/RoundEndReason.h"
+#include "match/TimeRoundManager.h"
 #include "match/UIManager.h"
 #include "match/WinLandController.h"
 #include "platform/core/GameObject.h"
@@ -14,6 +16,12 @@
 #include "services/SoundIds.h"
 
 namespace wr {
+namespace {
+bool ClockRanOut(const GameManager& gm) {
+  const TimeRoundManager* clock = gm.timeRoundManager();
+  return clock && clock->isTimeActive && clock->time <= 0;
+}
+}  // namespace
 
 Routine RoundOverManager::ShowBanner(bool eliminated) {
   GameManager* gm = GameManager::Instance;
@@ -38,6 +46,8 @@ Routine RoundOverManager::ShowBanner(bool eliminated) {
     if (banner) banner->color = this->eliminated.bannerColor;
     if (textSprite) textSprite->text = this->eliminated.text;
   }
+  if (reasonText)
+    reasonText->text = RoundEndReason(eliminated, ClockRanOut(*gm), gm->winRule, earlyEndReason);
   OpenBanner();
   co_await WaitSeconds(3);
   CloseBanner();
@@ -79,7 +89,9 @@ void RoundOverManager::OpenBanner() {
   banner->fillAmount = 0;
   if (textSprite) textSprite->gameObject().SetActive(false);
   Ref<Text> text = textSprite;
-  Tweens::Fill(*banner, 1, 0.2f).OnComplete([text] {
+  Ref<Text> reason = reasonText;
+  Tweens::Fill(*banner, 1, 0.2f).OnComplete([text, reason] {
+    if (reason) reason->gameObject().SetActive(true);
     if (!text) return;
     text->gameObject().SetActive(true);
     text->transform().SetLocalScale(vec3::zero);
@@ -88,6 +100,7 @@ void RoundOverManager::OpenBanner() {
 }
 
 void RoundOverManager::CloseBanner() {
+  if (reasonText) reasonText->gameObject().SetActive(false);
   if (!banner) return;
   Ref<Image> back = banner;
   auto empty = [back] {

@@ -23,6 +23,9 @@ class RoundOverManager : public Component {
 
   Ref<Image> banner;     // a ribbon that fills in from the left
   Ref<Text> textSprite;  // the headline over it
+  Ref<Text> reasonText;  // why the round ended, under the headline
+  // The map's own words for its rule ending the round before the clock ("All critters caught!").
+  std::string earlyEndReason;
   Pictures eliminated;
   bool isEliminated = false;
 

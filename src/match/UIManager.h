@@ -17,6 +17,7 @@ class TeamScoreUI;
 class QuitPopup;
 class FixedTouchField;
 class AbilityButton;
+class Text;
 
 // The in-match canvas at "/Canvas": holds every screen piece of a match and hands them out.
 class UIManager : public Component {
@@ -39,6 +40,7 @@ class UIManager : public Component {
   Ref<AbilityButton> shootButton;
   Ref<AbilityButton> bombButton;
   Ref<RoundQuestDisplay> questShowEndGame;
+  Ref<Text> placingText;  // the player's place on the result stage ("#3"), hidden until then
   Ref<TeamScoreUI> teamScoreUI;
   Ref<QuitPopup> quitPopup;
 

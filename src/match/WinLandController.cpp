@@ -1,5 +1,6 @@
 #include "match/WinLandController.h"
 
+#include <algorithm>
 #include <exception>
 
 #include "match/GameManager.h"
@@ -17,9 +18,11 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scenes.h"
+#include "platform/tween/Tweens.h"
 
 namespace wr {
 namespace {
+constexpr float kPlacingCountSeconds = 1.2f;
 UIManager* Ui() { return GameManager::Instance ? GameManager::Instance->uiManager.get() : nullptr; }
 ScoreShowManager* Board() { return Ui() ? Ui()->scoreShowManager.get() : nullptr; }
 }  // namespace
@@ -39,6 +42,7 @@ void WinLandController::Show(bool roundEliminated) {
   CheckPlayerWin(roundEliminated);
   ShowWinnerByRule();
   if (UIManager* ui = Ui(); ui && ui->winnerBanner) ui->winnerBanner->ShowBanner(isPlayerWin);
+  ShowPlacing();
   try {
     if (UIManager* ui = Ui(); ui && ui->questShowEndGame) ui->questShowEndGame->Init();
   } catch (const std::exception& e) {
@@ -73,6 +77,23 @@ void WinLandController::CheckPlayerWin(bool roundEliminated) {
   if (isPlayerWin && MatchServices::Installed()) MatchServices::Get().AddMatchWon();
 }
 
+void WinLandController::ShowPlacing() {
+  UIManager* ui = Ui();
+  GameManager* gm = GameManager::Instance;
+  if (!ui || !ui->placingText || !gm) return;
+  ScoreShowManager* board = Board();
+  int place = isPlayerWin ? 1 : (isBestScorePlayer && board ? board->newRankPlayer : 0);
+  if (place <= 0) return;
+  Text& text = *ui->placingText;
+  text.gameObject().SetActive(true);
+  int field = std::max(place, static_cast<int>(gm->playerList.size()));
+  text.text = "#" + std::to_string(field);
+  Ref<Text> label = &text;
+  Tweens::Counter(field, place, kPlacingCountSeconds, [label](int v) {
+    if (label) label->text = "#" + std::to_string(v);
+  }).SetTarget(text, &text);
+}
+
 void WinLandController::ShowWinnerByRule() {
   if (isBestScorePlayer)
     SetBestScorePlayer();
@@ -94,7 +115,6 @@ void WinLandController::ShowFigure(const std::string& name, int skinId, Vec4 nam
 
 void WinLandController::ShowWinner(const std::string& name, int skinId, int idDatabase, bool isLocalPlayer) {
   winnerName = name;
-  figureIsPlayer = isLocalPlayer;
   ShowFigure(name, skinId, isLocalPlayer ? kHighlightColor : Vec4(1, 1, 1, 1));
   if (isLocalPlayer) isPlayerWin = true;
   if (MatchServices::Installed()) MatchServices::Get().AddCrown(idDatabase);
@@ -138,12 +158,8 @@ void WinLandController::OnWin() {
   if (playerView.animator) playerView.animator->SetBool("Victory", true);
 }
 
-// A rival who won keeps the podium with the crown; only the player's own figure slumps.
+// Whoever the figure shows, a lost round shows it without the crown, slumped.
 void WinLandController::OnLose() {
-  if (!figureIsPlayer) {
-    if (playerView.animator) playerView.animator->SetBool("Victory", true);
-    return;
-  }
   if (playerView.crown) playerView.crown->SetActive(false);
   if (playerView.animator) playerView.animator->SetBool("Lose", true);
 }

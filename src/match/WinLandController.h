@@ -34,8 +34,7 @@ class WinLandController : public Component {
   Ref<GameObject> fxTicket;
   Ref<GameObject> fxConfetti;
   bool isShown = false;
-  std::string winnerName;      // empty when the rule crowned nobody
-  bool figureIsPlayer = true;  // the figure shows the local player, not a winning rival
+  std::string winnerName;  // empty when the rule crowned nobody
 
   void SetWinRule(WinRule rule);
   // The round is over: decide, show and report the result (once).
@@ -54,6 +53,9 @@ class WinLandController : public Component {
   void ShowFigure(const std::string& name, int skinId, Vec4 nameColor);
   void ShowWinner(const std::string& name, int skinId, int idDatabase, bool isLocalPlayer);
   void ShowWinnerByRule();
+  // The player's place, counted down from the back of the field: first for a win, the
+  // board's rank on score maps; maps that rank nobody else show none.
+  void ShowPlacing();
   void Publish(bool roundEliminated) const;
 };
 

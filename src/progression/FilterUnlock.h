@@ -11,4 +11,8 @@ struct FilterUnlock {
   Ref<GameObject> checker;
 };
 
+// Once the filter changes what a shop's list holds, the list starts again at its top, so the
+// cards it now shows are in view at once, wherever it was scrolled. `entry` is any card in it.
+void ScrollShopListToTop(const GameObject* entry);
+
 }  // namespace wr

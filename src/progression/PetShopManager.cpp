@@ -9,13 +9,16 @@
 #include "progression/HomeLinks.h"
 #include "progression/LiveSave.h"
 #include "progression/PetContent.h"
+#include "progression/ScreenFitSlide.h"
 #include "progression/SkinShopController.h"
 #include "services/SharedManagers.h"
 
 namespace wr {
 namespace {
-constexpr float kSlide = 0.5f;
-}
+constexpr float kPetShopSlide = 0.5f;
+constexpr float kPetShopOpenX = 369;
+constexpr float kPetShopParkedX = 1218;
+}  // namespace
 
 void PetShopManager::Awake() {
   if (btn_Close) btn_Close->AddListener([this] { CompleteClose(); });
@@ -67,15 +70,19 @@ void PetShopManager::CheckUnlockAble() {
   HomeLinks::Get().SetPetRedDot(affordable);
 }
 
+void PetShopManager::Start() { screenfitslide::ParkNow(transform(), kPetShopParkedX); }
+
 void PetShopManager::Open() {
   HomeLinks::Get().ShowPet(LivePlayer().petSellectedId);
-  Tweens::LocalMoveX(transform(), 369, kSlide).SetEase(Ease::OutBounce);
+  Tweens::LocalMoveX(transform(), screenfitslide::OpenX(transform(), kPetShopOpenX), kPetShopSlide)
+      .SetEase(Ease::OutBounce);
   isOpen = true;
 }
 
 void PetShopManager::Close() {
   HomeLinks::Get().HidePet();
-  Tweens::LocalMoveX(transform(), 1218, kSlide).SetEase(Ease::InFlash);
+  Tweens::LocalMoveX(transform(), screenfitslide::ParkedX(transform(), kPetShopParkedX), kPetShopSlide)
+      .SetEase(Ease::InFlash);
   isOpen = false;
 }
 
@@ -137,6 +144,7 @@ void PetShopManager::OnFiter() {
   player.isFilterUnlockPet = !player.isFilterUnlockPet;
   LiveSave()->Save();
   SetFilterStatus();
+  if (!petList.empty() && petList.front()) ScrollShopListToTop(&petList.front()->gameObject());
 }
 
 void PetShopManager::SetFilterStatus() {

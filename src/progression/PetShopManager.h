@@ -51,6 +51,7 @@ class PetShopManager : public Component {
 
  protected:
   void Awake() override;
+  void Start() override;
 
  private:
   void BuildEntry(int id);

@@ -17,6 +17,7 @@
 #include "progression/LockedSkinDraw.h"
 #include "progression/NumberText.h"
 #include "progression/QuestButton.h"
+#include "progression/ScreenFitSlide.h"
 #include "progression/SkinPortrait.h"
 #include "progression/WeeklyQuestSlot.h"
 #include "progression/WeeklyTrack.h"
@@ -26,6 +27,8 @@ namespace {
 using namespace std::chrono_literals;
 constexpr std::size_t kMinClaimSlots = 5;
 constexpr float kQuestSlide = 0.5f;
+constexpr float kQuestOpenX = -300;
+constexpr float kQuestParkedX = -1430;
 
 std::string Count(long long n) { return std::to_string(n); }
 
@@ -63,15 +66,18 @@ int QuestManager::CountClaimable() const {
   return count;
 }
 
+void QuestManager::Start() { screenfitslide::ParkNow(transform(), kQuestParkedX); }
+
 void QuestManager::OnOpen() {
   if (homeCamera) Tweens::LocalRotate(homeCamera->transform(), {0, -18, 0}, kQuestSlide);
-  Tweens::LocalMoveX(transform(), -300, kQuestSlide).SetEase(Ease::OutBounce);
+  Tweens::LocalMoveX(transform(), screenfitslide::OpenX(transform(), kQuestOpenX), kQuestSlide)
+      .SetEase(Ease::OutBounce);
   isOpen = true;
   Init();
 }
 
 void QuestManager::OnClose() {
-  Tweens::LocalMoveX(transform(), -1430, kQuestSlide);
+  Tweens::LocalMoveX(transform(), screenfitslide::ParkedX(transform(), kQuestParkedX), kQuestSlide);
   if (homeCamera) Tweens::LocalRotate(homeCamera->transform(), {0, 0, 0}, kQuestSlide);
   isOpen = false;
   if (questButton) questButton->Init(warningPoint);

@@ -72,6 +72,7 @@ class QuestManager : public Component {
 
  protected:
   void Awake() override;
+  void Start() override;
 
  private:
   int CountClaimable() const;

@@ -6,6 +6,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "progression/HeadPiece.h"
 
 namespace wr {
 namespace {
@@ -66,6 +67,49 @@ void Face(RectTransform& body) {
   visor->outlineColor = kInk;
   for (float x : {0.3f, 0.58f}) Piece(body, "Eye", {x, 0.62f}, {x + 0.12f, 0.78f}, ShapeKind::Ellipse, kInk);
 }
+// One outlined shape of the card's head piece.
+Image* HatPart(RectTransform& card, const char* name, Vec2 from, Vec2 to, ShapeKind shape, Vec4 color) {
+  Image* part = Piece(card, name, from, to, shape, color);
+  if (shape == ShapeKind::RoundedRect) part->cornerRadius = Shortest(card, from, to) / 3;
+  part->outlineWidth = 4;
+  part->outlineColor = kInk;
+  return part;
+}
+
+// The head piece the 3D model wears, drawn flat on top of the card's bean.
+void HeadPieceOnCard(RectTransform& card, HeadPiece piece, Vec4 color) {
+  switch (piece) {
+    case HeadPiece::None:
+      break;
+    case HeadPiece::Cap:
+      HatPart(card, "CapCrown", {0.34f, 0.8f}, {0.66f, 0.94f}, ShapeKind::Ellipse, color);
+      HatPart(card, "CapPeak", {0.5f, 0.79f}, {0.78f, 0.84f}, ShapeKind::RoundedRect, color);
+      break;
+    case HeadPiece::TopHat:
+      HatPart(card, "TopHatBrim", {0.27f, 0.8f}, {0.73f, 0.85f}, ShapeKind::RoundedRect, color);
+      HatPart(card, "TopHatCrown", {0.37f, 0.84f}, {0.63f, 0.99f}, ShapeKind::RoundedRect, color);
+      break;
+    case HeadPiece::Antenna:
+      HatPart(card, "AntennaStalk", {0.49f, 0.83f}, {0.51f, 0.94f}, ShapeKind::Rect, color);
+      HatPart(card, "AntennaBall", {0.45f, 0.92f}, {0.55f, 0.99f}, ShapeKind::Ellipse, color);
+      break;
+    case HeadPiece::Horns:
+      HatPart(card, "HornLeft", {0.33f, 0.8f}, {0.41f, 0.95f}, ShapeKind::Ellipse, color);
+      HatPart(card, "HornRight", {0.59f, 0.8f}, {0.67f, 0.95f}, ShapeKind::Ellipse, color);
+      break;
+    case HeadPiece::Halo: {
+      Image* ring = HatPart(card, "Halo", {0.36f, 0.9f}, {0.64f, 0.97f}, ShapeKind::Ellipse, {0, 0, 0, 0});
+      ring->outlineColor = color;
+      ring->outlineWidth = 7;
+      break;
+    }
+    case HeadPiece::Bow:
+      HatPart(card, "BowLeft", {0.38f, 0.76f}, {0.5f, 0.86f}, ShapeKind::Ellipse, color);
+      HatPart(card, "BowRight", {0.5f, 0.76f}, {0.62f, 0.86f}, ShapeKind::Ellipse, color);
+      HatPart(card, "BowKnot", {0.47f, 0.78f}, {0.53f, 0.84f}, ShapeKind::Ellipse, color);
+      break;
+  }
+}
 }  // namespace
 
 Vec4 HexColor(std::uint32_t rgb, float alpha) {
@@ -100,13 +144,7 @@ void SkinPortrait::Show(const SkinInfo& skin) {
   body->outlineColor = kInk;
   Pattern(body->rect(), m);
   Face(body->rect());
-  if (!m.accessory.empty()) {
-    Image* hat = Piece(*self, "Accessory", {0.34f, 0.8f}, {0.66f, 0.94f}, ShapeKind::RoundedRect,
-                       HexColor(m.secondColor));
-    hat->cornerRadius = Shortest(*self, {0.34f, 0.8f}, {0.66f, 0.94f}) / 2;
-    hat->outlineWidth = 4;
-    hat->outlineColor = kInk;
-  }
+  HeadPieceOnCard(*self, HeadPieceOf(m.accessory), HexColor(m.secondColor));
   if (showName) {
     RectTransform* r = RectTransform::Create("Name", self);
     r->SetAnchors({0, -0.02f}, {1, 0.14f});

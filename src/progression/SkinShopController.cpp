@@ -7,6 +7,7 @@
 #include "platform/ui/Canvas.h"
 #include "progression/HomeLinks.h"
 #include "progression/LiveSave.h"
+#include "progression/ScreenFitSlide.h"
 #include "progression/SkinPortrait.h"
 #include "progression/SkinShopContent.h"
 #include "progression/TutorialHint.h"
@@ -28,6 +29,8 @@ constexpr float kTabsShift = -1280;     // and wait off screen while it is close
 float LocalX(const Ref<GameObject>& panel) { return panel ? panel->transform().localPosition().x : 0.f; }
 }  // namespace
 
+void SkinShopController::Start() { screenfitslide::ParkNow(transform(), kShopParkedX); }
+
 void SkinShopController::Awake() {
   if (backbtn) backbtn->AddListener([this] { OnClose(); });
   if (unlockButton.btn) unlockButton.btn->AddListener([this] { OnClickUnlockRandom(); });
@@ -44,7 +47,8 @@ void SkinShopController::Init() {
   restCustom_ = LocalX(customPanel);
   if (customPanel) {
     Vec3 p = customPanel->transform().localPosition();
-    customPanel->transform().SetLocalPosition({restCustom_ + kTabsShift, p.y, p.z});
+    customPanel->transform().SetLocalPosition(
+        {screenfitslide::ParkedX(customPanel->transform(), restCustom_ + kTabsShift), p.y, p.z});
   }
   if (stageManager && stageManager->adsManager)
     stageManager->adsManager->SetRewardHandler(kAdKind, [self = Ref<SkinShopController>(this)] {
@@ -85,10 +89,16 @@ void SkinShopController::SlidePanel(const Ref<GameObject>& panel, float x) {
 
 void SkinShopController::MoveHome(bool open) {
   if (homeCamera) Tweens::LocalRotate(homeCamera->transform(), {0, open ? 18.f : 0.f, 0}, kShopSlide);
-  Tweens::LocalMoveX(transform(), open ? kShopOpenX : kShopParkedX, kShopSlide)
+  Tweens::LocalMoveX(transform(),
+                     open ? screenfitslide::OpenX(transform(), kShopOpenX)
+                          : screenfitslide::ParkedX(transform(), kShopParkedX),
+                     kShopSlide)
       .SetEase(open ? Ease::OutBounce : Ease::InFlash);
   SlidePanel(leftPanel, open ? restLeft_ + kLeftShift : restLeft_);
-  SlidePanel(customPanel, restCustom_ + (open ? kTabsOpenShift : kTabsShift));
+  if (customPanel)
+    SlidePanel(customPanel,
+               open ? restCustom_ + kTabsOpenShift
+                    : screenfitslide::ParkedX(customPanel->transform(), restCustom_ + kTabsShift));
 }
 
 void SkinShopController::Open() {
@@ -130,6 +140,7 @@ void SkinShopController::OnFiter() {
   player.isFilterUnlockSkin = !player.isFilterUnlockSkin;
   LiveSave()->Save();
   SetFilterStatus();
+  if (!skinList.empty() && skinList.front()) ScrollShopListToTop(&skinList.front()->gameObject());
 }
 
 void SkinShopController::OnFilterUnlock(bool isFilter) {

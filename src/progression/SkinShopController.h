@@ -60,6 +60,7 @@ class SkinShopController : public Component {
 
  protected:
   void Awake() override;
+  void Start() override;
 
  private:
   void BuildEntry(int index);

@@ -7,6 +7,7 @@
 #include "progression/LockedSkinDraw.h"
 #include "progression/NewSkinManager.h"
 #include "progression/PieceSkinContent.h"
+#include "progression/ScreenFitSlide.h"
 #include "progression/SkinShopContent.h"
 #include "progression/SkinShopController.h"
 
@@ -14,8 +15,10 @@ namespace wr {
 namespace {
 constexpr float kSpinMusic = 0.2f;
 constexpr float kHomeMusic = 0.5f;
-constexpr float kWheelSlide = 0.5f;
+constexpr float kUnlockWheelSlide = 0.5f;
 }  // namespace
+
+void UnlockSkinManager::Start() { screenfitslide::ParkNowY(transform(), kParkedY); }
 
 bool UnlockSkinManager::Active() {
   // One spin at a time: a second unlock arriving mid-spin would cut the first one's prize.
@@ -39,7 +42,7 @@ bool UnlockSkinManager::Active() {
 
 void UnlockSkinManager::OnStopped() {
   isSpinning_ = false;
-  Tweens::LocalMoveY(transform(), kParkedY, kWheelSlide);
+  Tweens::LocalMoveY(transform(), screenfitslide::ParkedY(transform(), kParkedY), kUnlockWheelSlide);
   int won = pieceSkinContents.front()->skinId;
   if (newSkinManager) newSkinManager->ShowNewSkin(won);
   if (shop)

@@ -28,6 +28,9 @@ class UnlockSkinManager : public Component {
   bool Active();
   bool isSpinning() const { return isSpinning_; }
 
+ protected:
+  void Start() override;
+
  private:
   void OnStopped();
   bool isSpinning_ = false;

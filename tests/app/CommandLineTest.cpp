@@ -7,7 +7,7 @@ namespace {
 
 TEST(CommandLineTest, ReadsEveryOption) {
   auto r = ParseCommandLine({"--headless", "--frames", "600", "--seed", "7", "--data-dir", "/tmp/d",
-                             "--scene", "12", "--rounds", "3", "--autoplay"});
+                             "--scene", "12", "--rounds", "3", "--autoplay", "--tap-log", "taps.txt"});
   ASSERT_EQ(r.error, "");
   EXPECT_TRUE(r.options.headless);
   EXPECT_TRUE(r.options.autoplay);
@@ -16,6 +16,7 @@ TEST(CommandLineTest, ReadsEveryOption) {
   EXPECT_EQ(r.options.dataDir, "/tmp/d");
   EXPECT_EQ(*r.options.scene, 12);
   EXPECT_EQ(r.options.rounds, 3);
+  EXPECT_EQ(r.options.tapLog, "taps.txt");
   EXPECT_EQ(ParseCommandLine({"--screenshot", "a.png"}).options.screenshot, "a.png");
 }
 

@@ -3,6 +3,7 @@
 #include "bots/BotController.h"
 #include "match/GameManager.h"
 #include "match/HitBehavior.h"
+#include "match/NameManager.h"
 #include "match/support/FakeMatchServices.h"
 #include "platform/core/GameObject.h"
 #include "platform/nav/NavAgent.h"
@@ -149,6 +150,29 @@ TEST_F(BotControllerTest, HuntGivesUpBeyondTenUnits) {
   EXPECT_FALSE(bot->isHitting);
   EXPECT_FALSE(bot->targetToHit);
   EXPECT_FALSE(bot->isHitted);
+}
+
+TEST_F(BotControllerTest, AHuntWithNobodyToChaseKeepsLookingUntilSomeoneIsBack) {
+  gm->mapMechanism.isActiveHitBehavior = true;
+  near->gameObject().SetActive(false);
+  far->gameObject().SetActive(false);
+  bot->isHitting = true;
+  Frames(3);
+  EXPECT_TRUE(bot->isHitting) << "still hunting";
+  EXPECT_FALSE(bot->targetToHit);
+  near->gameObject().SetActive(true);
+  Frames(1);
+  EXPECT_EQ(bot->targetToHit.get(), &near->gameObject());
+}
+
+TEST_F(BotControllerTest, NameTagsFollowTheShowNamesSetting) {
+  for (bool namesOn : {false, true}) {
+    services.namesOn = namesOn;
+    GameObject* tag = GameObject::Create("NameTag", &near->transform());
+    near->nameManager = tag->AddComponent<NameManager>();
+    near->Init(1);
+    EXPECT_EQ(tag->activeSelf(), namesOn) << "names " << (namesOn ? "on" : "off");
+  }
 }
 
 TEST_F(BotControllerTest, NearestRivalSkipsItselfEliminatedHiddenAndTeamMates) {

@@ -10,6 +10,7 @@
 #include "frontend/SelectMapManager.h"
 #include "frontend/SoloModePanel.h"
 #include "frontend/StageManager.h"
+#include "frontend/ViewManager.h"
 #include "platform/input/Input.h"
 #include "platform/render/Material.h"
 #include "platform/render/MeshRenderer.h"
@@ -17,6 +18,8 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "progression/PetContent.h"
+#include "progression/PetShopManager.h"
 #include "support/HomeFixture.h"
 
 namespace wr::test {
@@ -129,7 +132,7 @@ TEST_F(HomePiecesTest, TheDesktopHintShowsOnADeviceThatNeverSawIt) {
   Start();
   EXPECT_NE(GameObject::Find("MoveDemoForWin"), nullptr);
   EXPECT_EQ(Prefs::GetInt("MoveWin"), 1);
-  ASSERT_TRUE(Click("/PopupCanvas/MoveDemoForWin/Panel/GotIt"));
+  ASSERT_TRUE(Click("/FirstLaunchHintCanvas/MoveDemoForWin/Panel/GotIt"));
   Frames(2);
   EXPECT_EQ(GameObject::Find("MoveDemoForWin"), nullptr);
 }
@@ -137,6 +140,21 @@ TEST_F(HomePiecesTest, TheDesktopHintShowsOnADeviceThatNeverSawIt) {
 TEST_F(HomePiecesTest, TheDesktopHintStaysAwayOnceSeen) {
   Start();  // the fixture's device has seen it
   EXPECT_EQ(GameObject::Find("MoveDemoForWin"), nullptr);
+}
+
+TEST_F(HomePiecesTest, APetJustEquippedStaysBesideTheBeanAfterThePetShopCloses) {
+  Start([](DataBase& d) { d.playerInfo.petStates[1].isUnlock = true; });
+  auto* pets = home().gameObject().GetComponentInChildren<PetShopManager>(true);
+  ASSERT_NE(pets, nullptr);
+  pets->Open();
+  Seconds(0.6f);
+  ASSERT_TRUE(UiTest::Click(&pets->Entry(1)->gameObject()));
+  ASSERT_TRUE(UiTest::Click(&pets->btn_Equip->gameObject()));
+  pets->Close();
+  Seconds(0.6f);
+  PetView& view = *home().viewManager->petView;
+  EXPECT_TRUE(view.pets[0]->activeSelf()) << "the equipped pet's model";
+  EXPECT_GT(view.transform().localPosition().y, -0.1f) << "above the pedestal, in view";
 }
 
 TEST_F(HomePiecesTest, TheReviewRequestIsLogged) {

@@ -26,6 +26,7 @@ class SelectMapManagerTest : public HomeTest {
         R"({"adSeconds":1,"loadSeconds":0.2,"fill":)" + std::string(fill ? "true" : "false") + "}";
     ASSERT_EQ(Storage::WriteFileAtomic(Storage::PathOf("ads_settings.json"), ads), "");
     WriteSave(step);
+    EnsureMapScene(kLockedMap + 1);  // the locked map these tests unlock and join
     StartHome([] {
       for (Mapdata& m : StageManager::Instance->skinData->database.playerInfo.mapData) m.commingSoon = false;
     });
@@ -166,6 +167,31 @@ TEST_F(SelectMapManagerTest, MapsWithoutASceneInTheBuildLeaveTheGuidedStepsAndRe
   Frames(30);
   EXPECT_EQ(Toast(), "Map's Locked!");
   EXPECT_FALSE(LoadingManager::Instance->isShown);
+}
+
+TEST_F(SelectMapManagerTest, MapsNotBuiltLookComingSoonAndKeepTheirNamesReadable) {
+  OpenMaps(13);
+  int shown = 0;
+  for (int p = 0; p < static_cast<int>(maps().Cards().size()); ++p) {
+    if (SceneManager::HasScene(p + 1)) continue;
+    SCOPED_TRACE("map " + std::to_string(p + 1) + " is not built yet");
+    MapContent& soon = card(p);
+    EXPECT_TRUE(soon.isLocked());
+    EXPECT_TRUE(soon.comingSoon->activeSelf());
+    EXPECT_FALSE(soon.unlockBtn->gameObject().activeInHierarchy()) << "nothing to unlock";
+    Centre(p);
+    // The name draws after, so over, the lock's veil.
+    std::vector<UiSystem::Entry> drawn = UiSystem::Get().CollectDrawList();
+    auto order = [&](GameObject* obj) {
+      for (std::size_t i = 0; i < drawn.size(); ++i)
+        if (&drawn[i].graphic->gameObject() == obj) return static_cast<int>(i);
+      return -1;
+    };
+    Transform* title = soon.transform().Find("Title/Label");
+    ASSERT_NE(title, nullptr);
+    EXPECT_GT(order(&title->gameObject()), order(soon.lockObject.get()));
+    if (++shown == 2) break;  // two cards show it; the rest are built the same way
+  }
 }
 
 TEST_F(SelectMapManagerTest, BackAlwaysTakesOneSecond) {

@@ -18,6 +18,7 @@
 #include "match/WinLandController.h"
 #include "match/support/MatchFixture.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/QualitySettings.h"
 #include "platform/core/Scenes.h"
 #include "platform/core/Templates.h"
 #include "platform/storage/Storage.h"
@@ -102,6 +103,28 @@ class StageRoundTest : public test::EngineTest {
   GameManager* gm = nullptr;
   UIManager* ui = nullptr;
 };
+
+// A round started straight from the command line (no home screen) plays in the saved mode.
+class StageGraphicsTest : public test::EngineTest {
+ protected:
+  void TearDown() override {
+    EngineTest::TearDown();
+    QualitySettings::ResetForTests();
+  }
+};
+
+TEST_F(StageGraphicsTest, ASavedLowGraphicsSettingHoldsWithoutAHomeScreen) {
+  QualitySettings::ResetForTests();
+  DataBase low = DefaultDatabase::Get();
+  low.playerInfo.stepPlay = 13;
+  low.playerInfo.settingDatabase.islowSetting = true;
+  ASSERT_EQ(Storage::WriteFileAtomic(JsonConverter::DatabasePath(), WriteDatabaseJson(low)), "");
+  Instantiate("StageManager");
+  StageManager::Instance->StartRoutine(StageManager::Instance->Init());
+  Frames(3);
+  EXPECT_EQ(QualitySettings::shadows(), ShadowQuality::Disable);
+  EXPECT_EQ(QualitySettings::pixelLightCount(), 0);
+}
 
 TEST_F(StageRoundTest, AFinishedRoundSavesTheMatchAndTheWinnersCrown) {
   DataBase before = Saved();

@@ -63,6 +63,7 @@ TEST_F(TutorialTest, TheOpeningMovesTheFirstRunStepsOn) {
     Frames(2);
     if (r.step == 0) Frames(60);  // a new player's step moves after a second
     EXPECT_EQ(services.step, r.next) << r.step;
+    EXPECT_EQ(services.trackingRequests, 1) << "asked once, in a new player's first round";
     if (r.event)
       EXPECT_TRUE(Sent(r.event)) << r.step;
     else

@@ -9,6 +9,9 @@
 #include "match/UIManager.h"
 #include "match/WinLandController.h"
 #include "match/support/MatchFixture.h"
+#include "platform/anim/Animator.h"
+#include "platform/anim/AnimatorController.h"
+#include "platform/ui/Text.h"
 #include "progression/QuestShowEndGame.h"
 
 namespace wr {
@@ -68,6 +71,37 @@ TEST_F(RoundEndTest, AFinishedRoundCommitsTheQuestsOnceAndCrownsTheWinner) {
   Frames(60 * 5);
   EXPECT_EQ(services.homeLoads, 1);
   EXPECT_EQ(services.commits, 1);
+}
+
+TEST_F(RoundEndTest, WhenARivalWinsTheFigureSlumpsWithItsCrownHidden) {
+  WinLandController& stage = *gm->winLandController;
+  stage.playerView.crown = GameObject::Create("Crown", &stage.transform());
+  auto pose = std::make_shared<AnimatorController>(
+      std::vector<AnimatorParameter>{{"Lose", AnimatorParameterType::Bool},
+                                     {"Victory", AnimatorParameterType::Bool}},
+      std::vector<AnimatorLayer>{{"Base", 1, {{"Idle", nullptr}}, {}}});
+  stage.playerView.animator = stage.gameObject().AddComponent<Animator>(pose);
+  ui->scoreShowManager->UpdateScore(6, 4);
+  gm->OnRoundOver(false);
+  Frames(60 * 6);
+  ASSERT_EQ(stage.winnerName, "Rival6");
+  EXPECT_FALSE(stage.playerView.crown->activeSelf());
+  EXPECT_TRUE(stage.playerView.animator->GetBool("Lose"));
+  EXPECT_FALSE(stage.playerView.animator->GetBool("Victory"));
+}
+
+TEST_F(RoundEndTest, TheResultCountsThePlayersPlaceDownFromTheBackOfTheField) {
+  GameObject* placing = GameObject::Create("Placing");
+  ui->placingText = placing->AddComponent<Text>();
+  placing->SetActive(false);
+  ui->scoreShowManager->UpdateScore(6, 4);
+  ui->scoreShowManager->UpdateScore(249, 2);
+  gm->OnRoundOver(false);
+  Frames(60 * 5 + 2);
+  ASSERT_TRUE(placing->activeSelf());
+  EXPECT_GT(std::stoi(ui->placingText->text.substr(1)), 10) << "the count starts at the back";
+  Frames(90);
+  EXPECT_EQ(ui->placingText->text, "#2") << "second behind Rival6";
 }
 
 TEST_F(RoundEndTest, TheBoardLeaderWinsForThePlayerToo) {

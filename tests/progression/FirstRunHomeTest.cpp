@@ -1,6 +1,7 @@
 #include "frontend/GemInfo.h"
 #include "frontend/MapContent.h"
 #include "frontend/MoneyInfo.h"
+#include "frontend/MoveDemoForWin.h"
 #include "frontend/PlayGameButton.h"
 #include "frontend/SelectMapManager.h"
 #include "frontend/StageTutorial.h"
@@ -58,6 +59,25 @@ class FirstRunHomeTest : public test::HomeTest {
     Time::SetTimeScale(6);
     Frames(static_cast<int>(seconds * 10) + 1);
     Time::SetTimeScale(1);
+  }
+  // Back home at step 9: the hub opens on the fortune wheel; spins and books every prize
+  // (extra spins included) until the closing popup shows, and returns it.
+  MinigameRewardPopup* SpinTheHubWheelOut() {
+    PinHubToFortuneWheel();
+    Fast(1.2f);
+    auto* game = Screen<FortuneWheel::GameController>();
+    EXPECT_TRUE(game->isActiveAndEnabled()) << "the hub shows the fortune wheel";
+    Frames(60);  // the tutorial's one interstitial plays first, on the real clock
+    do {
+      EXPECT_TRUE(UiTest::Click(&game->turnButton->gameObject()));
+      Fast(8.5f);
+      EXPECT_TRUE(game->popupPanel->gameObject().activeInHierarchy());
+      EXPECT_TRUE(UiTest::Click(&game->popupPanel->claimButton->gameObject()));
+    } while (game->totalEnergy > 0 && !::testing::Test::HasFailure());
+    auto* closing = Screen<MinigameRewardPopup>();
+    EXPECT_TRUE(closing->gameObject().activeSelf());
+    Fast(1.6f);  // the lines count in
+    return closing;
   }
 };
 
@@ -140,20 +160,11 @@ TEST_F(FirstRunTest, ANewPlayerGoesFromTheFirstRoundToTheNormalHomeScreen) {
 
   // Back home after the second round: the hub opens on the fortune wheel.
   EXPECT_EQ(SavedTree().playerInfo.stepPlay, 12);
-  Fast(1.2f);
   auto* game = Screen<FortuneWheel::GameController>();
-  ASSERT_TRUE(game->isActiveAndEnabled());
-  Frames(60);  // the tutorial's interstitial
-  do {
-    ASSERT_TRUE(UiTest::Click(&game->turnButton->gameObject()));
-    Fast(8.5f);
-    ASSERT_TRUE(UiTest::Click(&game->popupPanel->claimButton->gameObject()));
-  } while (game->totalEnergy > 0);
-  auto* closing = Screen<MinigameRewardPopup>();
-  ASSERT_TRUE(closing->gameObject().activeSelf());
+  auto* closing = SpinTheHubWheelOut();
+  ASSERT_FALSE(HasFailure());
   const DataBase beforeClaim = SavedTree();
   const int gold = closing->totalGold, gem = closing->totalGem, ticket = closing->totalTicket;
-  Fast(1.6f);
   ASSERT_TRUE(UiTest::Click(&closing->claimBtn->gameObject()));
   const DataBase saved = SavedTree();
   EXPECT_EQ(saved.playerInfo.money, beforeClaim.playerInfo.money + gold);
@@ -195,6 +206,27 @@ TEST_F(FirstRunHomeTest, AfterTheFirstRoundTheFreeSkinComesFromTheWheel) {
   EXPECT_EQ(SavedTree().playerInfo.skinSellectedId, won);
 }
 
+TEST_F(FirstRunHomeTest, ANewPlayersLaunchIntoTheFirstRoundKeepsTheDesktopHintForLater) {
+  Prefs::SetInt("MoveWin", 0);
+  StartWithCollection();  // no save: straight into the first round
+  Frames(2);
+  EXPECT_EQ(Prefs::GetInt("MoveWin"), 0) << "not used up behind the loading screen";
+}
+
+TEST_F(FirstRunHomeTest, TheFirstLaunchsDesktopHintAnswersOverTheTutorialVeil) {
+  Prefs::SetInt("MoveWin", 0);
+  WriteSave(1);
+  StartWithCollection();
+  GameObject* popup = GameObject::Find("MoveDemoForWin");
+  auto* hint = popup ? popup->GetComponent<MoveDemoForWin>() : nullptr;
+  ASSERT_TRUE(hint && hint->gameObject().activeInHierarchy());
+  ASSERT_TRUE(home().stageTutorial->isOverlayShown());
+  ASSERT_TRUE(Answers(hint->closeBtn->gameObject()));
+  ASSERT_TRUE(UiTest::Click(&hint->closeBtn->gameObject()));
+  EXPECT_FALSE(hint->gameObject().activeInHierarchy());
+  EXPECT_TRUE(Answers(Screen<SkinButton>()->gameObject())) << "then the hinted skin button";
+}
+
 TEST_F(FirstRunHomeTest, AfterTheSecondRoundTheHubPaysAndTheFirstRunGoesOn) {
   WriteSave(9, [](DataBase& d) {
     d.playerInfo.money = 100;
@@ -202,25 +234,10 @@ TEST_F(FirstRunHomeTest, AfterTheSecondRoundTheHubPaysAndTheFirstRunGoesOn) {
   });
   StartWithCollection();
   EXPECT_EQ(SavedTree().playerInfo.stepPlay, 12);
-  PinHubToFortuneWheel();
-  Fast(1.2f);
-  auto* game = Screen<FortuneWheel::GameController>();
-  ASSERT_TRUE(game->isActiveAndEnabled()) << "the hub shows the fortune wheel";
-  Frames(60);  // the tutorial's one interstitial plays first, on the real clock
-  ASSERT_TRUE(UiTest::Click(&game->turnButton->gameObject()));
-  Fast(8.5f);
-  ASSERT_TRUE(game->popupPanel->gameObject().activeInHierarchy());
-  ASSERT_TRUE(UiTest::Click(&game->popupPanel->claimButton->gameObject()));
-  if (game->totalEnergy > 0) {  // an extra spin: spin it too
-    ASSERT_TRUE(UiTest::Click(&game->turnButton->gameObject()));
-    Fast(8.5f);
-    ASSERT_TRUE(UiTest::Click(&game->popupPanel->claimButton->gameObject()));
-  }
-  auto* closing = Screen<MinigameRewardPopup>();
-  ASSERT_TRUE(closing->gameObject().activeSelf());
+  auto* closing = SpinTheHubWheelOut();
+  ASSERT_FALSE(HasFailure());
   int coins = 100 + closing->totalGold, gems = 2 + closing->totalGem;
   int tickets = SavedTree().playerInfo.goldTicket + closing->totalTicket;
-  Fast(1.6f);
   int pvpHints = 0;
   home().stageTutorial->pvpButtonHint = [&] { ++pvpHints; };
   ASSERT_TRUE(UiTest::Click(&closing->claimBtn->gameObject()));
@@ -233,6 +250,24 @@ TEST_F(FirstRunHomeTest, AfterTheSecondRoundTheHubPaysAndTheFirstRunGoesOn) {
   EXPECT_EQ(Shown(home().ticketUIInfo->ticketValue), std::to_string(tickets));
   EXPECT_EQ(pvpHints, 1) << "the first run goes on to its step-12 hint on the PvP button";
   EXPECT_TRUE(home().stageTutorial->isOverlayShown());
+}
+
+// The PvP entry is not in the game yet, so the claim is the last first-run step there is: it
+// must leave a plain home screen on which every button takes a tap.
+TEST_F(FirstRunHomeTest, AfterTheWheelIsClaimedEveryHomeButtonAnswers) {
+  WriteSave(9);
+  StartWithCollection();
+  auto* closing = SpinTheHubWheelOut();
+  ASSERT_FALSE(HasFailure());
+  ASSERT_TRUE(UiTest::Click(&closing->claimBtn->gameObject()));
+  Fast(1);
+  EXPECT_FALSE(home().stageTutorial->isOverlayShown());
+  EXPECT_FALSE(Screen<MiniGameManager>()->minigameSlots[MiniGameManager::kFortuneWheel]->activeInHierarchy())
+      << "the wheel's slot, veil and all, is gone";
+  EXPECT_EQ(DeafHomeButtons(), std::vector<std::string>{});
+  ASSERT_TRUE(Click("PlayButton"));
+  Seconds(2.2f);
+  EXPECT_TRUE(home().selectMapManager->isOpen()) << "Play answers";
 }
 
 }  // namespace

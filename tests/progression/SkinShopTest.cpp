@@ -1,6 +1,11 @@
+#include <algorithm>
 #include <cmath>
 
+#include "content/templates/BeanSkinView.h"
+#include "data/Catalogues.h"
+#include "platform/ui/ScrollList.h"
 #include "progression/CollectionFixture.h"
+#include "progression/HeadPiece.h"
 #include "progression/LockedSkinDraw.h"
 #include "progression/NewSkinManager.h"
 #include "progression/PieceSkinContent.h"
@@ -47,6 +52,27 @@ class SkinShopTest : public test::CollectionTest {
   int modelSkin = -1;
   int reviews = 0;
 };
+
+// The shop card draws the head piece the 3D model wears: the cowboy's top hat, the knight's cap.
+TEST_F(SkinShopTest, EachCardWearsTheHeadPieceOfItsModel) {
+  struct Card {
+    const char* skin;
+    HeadPiece piece;
+    const char* part;
+  };
+  for (Card c : {Card{"Cowboy", HeadPiece::TopHat, "TopHatCrown"}, Card{"Knight", HeadPiece::Cap, "CapCrown"},
+                 Card{"Robot", HeadPiece::Antenna, "AntennaBall"}}) {
+    const auto& skins = SkinCatalogue::Get();
+    auto it = std::find_if(skins.begin(), skins.end(),
+                           [&](const SkinInfo& s) { return s.skinShopAvatar.name == c.skin; });
+    ASSERT_NE(it, skins.end()) << c.skin;
+    EXPECT_EQ(BeanSkinOf(it->material).accessory, c.piece) << c.skin << "'s model";
+    auto* card = RectTransform::Create(c.skin, &screens->transform());
+    card->SetSizeDelta({300, 360});
+    card->gameObject().AddComponent<SkinPortrait>()->Show(*it);
+    EXPECT_NE(card->transform().Find(c.part), nullptr) << c.skin << "'s card";
+  }
+}
 
 TEST_F(SkinShopTest, BuildsOneEntryPerSkinWithTheSavedLooks) {
   Player().skinSellectedId = 0;
@@ -173,6 +199,22 @@ TEST_F(SkinShopTest, EquipFromTheRevealWearsTheWonSkin) {
   EXPECT_EQ(modelSkin, won);
   EXPECT_TRUE(shop->Entry(won)->isSellected);
   EXPECT_FALSE(shop->Entry(0)->isSellected);
+}
+
+// Turning the filter on while scrolled down the list shows the owned cards at once.
+TEST_F(SkinShopTest, TheOwnedOnlyFilterShowsItsCardsAtOnceWhereverTheListWasScrolled) {
+  LockAllSkinsBut(1);
+  OpenShop();
+  auto* list = shop->Entry(0)->GetComponentInParent<ScrollList>();
+  ASSERT_NE(list, nullptr);
+  list->SetScrollPosition(list->maxScroll());
+  Frames(2);
+  ASSERT_TRUE(UiTest::Click(&shop->filterUnlock.btn->gameObject()));
+  Frames(2);
+  Rect2D view = list->GetComponent<RectTransform>()->ScreenRect();
+  Vec2 card = shop->Entry(1)->GetComponent<RectTransform>()->ScreenCenter();
+  EXPECT_TRUE(card.x > view.x && card.x < view.x + view.w && card.y > view.y && card.y < view.y + view.h)
+      << "the owned card is in the list's view";
 }
 
 TEST_F(SkinShopTest, FilterHidesLockedEntriesAndAWonSkinShowsAtOnce) {

@@ -17,6 +17,14 @@ shoot "$work/new" 0 10 loading
   { echo "home_screens: the first launch failed:" >&2; cat "$work/first.log" >&2; exit 1; }
 sed -i 's/"stepPlay":[0-9]*/"stepPlay":13/' "$work/new/database.txt"
 grep -q '"stepPlay":13' "$work/new/database.txt" || { echo "home_screens: no save to edit" >&2; exit 1; }
+# and a desktop that has seen the one-time keyboard hint (a new player meets it after the first round).
+python3 - "$work/new/prefs.json" <<'PY'
+import json, os, sys
+path = sys.argv[1]
+prefs = json.load(open(path)) if os.path.exists(path) else {}
+prefs["MoveWin"] = 1
+json.dump(prefs, open(path, "w"))
+PY
 shoot "$work/new" 0 200 home
 # The same player with low graphics switched on.
 cp -r "$work/new" "$work/low"

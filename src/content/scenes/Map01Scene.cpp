@@ -5,6 +5,7 @@
 
 #include "content/scenes/MapKit.h"
 #include "content/templates/EnemyTemplate.h"
+#include "content/ui/MatchHud.h"
 #include "maps/EnemyManager.h"
 #include "match/GameManager.h"
 #include "match/TargetManager.h"
@@ -71,6 +72,11 @@ void BuildMap01() {
     notes.push_back(Vec3(14 * std::cos(a), 0, 14 * std::sin(a)));
   }
   WayPoints(frame, notes);
+  matchhud::SetGoal("Catch critters and carry them to the cage!");
+  matchhud::AddHelpPage(
+      "Catch", matchhud::kPawGlyph,
+      "Run into a critter to grab it, then carry it into the cage: each one scores a point.");
+  matchhud::SetEarlyEndReason("All critters caught!");
   ResultStage(frame, Vec3(60, 0, 0), kCritterPalette);
 }
 

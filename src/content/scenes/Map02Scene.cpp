@@ -122,8 +122,10 @@ void BuildMap02() {
     notes.push_back(Vec3(7 * std::cos(angle), 0, 7 * std::sin(angle)));
   }
   WayPoints(frame, notes);
+  matchhud::SetGoal("Blast the floor under your rivals and be the last one standing!");
   matchhud::AddHelpPage("Bomb", matchhud::kBombGlyph,
-                        "Drop a bomb (F) next to a rival. It goes off after 5 s and blasts the floor away!");
+                        "Tap the bomb button (F) to drop a bomb next to a rival. It goes off after 5 s and "
+                        "blasts the floor away!");
   ResultStage(frame, Vec3(60, 0, 0), kBombPalette);
 }
 

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "content/scenes/MapKit.h"
+#include "content/ui/MatchHud.h"
 #include "match/GameManager.h"
 #include "match/OnHitFinish.h"
 #include "match/TargetManager.h"
@@ -147,6 +148,13 @@ void BuildMap12() {
   std::vector<Vec3> notes;
   for (float z = -8; z <= 124; z += 8) notes.push_back(Vec3(0, z > 50 && z < 78 ? kDeck : 0, z));
   WayPoints(frame, notes);
+  matchhud::SetGoal("Race to the finish line first!");
+  matchhud::AddHelpPage(
+      "Finish", matchhud::kFinishGlyph,
+      "Run and jump (SPACE) along the sky course. The first bean over the finish line wins!");
+  matchhud::AddHelpPage("Respawn", matchhud::kRespawnGlyph,
+                        "Fell off? You start again from the last part of the course you reached.");
+  matchhud::SetEarlyEndReason("A racer crossed the finish line!");
   ResultStage(frame, Vec3(60, 0, 0), kSkyPalette);
 }
 

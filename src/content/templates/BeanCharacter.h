@@ -3,12 +3,13 @@
 
 #include "platform/core/Math.h"
 #include "platform/render/Material.h"
+#include "progression/HeadPiece.h"
 
 namespace wr {
 
 class GameObject;
 
-enum class BeanAccessory { None, Cap, TopHat, Antenna, Horns, Halo, Bow };
+using BeanAccessory = HeadPiece;
 
 // The look of a character: one main colour with an optional pattern, and a small accessory
 // on top of the head.

@@ -22,22 +22,6 @@ Pattern PatternOf(SkinPattern p) {
   return Pattern::None;
 }
 
-// The model has a handful of head pieces; each catalogue accessory wears the nearest one.
-BeanAccessory AccessoryOf(std::string_view name) {
-  struct Word {
-    std::string_view word;
-    BeanAccessory piece;
-  };
-  constexpr Word kWords[] = {
-      {"hat", BeanAccessory::TopHat}, {"antenna", BeanAccessory::Antenna}, {"horn", BeanAccessory::Horns},
-      {"crown", BeanAccessory::Halo}, {"flower", BeanAccessory::Bow},      {"leaf", BeanAccessory::Bow},
-      {"scarf", BeanAccessory::Bow},
-  };
-  if (name.empty()) return BeanAccessory::None;
-  for (const Word& w : kWords)
-    if (name.find(w.word) != std::string_view::npos) return w.piece;
-  return BeanAccessory::Cap;  // caps, helmets, visors, bands and masks
-}
 }  // namespace
 
 BeanSkin BeanSkinOf(const SkinMaterial& material) {
@@ -45,7 +29,7 @@ BeanSkin BeanSkinOf(const SkinMaterial& material) {
   skin.color = ColorHex(material.mainColor);
   skin.pattern = PatternOf(material.pattern);
   skin.patternColor = ColorHex(material.secondColor);
-  skin.accessory = AccessoryOf(material.accessory);
+  skin.accessory = HeadPieceOf(material.accessory);
   skin.accessoryColor = ColorHex(material.secondColor);
   return skin;
 }

@@ -21,6 +21,7 @@
 #include "match/PlayerController.h"
 #include "match/SavePosition.h"
 #include "match/ShootingBehavior.h"
+#include "match/SquashStretch.h"
 #include "match/Tags.h"
 #include "platform/anim/Animator.h"
 #include "platform/audio/Audio.h"
@@ -61,7 +62,7 @@ const std::vector<std::shared_ptr<AudioClip>>& CharacterClips() {
   static const std::vector<std::shared_ptr<AudioClip>> clips = {
       Blip("bean_jump", 320, 720, 0.18f, 0),    Blip("bean_pushed", 500, 140, 0.3f, 0.3f),
       Blip("bean_item", 660, 990, 0.2f, 0),     Blip("bean_crown", 880, 1320, 0.3f, 0),
-      Blip("bean_punch", 180, 90, 0.12f, 0.6f),
+      Blip("bean_punch", 180, 90, 0.12f, 0.6f), Blip("bean_land", 210, 110, 0.09f, 0.5f),
   };
   return clips;
 }
@@ -90,11 +91,15 @@ void NameLabel(GameObject& tag, NameManager& names) {
   GameObject* canvas = GameObject::Find("/Canvas");
   RectTransform* parent = canvas ? canvas->GetComponent<RectTransform>() : nullptr;
   if (!parent) return;
-  RectTransform* label = RectTransform::Create("NameTag", parent);
-  label->SetSizeDelta({320, 52});
-  label->transform().SetSiblingIndex(0);  // under every control
-  auto* anchor = label->gameObject().AddComponent<UiWorldAnchor>();
+  RectTransform* holder = RectTransform::Create("NameTag", parent);
+  holder->SetSizeDelta({320, 52});
+  holder->transform().SetSiblingIndex(0);  // under every control
+  auto* anchor = holder->gameObject().AddComponent<UiWorldAnchor>();
   anchor->target = &tag;
+  names.label = &holder->gameObject();
+  // The text sits in its own rect so the tag can lift it clear of its neighbours.
+  RectTransform* label = RectTransform::Create("Label", holder);
+  label->SetSizeDelta({320, 52});
   auto* text = label->gameObject().AddComponent<Text>();
   text->fontSize = 34;
   text->outlineWidth = 4;
@@ -112,6 +117,18 @@ void NameLabel(GameObject& tag, NameManager& names) {
   glyph->raycastTarget = false;
   arrow->gameObject().SetActive(false);
   names.arrow = &arrow->gameObject();
+}
+
+// The local player's ground ring: a flat glowing gold hoop round the feet that picks the
+// player out of a crowd from any camera angle. Hidden until the tag is marked as the player's.
+GameObject* PlayerRing(GameObject& root) {
+  GameObject* ring = Item(root, "PlayerRing", {0, 0.04f, 0});
+  ring->transform().SetLocalScale({1, 0.15f, 1});
+  auto look = Material::Make(UiStyle::kGold);
+  look->unlit = true;
+  auto* renderer = ring->AddComponent<MeshRenderer>(MeshLibrary::Torus(0.62f, 0.09f), look);
+  renderer->castShadows = false;
+  return ring;
 }
 
 // A carried item with its look, hidden until it is picked up.
@@ -160,6 +177,7 @@ void BuildParticipant(GameObject& root, Player& player) {
   player.animator = animator;
 
   root.AddComponent<SavePosition>();
+  root.AddComponent<SquashStretch>();
   auto* audio = root.AddComponent<CharacterAudio>();
   audio->clips = CharacterClips();
   root.AddComponent<AudioSource>();
@@ -186,6 +204,7 @@ void BuildParticipant(GameObject& root, Player& player) {
   tag->transform().SetLocalPosition({0, 2.1f, 0});
   auto* names = tag->AddComponent<NameManager>();
   NameLabel(*tag, *names);
+  names->ring = PlayerRing(root);
   player.nameManager = names;
 }
 

@@ -21,8 +21,8 @@ using namespace MinigameKit;
 using FortuneWheel::PieceFeatures;
 using FortuneWheel::RewardEnum;
 
-constexpr float kWheelRadius = 330;
-
+constexpr float kFortuneWheelRadius = 330;
+constexpr float kFortuneWheelVeilOverscan = 400;
 // A sector: a wedge centred on the left of the wheel (the controller turns each into place),
 // with its prize icon and amount; the knife hit builds its smaller wheel from the same sectors.
 void BuildPieceOfRadius(GameObject& root, float radius) {
@@ -44,7 +44,7 @@ void BuildPieceOfRadius(GameObject& root, float radius) {
   piece->rewardIcon = Glyph(prize, {0, 30}, 90, CoinIcon());
   piece->rewardAmount = Label(Rect("Amount", prize, {0, -50}, {150, 70}), "0", 56);
 }
-void BuildFortuneWheelPiece(GameObject& root) { BuildPieceOfRadius(root, kWheelRadius); }
+void BuildFortuneWheelPiece(GameObject& root) { BuildPieceOfRadius(root, kFortuneWheelRadius); }
 WR_REGISTER_TEMPLATE("FortuneWheelPiece", BuildFortuneWheelPiece);
 
 std::vector<PieceFeatures> Sectors() {
@@ -69,8 +69,18 @@ std::vector<PieceFeatures> Sectors() {
 }
 
 GameObject* BuildFortuneWheel(RectTransform* slot, MinigameRewardPopup* closing) {
-  RectTransform* b = Board(slot, "FORTUNE WHEEL", Rgb255(70, 46, 140), Rgb255(40, 26, 90));
-  RectTransform* gameRoot = GameRoot(b, "FortuneWheel");
+  // The game hides its parent when the last spin is booked: that must be the whole slot, veil
+  // included, or the home screen stays dimmed and deaf behind an empty veil.
+  RectTransform* gameRoot = RectTransform::Create("FortuneWheel", slot);
+  gameRoot->Stretch();
+  RectTransform* veil = RectTransform::Create("Veil", gameRoot);
+  veil->Stretch(-kFortuneWheelVeilOverscan);  // still covers the screen while the slot's pop shrinks it
+  veil->gameObject().AddComponent<Image>()->color = kVeil;
+  Image* board = Panel("Board", gameRoot, {0, -70}, {1500, 900});
+  board->color = Rgb255(70, 46, 140);
+  board->gradientBottom = Rgb255(40, 26, 90);
+  RectTransform* b = &board->rect();
+  Label(Rect("Title", b, {0, 390}, {900, 110}), "FORTUNE WHEEL", 80, kGold);
   // The first spin's header shows the jackpot.
   RectTransform* header = Rect("Header", b, {-580, 250}, {300, 120});
   auto* game = gameRoot->gameObject().AddComponent<FortuneWheel::GameController>();
@@ -80,20 +90,21 @@ GameObject* BuildFortuneWheel(RectTransform* slot, MinigameRewardPopup* closing)
   game->rewardImageHeader->gameObject().SetActive(false);
   game->rewardTextHeader->gameObject().SetActive(false);
 
-  Image* rim = Shape(b, "Rim", {-60, -40}, Vec2{kWheelRadius * 2 + 70}, ShapeKind::Ellipse, Lighter(kGold));
+  Image* rim =
+      Shape(b, "Rim", {-60, -40}, Vec2{kFortuneWheelRadius * 2 + 70}, ShapeKind::Ellipse, Lighter(kGold));
   rim->gradient = true;
   rim->gradientBottom = kOrange;
   rim->outlineWidth = 8;
   rim->outlineColor = kInk;
   rim->shadow = true;
   rim->shadowOffset = {0, -20};
-  RectTransform* wheel = Rect("Wheel", &rim->rect(), {0, 0}, Vec2{kWheelRadius * 2});
+  RectTransform* wheel = Rect("Wheel", &rim->rect(), {0, 0}, Vec2{kFortuneWheelRadius * 2});
   game->wheelParent = &wheel->gameObject();
   for (int k = 0; k < 8; ++k) {
     float rad = glm::radians(180 + 22.5f + 45.f * static_cast<float>(k));
-    Image* pin =
-        Shape(wheel, "PinPoint", {std::cos(rad) * (kWheelRadius + 6), std::sin(rad) * (kWheelRadius + 6)},
-              {30, 30}, ShapeKind::Ellipse, kWhite);
+    Image* pin = Shape(wheel, "PinPoint",
+                       {std::cos(rad) * (kFortuneWheelRadius + 6), std::sin(rad) * (kFortuneWheelRadius + 6)},
+                       {30, 30}, ShapeKind::Ellipse, kWhite);
     pin->outlineWidth = 4;
     pin->outlineColor = kInk;
     pin->gameObject().SetTag("PinPoint");
@@ -105,7 +116,7 @@ GameObject* BuildFortuneWheel(RectTransform* slot, MinigameRewardPopup* closing)
   hub->outlineColor = kInk;
   hub->icon = Icon::kStar;
   hub->iconScale = 0.6f;
-  RectTransform* stopperRect = Rect("Stopper", b, {-60, -40 + kWheelRadius + 40}, {130, 130});
+  RectTransform* stopperRect = Rect("Stopper", b, {-60, -40 + kFortuneWheelRadius + 40}, {130, 130});
   stopperRect->SetPivot({0.5f, 0.8f});
   Image* arrow = stopperRect->gameObject().AddComponent<Image>();
   arrow->icon = kCaretDown;

@@ -301,8 +301,7 @@ PopupVersion* VersionPopup(RectTransform* layer) {
   return prompt;
 }
 
-// Built showing, so its Start runs with the home screen and decides whether it stays.
-void DesktopHint(RectTransform* layer) {
+MoveDemoForWin* DesktopHint(RectTransform* layer) {
   Popup popup = MakePopup("MoveDemoForWin", layer, "ON DESKTOP", {1000, 600});
   auto* hint = popup.root->gameObject().AddComponent<MoveDemoForWin>();
   Caption(&popup.panel->rect(),
@@ -311,7 +310,7 @@ void DesktopHint(RectTransform* layer) {
       ->wrap = true;
   hint->closeBtn =
       BigButton("GotIt", &popup.panel->rect(), "GOT IT!", {0, -200}, kGreen, {380, 140}, Icon::kCheck);
-  popup.root->gameObject().SetActive(true);
+  return hint;
 }
 
 SoloModePanel* SoloPanel(RectTransform* layer) {
@@ -348,7 +347,7 @@ StageUIManager* Build(LoadingManager& loading) {
   home->popupRewardManager = RewardPopup(popups);
   home->popupVersion = VersionPopup(popups);
   home->soloModePanel = SoloPanel(popups);
-  DesktopHint(popups);
+  home->moveDemoForWin = DesktopHint(Layer("FirstLaunchHintCanvas", Order::kFirstLaunchHint));
   home->iAReview = root->gameObject().AddComponent<IAReview>();
   home->dialogManager = Toast();
   StageTutorial* tutorial = TutorialOverlay();

@@ -28,17 +28,6 @@ GameObject* Shape(const std::string& name, Transform* parent, std::shared_ptr<co
   return o;
 }
 
-BeanAccessory PreviewAccessoryOf(const std::string& name) {
-  auto has = [&](const char* word) { return name.find(word) != std::string::npos; };
-  if (name.empty()) return BeanAccessory::None;
-  if (has("antenna")) return BeanAccessory::Antenna;
-  if (has("horn")) return BeanAccessory::Horns;
-  if (has("crown") || has("halo")) return BeanAccessory::Halo;
-  if (has("flower") || has("bow")) return BeanAccessory::Bow;
-  if (has("hat")) return BeanAccessory::TopHat;
-  return BeanAccessory::Cap;  // caps, helmets, visors and bands sit on the head alike
-}
-
 Pattern PreviewPatternOf(SkinPattern p) {
   switch (p) {
     case SkinPattern::Stripes:
@@ -59,7 +48,7 @@ void Dress(GameObject& body, const SkinMaterial& skin) {
   look.pattern = PreviewPatternOf(skin.pattern);
   look.patternColor = ColorHex(skin.secondColor);
   look.patternScale = 3.5f;
-  look.accessory = PreviewAccessoryOf(skin.accessory);
+  look.accessory = HeadPieceOf(skin.accessory);
   look.accessoryColor = ColorHex(skin.secondColor);
   ApplyBeanSkin(body, look);
 }
@@ -118,8 +107,10 @@ GameObject* Build(ViewManager& view) {
   for (std::size_t k = 1; k < catalogue.size(); ++k)
     petView->pets.emplace_back(PetModel(&pets->transform(), catalogue[k], static_cast<int>(k)));
   demo->petView = petView;
+  // Closing the pet shop only lets the worn pet settle: it stays on the pedestal beside the
+  // bean, so a pet just equipped is there on the home screen at once.
   demo->petShownY = 0;
-  demo->petHiddenY = -1.2f;
+  demo->petHiddenY = -0.02f;
   view.characterDemoView = demo;
   view.petView = petView;
   if (auto* turn = view.GetComponent<FieldRotateView>()) {

@@ -40,7 +40,9 @@ Text* Caption(RectTransform* parent, const std::string& text, Vec2 pos, Vec2 siz
 }
 
 RectTransform* Layer(const std::string& name, int sortingOrder) {
-  return &Canvas::Create(name, sortingOrder)->rect();
+  Canvas* canvas = Canvas::Create(name, sortingOrder);
+  canvas->expandToFitReference = true;
+  return &canvas->rect();
 }
 
 TutorialHand* Hint(RectTransform* control, Vec2 handAt, std::uint32_t handGlyph, float swingToX) {

@@ -61,6 +61,7 @@ inline constexpr int kMapSelect = 20;
 inline constexpr int kRank = 25;
 inline constexpr int kPopups = 30;
 inline constexpr int kTutorial = 50;
+inline constexpr int kFirstLaunchHint = 55;  // over the tutorial's veil, which would make it deaf
 inline constexpr int kRaised = 60;
 inline constexpr int kToast = 80;
 inline constexpr int kLoading = 90;

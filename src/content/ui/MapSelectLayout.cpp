@@ -92,7 +92,6 @@ MapContent* Card(RectTransform* content, int position) {
   disc->outlineColor = kInk;
   disc->raycastTarget = false;
   map->idMapText = Label(badge, "", 56);
-  Caption(card, m.title, {0, -145}, {420, 80}, 52);
   RectTransform* ribbon = Rect("Rule", card, {0, -240}, {300, 86});
   auto* band = ribbon->gameObject().AddComponent<Image>();
   band->shape = ShapeKind::RoundedRect;
@@ -102,13 +101,13 @@ MapContent* Card(RectTransform* content, int position) {
   map->roleMapText = Label(ribbon, "", 44, kGold);
 
   Image* lock = Cover("Lock", card, Vec4{0.08f, 0.05f, 0.16f, 0.78f});
-  IconImage(&lock->rect(), Icon::kLock, {0, 120}, 150, kWhite);
+  IconImage(&lock->rect(), Icon::kLock, {0, 170}, 150, kWhite);
   Button* unlock =
-      BigButton("UnlockButton", &lock->rect(), "UNLOCK", {0, -150}, kOrange, {340, 120}, Glyph::kVideo);
+      BigButton("UnlockButton", &lock->rect(), "UNLOCK", {0, 20}, kOrange, {340, 120}, Glyph::kVideo);
   map->lockObject = &lock->gameObject();
   map->unlockBtn = unlock;
   Image* soon = Cover("ComingSoon", &lock->rect(), Vec4{0, 0, 0, 0});
-  RectTransform* banner = Rect("Banner", &soon->rect(), {0, -160}, {kCard.x + 20, 120});
+  RectTransform* banner = Rect("Banner", &soon->rect(), {0, -40}, {kCard.x + 20, 120});
   auto* strip = banner->gameObject().AddComponent<Image>();
   strip->shape = ShapeKind::RoundedRect;
   strip->cornerRadius = 30;
@@ -121,6 +120,8 @@ MapContent* Card(RectTransform* content, int position) {
   Label(banner, "COMING SOON", 56, kGold);
   soon->gameObject().SetActive(false);
   map->comingSoon = &soon->gameObject();
+  // The name draws over the lock's veil, so a locked or coming-soon map still says what it is.
+  Caption(card, m.title, {0, -145}, {420, 80}, 52)->transform().parent()->gameObject().SetName("Title");
   return map;
 }
 

@@ -263,9 +263,13 @@ void BuildRoundOverBanner(UIManager& ui, RectTransform* canvas) {
   RectTransform* textRect = Rect("Headline", canvas, {0, 60}, {1500, 220});
   Text* headline = Caption(textRect, "ROUND OVER!", 150, kGold);
   headline->outlineWidth = 12;
+  Text* reason = Caption(Rect("Reason", canvas, {0, -90}, {1500, 90}), "", 64, kWhite);
+  reason->outlineWidth = 6;
+  reason->gameObject().SetActive(false);
   headline->gameObject().SetActive(false);
   manager->banner = ribbon;
   manager->textSprite = headline;
+  manager->reasonText = reason;
   ui.roundOverManager = manager;
 }
 
@@ -310,6 +314,14 @@ void BuildQuestList(UIManager& ui, RectTransform* canvas) {
   for (int i = 0; i < kQuestLines; ++i) quests->lines.emplace_back(QuestLine(list, i));
   list->gameObject().SetActive(false);
   ui.questShowEndGame = quests;
+
+  // The result stage's place: the title rides on the number, so one switch shows both.
+  RectTransform* placing = AnchoredRect("Placing", canvas, {0, 0.5f}, {300, 20}, {420, 180});
+  Text* place = Caption(placing, "", 150, kWhite);
+  place->outlineWidth = 10;
+  Caption(Rect("Title", placing, {0, 120}, {400, 60}), "YOUR PLACE", 44, kGold);
+  placing->gameObject().SetActive(false);
+  ui.placingText = place;
 }
 
 Button* PopupChoice(RectTransform* panel, const std::string& label, Vec2 pos, Vec4 color) {
@@ -358,12 +370,18 @@ std::string GoalText(WinRule rule) {
   return {};
 }
 
-// Fills its label with the goal of the scene's map once the match has applied its rule.
+// Fills its label with the goal of the scene's map once the match has applied its rule: the
+// map's own words when it gave them, else its win rule's.
 class MapGoalText : public Component {
  public:
   Ref<Text> label;
+  std::string mapGoal;
   void Start() override {
-    if (label && GameManager::Instance) label->text = GoalText(GameManager::Instance->winRule);
+    if (!label) return;
+    if (!mapGoal.empty())
+      label->text = mapGoal;
+    else if (GameManager::Instance)
+      label->text = GoalText(GameManager::Instance->winRule);
   }
 };
 
@@ -436,7 +454,7 @@ void BuildTutorial(UIManager& ui, RectTransform* canvas) {
 void BuildMatchCanvas(GameObject& root) {
   root.SetName("Canvas");
   auto* rect = root.AddComponent<RectTransform>();
-  root.AddComponent<Canvas>();
+  root.AddComponent<Canvas>()->expandToFitReference = true;
   auto* ui = root.AddComponent<UIManager>();
   BuildControls(*ui, rect);
   // The round's displays go with the controls when the results come.
@@ -457,9 +475,29 @@ void BuildMatchCanvas(GameObject& root) {
 
 WR_REGISTER_TEMPLATE("MatchCanvas", BuildMatchCanvas);
 
-void matchhud::AddHelpPage(const std::string& name, std::uint32_t icon, const std::string& text) {
+namespace {
+UIManager* SceneMatchUi() {
   GameObject* canvas = GameObject::Find("/Canvas");
-  TutorialManager* tutorial = canvas ? canvas->GetComponentInChildren<TutorialManager>(true) : nullptr;
+  return canvas ? canvas->GetComponent<UIManager>() : nullptr;
+}
+}  // namespace
+
+void matchhud::SetGoal(const std::string& goal) {
+  if (GameObject* canvas = GameObject::Find("/Canvas"))
+    for (MapGoalText* text : canvas->GetComponentsInChildren<MapGoalText>(true)) {
+      text->mapGoal = goal;
+      if (text->label) text->label->text = goal;
+    }
+}
+
+void matchhud::SetEarlyEndReason(const std::string& reason) {
+  UIManager* ui = SceneMatchUi();
+  if (ui && ui->roundOverManager) ui->roundOverManager->earlyEndReason = reason;
+}
+
+void matchhud::AddHelpPage(const std::string& name, std::uint32_t icon, const std::string& text) {
+  UIManager* ui = SceneMatchUi();
+  auto* tutorial = ui ? dynamic_cast<TutorialManager*>(ui->tutorialManager.get()) : nullptr;
   if (!tutorial || tutorial->tutorialInfo.empty() || !tutorial->tutorialInfo.back().imageTut) return;
   std::vector<TutorialInfo>& pages = tutorial->tutorialInfo;
   GameObject& goal = *pages.back().imageTut;

@@ -84,8 +84,7 @@ PetShopManager* BuildShop(RectTransform* parent) {
   shop->contentHold = &ShopEntryList(p, Rgb255(226, 244, 222))->gameObject();
   shop->petContentTemplate = kEntryTemplate;
   ActionButtons(shop, p);
-  shop->btn_Close = RoundButton("Close", p, Icon::kClose,
-                                {kShopPanelSize.x / 2 - 10, kShopPanelSize.y / 2 - 10}, 110, kPink);
+  shop->btn_Close = RoundButton("Close", p, Icon::kClose, CloseCorner(kShopPanelSize), 110, kPink);
   return shop;
 }
 

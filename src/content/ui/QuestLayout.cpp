@@ -196,8 +196,7 @@ QuestManager* BuildPanel(RectTransform* parent) {
   TitleRibbon(p, "QUESTS", {0, kPanelSize.y / 2 - 10}, {420, 110}, kOrange);
   WeeklyPart(quests, p);
   DailyPart(quests, p);
-  quests->btn_back =
-      RoundButton("Back", p, Icon::kClose, {kPanelSize.x / 2 - 10, kPanelSize.y / 2 - 10}, 110, kPink);
+  quests->btn_back = RoundButton("Back", p, Icon::kClose, CloseCorner(kPanelSize), 110, kPink);
   return quests;
 }
 

@@ -61,7 +61,7 @@ RankManager* Build() {
   ribbon->outlineColor = kInk;
   ribbon->raycastTarget = false;
   Label(head, "RANKING", 62);
-  rank->backBtn = RoundButton("Back", p, Icon::kClose, {kPanel.x / 2 - 10, kPanel.y / 2 - 10}, 110, kPink);
+  rank->backBtn = RoundButton("Back", p, Icon::kClose, CloseCorner(kPanel), 110, kPink);
 
   RectTransform* view = Rect("List", p, {0, -40}, {kLine.x + 40, kPanel.y - 180});
   auto* hit = view->gameObject().AddComponent<Image>();

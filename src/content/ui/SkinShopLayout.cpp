@@ -115,8 +115,7 @@ SkinShopController* BuildShop(RectTransform* parent) {
   shop->contentHold = &ShopEntryList(p, Vec4{0.93f, 0.9f, 0.98f, 1})->gameObject();
   shop->skinContentTemplate = kEntryTemplate;
   UnlockBar(shop, p, kShopPanelSize);
-  shop->backbtn = RoundButton("Back", p, Icon::kClose, {kShopPanelSize.x / 2 - 10, kShopPanelSize.y / 2 - 10},
-                              110, kPink);
+  shop->backbtn = RoundButton("Back", p, Icon::kClose, CloseCorner(kShopPanelSize), 110, kPink);
   return shop;
 }
 

@@ -216,8 +216,7 @@ Popup MakePopup(const std::string& name, RectTransform* parent, const std::strin
   Image* ribbon = RoundedFace(head, kPink, 40);
   ribbon->raycastTarget = false;
   Label(head, title, 60);
-  Button* close =
-      RoundButton("Close", &panel->rect(), Icon::kClose, {size.x / 2 - 10, size.y / 2 - 10}, 110, kPink);
+  Button* close = RoundButton("Close", &panel->rect(), Icon::kClose, CloseCorner(size), 110, kPink);
   GameObject* veilObj = &veil->gameObject();
   close->AddListener([veilObj] { veilObj->SetActive(false); });
   veil->gameObject().SetActive(false);

@@ -40,6 +40,9 @@ struct ShopEntry {
 ShopEntry ShopEntryFrame(GameObject& root, Vec2 size);
 // The skin and pet shops share one panel and card size: the pet shop slides over the skin shop.
 inline constexpr Vec2 kShopPanelSize{830, 880};
+// Where a panel's round close button (110 across) sits: inside its top-right corner, so it
+// never hangs over the panel's or the screen's edge.
+constexpr Vec2 CloseCorner(Vec2 panelSize) { return panelSize / 2.f - Vec2{62, 62}; }
 inline constexpr Vec2 kShopEntrySize{236, 300};
 // A shop panel parked off screen to the right; the shop slides it between x 1218 (parked) and
 // 369 (open), and its pivot keeps it wholly off screen when parked and inside it when open.

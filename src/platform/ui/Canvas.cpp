@@ -1,5 +1,6 @@
 #include "platform/ui/Canvas.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/core/GameObject.h"
@@ -33,6 +34,7 @@ bool Canvas::isRootCanvas() const {
 float Canvas::scaleFactor() const {
   float w = std::log2(static_cast<float>(Screen::width()) / referenceResolution.x);
   float h = std::log2(static_cast<float>(Screen::height()) / referenceResolution.y);
+  if (expandToFitReference) return std::exp2(std::min(w, h));
   return std::exp2(Lerp(w, h, matchWidthOrHeight));
 }
 

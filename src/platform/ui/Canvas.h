@@ -20,6 +20,9 @@ class Canvas : public Component {
 
   Vec2 referenceResolution{1920, 1080};
   float matchWidthOrHeight = 0.5f;
+  // Instead of the blend, the scale at which the whole reference area just fits the screen,
+  // so layouts made for it stay on screen from 4:3 to 21:9 (the spare room goes to the edges).
+  bool expandToFitReference = false;
   int sortingOrder = 0;
   bool overrideSorting = false;
 

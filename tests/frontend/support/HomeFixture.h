@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "data/Catalogues.h"
 #include "data/DataBaseJson.h"
@@ -17,6 +18,10 @@
 #include "platform/services/Notifications.h"
 #include "platform/services/RemoteSettings.h"
 #include "platform/storage/Prefs.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/UiSystem.h"
 #include "platform/ui/UiTestInput.h"
 #include "support/EngineFixture.h"
 
@@ -73,6 +78,31 @@ class HomeTest : public EngineTest {
   bool Click(const std::string& path) {
     GameObject* target = GameObject::Find(path);
     return target && UiTest::Click(target);
+  }
+
+  // True when a tap on the widget's centre reaches it: nothing drawn over it takes the tap.
+  static bool Answers(GameObject& widget) {
+    auto* rect = widget.GetComponent<RectTransform>();
+    Graphic* top = rect ? UiSystem::Get().Raycast(rect->ScreenCenter()) : nullptr;
+    for (Transform* t = top ? &top->transform() : nullptr; t; t = t->parent())
+      if (&t->gameObject() == &widget) return true;
+    return false;
+  }
+  static bool OnScreen(GameObject& widget) {
+    Vec2 c = widget.GetComponent<RectTransform>()->ScreenCenter();
+    return c.x >= 0 && c.y >= 0 && c.x < static_cast<float>(Screen::width()) &&
+           c.y < static_cast<float>(Screen::height());
+  }
+  // The paths of the home screen's shown, pressable buttons that a tap does not reach (panels
+  // parked off screen do not count).
+  std::vector<std::string> DeafHomeButtons() {
+    std::vector<std::string> deaf;
+    GameObject* canvas = GameObject::Find("HomeCanvas");
+    if (!canvas) return {"HomeCanvas is missing"};
+    for (Button* b : canvas->GetComponentsInChildren<Button>())
+      if (b->interactable && OnScreen(b->gameObject()) && !Answers(b->gameObject()))
+        deaf.push_back(b->gameObject().path());
+    return deaf;
   }
 
   TempDataDir dir;

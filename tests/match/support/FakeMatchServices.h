@@ -17,10 +17,10 @@ class FakeMatchServices : public MatchServices {
 
   std::vector<int> crowns;
   int gems = 0, playMatch = 0, punches = 0, matchesWon = 0;
-  int cacheResets = 0, commits = 0, bgmStops = 0, homeLoads = 0;
+  int cacheResets = 0, commits = 0, bgmStops = 0, homeLoads = 0, trackingRequests = 0;
   int step = 13;
   DebugSwitches debug;
-  bool soundOn = true, pc = true;
+  bool soundOn = true, pc = true, namesOn = true;
   std::map<std::string, int, std::less<>> prefs;
   std::vector<int> sounds;
   std::vector<std::string> events;
@@ -37,6 +37,7 @@ class FakeMatchServices : public MatchServices {
   int SelectedPet() const override { return 0; }
   int SkinCount() const override { return 20; }
   bool IsSoundEffectOn() const override { return soundOn; }
+  bool IsDisplayNameOn() const override { return namesOn; }
   bool IsPCGame() const override { return pc; }
   int TutorialStep() const override { return step; }
   DebugSwitches Debug() const override { return debug; }
@@ -70,6 +71,7 @@ class FakeMatchServices : public MatchServices {
   void LoadHome() override { ++homeLoads; }
   void SpawnPlayerPet(GameObject&) override {}  // the player has no pet here
   void SpawnBotPet(GameObject& bot) override { PetSpawner::SpawnForBot(bot, step); }
+  void RequestTrackingPermission() override { ++trackingRequests; }
 };
 
 }  // namespace wr::test
