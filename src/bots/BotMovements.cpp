@@ -2,6 +2,7 @@
 #include "bots/IBotMovement.h"
 #include "bots/MovementMap_1.h"
 #include "bots/MovementMap_10.h"
+#include "bots/MovementMap_11.h"
 #include "bots/MovementMap_12.h"
 #include "bots/MovementMap_13.h"
 #include "bots/MovementMap_15.h"
@@ -35,6 +36,8 @@ IBotMovement* IBotMovement::AttachFor(MapID map, GameObject& bot) {
       return bot.AddComponent<MovementMap_9>();
     case MapID::MAP_10:
       return bot.AddComponent<MovementMap_10>();
+    case MapID::MAP_11:
+      return bot.AddComponent<MovementMap_11>();
     case MapID::MAP_12:
       return bot.AddComponent<MovementMap_12>();
     case MapID::MAP_13:

@@ -16,6 +16,7 @@ inline constexpr std::uint32_t kTwoLevelGlyph = 0xf149;  // level-down: the floo
 inline constexpr std::uint32_t kGunGlyph = 0xf05b;       // crosshairs, as on the shoot button
 inline constexpr std::uint32_t kTowerGlyph = 0xf1ad;     // building
 inline constexpr std::uint32_t kPathGlyph = 0xf018;      // road
+inline constexpr std::uint32_t kBallGlyph = 0xf1e3;      // futbol
 
 // A help page of the map's own, shown before the goal page: a big icon over a line of text.
 // Call after the scene's canvas exists at "/Canvas".
