@@ -7,6 +7,7 @@
 #include "bots/MovementMap_13.h"
 #include "bots/MovementMap_15.h"
 #include "bots/MovementMap_16.h"
+#include "bots/MovementMap_17.h"
 #include "bots/MovementMap_18.h"
 #include "bots/MovementMap_2.h"
 #include "bots/MovementMap_4.h"
@@ -46,6 +47,8 @@ IBotMovement* IBotMovement::AttachFor(MapID map, GameObject& bot) {
       return bot.AddComponent<MovementMap_15>();
     case MapID::MAP_16:
       return bot.AddComponent<MovementMap_16>();
+    case MapID::MAP_17:
+      return bot.AddComponent<MovementMap_17>();
     case MapID::MAP_18:
       return bot.AddComponent<MovementMap_18>();
     default:

@@ -17,6 +17,7 @@ inline constexpr std::uint32_t kGunGlyph = 0xf05b;       // crosshairs, as on th
 inline constexpr std::uint32_t kTowerGlyph = 0xf1ad;     // building
 inline constexpr std::uint32_t kPathGlyph = 0xf018;      // road
 inline constexpr std::uint32_t kBallGlyph = 0xf1e3;      // futbol
+inline constexpr std::uint32_t kFlagGlyph = 0xf024;      // flag
 
 // A help page of the map's own, shown before the goal page: a big icon over a line of text.
 // Call after the scene's canvas exists at "/Canvas".
