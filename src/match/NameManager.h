@@ -2,6 +2,7 @@
 #include <string>
 
 #include "platform/core/Component.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 
 namespace wr {
@@ -13,6 +14,7 @@ class NameManager : public Component {
  public:
   Ref<Text> textName;
   Ref<GameObject> arrow;   // marks the local player
+  Ref<Image> teamMark;     // the team's shape beside the name, on the team maps
   Vec4 color{1, 1, 1, 1};  // the team maps colour the tags by team
   bool isMainPlayer = false;
 
@@ -22,6 +24,9 @@ class NameManager : public Component {
   void LateUpdate(float dt) override;
   void OnDisable() override;
   void OnDestroy() override;
+
+ private:
+  void ShowTeamMark();
 };
 
 }  // namespace wr

@@ -112,6 +112,17 @@ void NameLabel(GameObject& tag, NameManager& names) {
   glyph->raycastTarget = false;
   arrow->gameObject().SetActive(false);
   names.arrow = &arrow->gameObject();
+  RectTransform* mark = RectTransform::Create("TeamMark", label);
+  mark->SetSizeDelta({40, 40});
+  mark->SetAnchoredPosition({0, -40});
+  auto* shape = mark->gameObject().AddComponent<Image>();
+  shape->iconOnly = true;
+  shape->iconScale = 1;
+  shape->outlineWidth = 3;
+  shape->outlineColor = UiStyle::kInk;
+  shape->raycastTarget = false;
+  mark->gameObject().SetActive(false);
+  names.teamMark = shape;
 }
 
 // A carried item with its look, hidden until it is picked up.
