@@ -30,13 +30,14 @@ const Palette kPitchPalette{
 constexpr Vec4 kTeam0Color{0.2f, 0.5f, 1.f, 1.f};
 constexpr Vec4 kTeam1Color{1.f, 0.55f, 0.1f, 1.f};
 
-constexpr float kHalfWidth = 12;   // x
-constexpr float kHalfLength = 18;  // z, to the goal lines
-constexpr float kBoardHeight = 1.4f;
-constexpr float kBoard = 0.6f;  // board thickness
-constexpr float kMouth = 7;     // goal mouth width
+constexpr float kHalfWidth = 12;      // x
+constexpr float kHalfLength = 18;     // z, to the goal lines
+constexpr float kBoardHeight = 2.4f;  // over a bean jumping off the bank
+constexpr float kBoard = 0.6f;        // board thickness
+constexpr float kMouth = 7;           // goal mouth width
 constexpr float kGoalDepth = 3.2f;
 constexpr float kGoalHeight = 3;
+constexpr float kCorner = 5;   // the cut-off corner blocks
 constexpr float kBank = 2.2f;  // width of the banked edge
 constexpr float kBankHeight = 0.9f;
 
@@ -71,9 +72,16 @@ void BuildBanks(Transform& map) {
   }
 }
 
-// Boards all round, open only at the goal mouths, so a ball stays in play.
+// Boards all round, open only at the goal mouths, so a ball stays in play. The corners are cut
+// off on the diagonal, so no ball gets wedged in one.
 void BuildBoards(Transform& map) {
   const Vec4 white = kPitchPalette.rim;
+  for (float side : {-1.f, 1.f})
+    for (float end : {-1.f, 1.f})
+      Tile(map, Vec3(side * kHalfWidth, kBoardHeight / 2, end * kHalfLength),
+           Vec3(kCorner, kBoardHeight, kCorner), white)
+          ->transform()
+          .SetRotation(Euler(0, 45, 0));
   const float y = kBoardHeight / 2;
   for (float side : {-1.f, 1.f}) {
     Tile(map, Vec3(side * (kHalfWidth + kBoard / 2), y, 0),
