@@ -162,7 +162,9 @@ BENCHMARK_CAPTURE(BM_AutoplayRound, Map09, 9)->Unit(benchmark::kMillisecond)->It
 BENCHMARK_CAPTURE(BM_AutoplayRound, Map13, 13)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK_CAPTURE(BM_AutoplayRound, Map15, 15)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK_CAPTURE(BM_AutoplayRound, Map10, 10)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK_CAPTURE(BM_AutoplayRound, Map11, 11)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK_CAPTURE(BM_AutoplayRound, Map16, 16)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK_CAPTURE(BM_AutoplayRound, Map17, 17)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK_CAPTURE(BM_AutoplayRound, Map18, 18)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace

@@ -32,6 +32,7 @@ std::string RoundRunner::ToJson(const RoundResult& r) {
                          {"seconds", r.seconds},
                          {"frames", r.frames},
                          {"topScore", r.topScore}};
+  if (r.isTeamGame) line["teamScores"] = r.teamScores;
   return line.dump();
 }
 

@@ -2,10 +2,12 @@
 #include "bots/IBotMovement.h"
 #include "bots/MovementMap_1.h"
 #include "bots/MovementMap_10.h"
+#include "bots/MovementMap_11.h"
 #include "bots/MovementMap_12.h"
 #include "bots/MovementMap_13.h"
 #include "bots/MovementMap_15.h"
 #include "bots/MovementMap_16.h"
+#include "bots/MovementMap_17.h"
 #include "bots/MovementMap_18.h"
 #include "bots/MovementMap_2.h"
 #include "bots/MovementMap_4.h"
@@ -35,6 +37,8 @@ IBotMovement* IBotMovement::AttachFor(MapID map, GameObject& bot) {
       return bot.AddComponent<MovementMap_9>();
     case MapID::MAP_10:
       return bot.AddComponent<MovementMap_10>();
+    case MapID::MAP_11:
+      return bot.AddComponent<MovementMap_11>();
     case MapID::MAP_12:
       return bot.AddComponent<MovementMap_12>();
     case MapID::MAP_13:
@@ -43,6 +47,8 @@ IBotMovement* IBotMovement::AttachFor(MapID map, GameObject& bot) {
       return bot.AddComponent<MovementMap_15>();
     case MapID::MAP_16:
       return bot.AddComponent<MovementMap_16>();
+    case MapID::MAP_17:
+      return bot.AddComponent<MovementMap_17>();
     case MapID::MAP_18:
       return bot.AddComponent<MovementMap_18>();
     default:

@@ -19,7 +19,10 @@ namespace wr {
 
 void GaneralBullet::OnEnable() { timeToDestroy = deathtimer; }
 
-void GaneralBullet::Init(Player& owner) { isMainPlayer = owner.isMainPlayer; }
+void GaneralBullet::Init(Player& owner) {
+  isMainPlayer = owner.isMainPlayer;
+  idTeamThrower = owner.idTeam;
+}
 
 void GaneralBullet::Update(float dt) {
   timeToDestroy -= dt;
@@ -36,11 +39,13 @@ void GaneralBullet::Explode() {
   if (PoolerManager* pool = PoolerManager::Instance) pool->SpawnFormPool(fxExplode, here);
   GameManager* gm = GameManager::Instance;
   Player* thrower = isMainPlayer && gm ? gm->player.get() : nullptr;
+  const bool spareTeam = gm && gm->mapMechanism.isTeamGame;
   std::vector<Player*> thrown;  // a body shows up once per collider
   for (Collider* c : Physics::OverlapSphere(here, kBlastRadius, false)) {
     Player* p = ParticipantOf(*c);
     if (!p || std::find(thrown.begin(), thrown.end(), p) != thrown.end()) continue;
     thrown.push_back(p);
+    if (spareTeam && p->idTeam == idTeamThrower) continue;
     if (p->checkCollision) p->checkCollision->BecomeRagdoll(here, kPower, false);
     if (thrower && p->idTeam == 0 && p->hitBehavior) p->hitBehavior->rememberTarget = thrower;
   }

@@ -19,12 +19,13 @@ class GaneralBullet : public Component, public IProjectile {
 
   Ref<Rigidbody> rb;
   bool isMainPlayer = false;  // thrown by this peer's own player
+  int idTeamThrower = 0;      // on the team maps the thrower's team-mates are spared
   float deathtimer = 3;
   float timeToDestroy = 3;
   std::string tags = "GrenadeBullet";   // its pool
   std::string fxExplode = "ExplodeFx";  // pooled burst
 
-  // Learns whether this peer's own player threw it.
+  // Learns whether this peer's own player threw it, and for which team.
   void Init(Player& owner) override;
   void Update(float dt) override;
   void OnCollisionEnter(const Collision& collision) override;

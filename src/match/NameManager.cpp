@@ -4,6 +4,7 @@
 #include "match/LineScoreContent.h"
 #include "match/NameTagLayout.h"
 #include "match/Player.h"
+#include "match/TeamScoreUI.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
 #include "platform/render/Camera.h"
@@ -44,6 +45,7 @@ void NameManager::LateUpdate(float) {
   bool shown = !(GameManager::Instance && GameManager::Instance->isEndGame);
   shownLabel->SetActive(shown);
   textName->color = color;
+  ShowTeamMark();
   if (!shown) return;
   if (isMainPlayer) DrawOverOtherTags();
   ArrangeRoundTags();
@@ -92,6 +94,19 @@ void NameManager::Lift(float pixels, bool shown) {
   float pixelsPerUnit = text.sizeDelta().y > 0 ? box.h / text.sizeDelta().y : 1.f;
   text.SetAnchoredPosition({0, pixels / std::max(pixelsPerUnit, 1e-3f)});
   textName->gameObject().SetActive(shown);
+}
+
+// Shape as well as colour, for players who cannot tell the team colours apart.
+void NameManager::ShowTeamMark() {
+  GameManager* gm = GameManager::Instance;
+  const Player* owner = GetComponentInParent<Player>();
+  if (!teamMark || !gm || !owner) return;
+  const bool shown = gm->mapMechanism.isTeamGame && textName->gameObject().activeSelf();
+  teamMark->gameObject().SetActive(shown);
+  if (!shown) return;
+  const int team = owner->idTeam == 0 ? 0 : 1;
+  teamMark->icon = TeamScoreUI::kTeamMarks[static_cast<std::size_t>(team)];
+  teamMark->color = team == 0 ? gm->team_0_Color : gm->team_1_Color;
 }
 
 void NameManager::OnDisable() {

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "platform/core/Component.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 
 namespace wr {
@@ -17,6 +18,7 @@ class NameManager : public Component {
   Ref<GameObject> arrow;   // marks the local player
   Ref<GameObject> label;   // the canvas object that follows the tag (holds textName)
   Ref<GameObject> ring;    // the ground ring round the local player's feet
+  Ref<Image> teamMark;     // the team's shape beside the name, on the team maps
   Vec4 color{1, 1, 1, 1};  // the team maps colour the tags by team
   bool isMainPlayer = false;
 
@@ -32,6 +34,7 @@ class NameManager : public Component {
   static void ArrangeRoundTags();
   void Lift(float pixels, bool shown);
   void DrawOverOtherTags();
+  void ShowTeamMark();
 };
 
 }  // namespace wr

@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <functional>
 #include <string>
 
@@ -15,6 +16,8 @@ struct RoundResult {
   double seconds = 0;  // simulated time from the round's start to its end
   long long frames = 0;
   int topScore = 0;  // the score board's first line at the end (0 on maps without scores)
+  bool isTeamGame = false;
+  std::array<int, 2> teamScores{0, 0};  // team 0 then team 1, on the team maps
 
   // Told about every result shown (the round runner prints them).
   static void SetListener(std::function<void(const RoundResult&)> listener);

@@ -22,5 +22,6 @@ inline constexpr std::string_view kSavePos = "SavePos";
 inline constexpr std::string_view kStagePos = "StagePos";
 inline constexpr std::string_view kStagePosCustom = "StagePosCustom";
 inline constexpr std::string_view kSunk = "Sunk";  // the syrup about to swallow a tower
+inline constexpr std::string_view kSoccerBall = "SoccerBall";
 
 }  // namespace wr::tags

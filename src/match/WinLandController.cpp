@@ -178,6 +178,8 @@ void WinLandController::Publish(bool roundEliminated) const {
   r.frames = gm->roundEndFrame - gm->roundStartFrame;
   if (ScoreShowManager* board = Board(); board && board->lineCount() > 0 && board->lineScoreContents[0])
     r.topScore = board->lineScoreContents[0]->currentScore;
+  r.isTeamGame = gm->mapMechanism.isTeamGame;
+  if (UIManager* ui = Ui(); ui && ui->teamScoreUI) r.teamScores = ui->teamScoreUI->scores;
   RoundResult::Publish(r);
 }
 

@@ -19,7 +19,7 @@ expect_refused() {  # <file in the planted tree> <include line> <expected reason
   grep -qF "$3" <<<"$out" || { echo "wrong reason for $1: $out"; exit 1; }
 }
 expect_refused src/match/Planted.cpp '#include "frontend/StageManager.h"' "match sits below frontend"
-expect_refused src/maps/Planted.h '#include "match/FindTarget.h"' "maps sits below bots"
+expect_refused src/maps/Planted.h '#include "bots/MovementMap_2.h"' "maps sits below bots"
 expect_refused src/bots/Planted.cpp '#include <glm/geometric.hpp>' "through src/platform"
 expect_refused src/frontend/Planted.cpp '#include "content/ui/UiFactory.h"' "registered names"
 expect_refused src/platform/core/Planted.cpp '#include "match/Player.h"' "the engine includes no game"

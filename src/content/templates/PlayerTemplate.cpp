@@ -117,6 +117,17 @@ void NameLabel(GameObject& tag, NameManager& names) {
   glyph->raycastTarget = false;
   arrow->gameObject().SetActive(false);
   names.arrow = &arrow->gameObject();
+  RectTransform* mark = RectTransform::Create("TeamMark", label);
+  mark->SetSizeDelta({40, 40});
+  mark->SetAnchoredPosition({0, -40});
+  auto* shape = mark->gameObject().AddComponent<Image>();
+  shape->iconOnly = true;
+  shape->iconScale = 1;
+  shape->outlineWidth = 3;
+  shape->outlineColor = UiStyle::kInk;
+  shape->raycastTarget = false;
+  mark->gameObject().SetActive(false);
+  names.teamMark = shape;
 }
 
 // The local player's ground ring: a flat glowing gold hoop round the feet that picks the
@@ -159,6 +170,18 @@ GameObject* CandyBlaster(GameObject& root) {
   return gun;
 }
 
+// The bazooka of the flag map on the right shoulder. Its right vector points along the facing,
+// the way the grenade is launched; hidden until the map arms it.
+GameObject* Bazooka(GameObject& root) {
+  GameObject* bazooka = Item(root, "Bazooka", {0.35f, 1.15f, 0.35f});
+  bazooka->transform().SetLocalRotation(Euler(0, -90, 0));
+  GameObject* tube = GameObject::Create("Mesh", &bazooka->transform());
+  tube->transform().SetLocalRotation(Euler(0, 0, 90));
+  tube->transform().SetLocalScale({0.2f, 0.7f, 0.2f});
+  tube->AddComponent<MeshRenderer>(MeshLibrary::Cylinder(), Material::Make(ColorHex(0x6B7A8F)));
+  return bazooka;
+}
+
 }  // namespace
 
 void BuildParticipant(GameObject& root, Player& player) {
@@ -187,7 +210,9 @@ void BuildParticipant(GameObject& root, Player& player) {
   hit->foot = Item(root, "Foot", {0, 0.7f, 0.6f});
   hit->foot->SetActive(true);
   hit->hitFx = Item(root, "HitFx", {0, 1, 0.6f});
-  root.AddComponent<ShootingBehavior>()->gun[ShootingBehavior::kGun] = CandyBlaster(root);
+  auto* weapons = root.AddComponent<ShootingBehavior>();
+  weapons->gun[ShootingBehavior::kGun] = CandyBlaster(root);
+  weapons->gun[ShootingBehavior::kBazooka] = Bazooka(root);
   root.AddComponent<SetBombManager>();
   root.AddComponent<SetGemManager>();
 

@@ -220,6 +220,17 @@ void BuildScoreBoard(UIManager& ui, RectTransform* canvas) {
   ui.scoreShowManager = manager;
 }
 
+// The team's own shape at the pill's outer end.
+void TeamMark(RectTransform* pill, int team) {
+  RectTransform* mark = Rect("Mark", pill, {team == 0 ? -62.f : 62.f, 0}, {44, 44});
+  auto* glyph = mark->gameObject().AddComponent<Image>();
+  glyph->icon = TeamScoreUI::kTeamMarks[static_cast<std::size_t>(team)];
+  glyph->iconOnly = true;
+  glyph->iconScale = 1;
+  glyph->color = kWhite;
+  glyph->raycastTarget = false;
+}
+
 void BuildTeamScore(UIManager& ui, RectTransform* canvas) {
   RectTransform* panel = AnchoredRect("TeamScore", canvas, {0.5f, 1}, {0, -90}, {420, 110});
   auto* team = panel->gameObject().AddComponent<TeamScoreUI>();
@@ -229,7 +240,9 @@ void BuildTeamScore(UIManager& ui, RectTransform* canvas) {
     Image* face = Fill(pill, colors[i], 50);
     face->outlineWidth = 5;
     face->outlineColor = kInk;
+    team->faces[i] = face;
     team->scoreTeams[i] = Caption(pill, "0", 64);
+    TeamMark(pill, i);
   }
   ui.teamScoreUI = team;
 }

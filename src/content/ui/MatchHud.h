@@ -20,6 +20,8 @@ inline constexpr std::uint32_t kPathGlyph = 0xf018;      // road
 inline constexpr std::uint32_t kPawGlyph = 0xf1b0;
 inline constexpr std::uint32_t kFinishGlyph = 0xf11e;  // chequered flag
 inline constexpr std::uint32_t kRespawnGlyph = 0xf01e;
+inline constexpr std::uint32_t kBallGlyph = 0xf1e3;  // futbol
+inline constexpr std::uint32_t kFlagGlyph = 0xf024;  // flag
 
 // What a map scene tells the player, once its canvas exists at "/Canvas". One call each:
 // a help page of the map's own (a button it uses, how to score), shown before the goal page:

@@ -1,0 +1,25 @@
+#pragma once
+#include "platform/core/Component.h"
+#include "platform/core/Object.h"
+
+namespace wr {
+
+class MapManager_11;
+
+// A goal of the ball game (a trigger inside the net): a ball that enters scores for the
+// team attacking it and a new ball is put on the centre spot.
+class Goal_Scoccer : public Component {
+ public:
+  int idTeam = 0;  // the team that defends this goal
+  Ref<MapManager_11> mapManager;
+
+  // The team a ball in this goal scores for.
+  int ScoringTeam() const { return 1 - idTeam; }
+
+  void OnTriggerEnter(Collider& other) override;
+
+ private:
+  void Score(GameObject& ball);
+};
+
+}  // namespace wr

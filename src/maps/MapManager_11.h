@@ -1,0 +1,41 @@
+#pragma once
+#include <array>
+#include <string>
+
+#include "platform/core/Component.h"
+#include "platform/core/Object.h"
+
+namespace wr {
+
+// MAP_11, the ball game: kicks off the balls when the round starts, puts a new one on the
+// centre spot after every goal and shows the goal effect.
+class MapManager_11 : public Component {
+ public:
+  // Offline two balls share the pitch, so both teams always have something to chase.
+  static constexpr int kStartBalls = 2;
+  // A ball this far under the centre spot has left the pitch and is put back in play.
+  static constexpr float kLostBallDepth = 8;
+  static constexpr int kGoalConfetti = 120;
+  static constexpr float kGoalFxSeconds = 3;
+
+  std::array<Ref<GameObject>, 2> goals;  // index = the team that defends it
+  std::string ballTemplate = "SoccerBall";
+  Ref<GameObject> spawnBallPos;
+  Ref<GameObject> ballParent;
+  std::string goalFx = "GoalFx";
+  bool isBallStarted = false;
+
+  void SpawnBallStart();
+  GameObject* SpawnNewBall();
+  void SpawnGoalFx(Vec3 position);
+  // The balls in play, leaving out one already scored and on its way out.
+  int BallCount() const;
+  GameObject* BallAt(int index) const;
+
+  void Update(float dt) override;
+
+ private:
+  void ReplaceLostBalls();
+};
+
+}  // namespace wr
