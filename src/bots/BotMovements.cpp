@@ -4,6 +4,7 @@
 #include "bots/MovementMap_10.h"
 #include "bots/MovementMap_12.h"
 #include "bots/MovementMap_13.h"
+#include "bots/MovementMap_14.h"
 #include "bots/MovementMap_15.h"
 #include "bots/MovementMap_16.h"
 #include "bots/MovementMap_18.h"
@@ -39,6 +40,8 @@ IBotMovement* IBotMovement::AttachFor(MapID map, GameObject& bot) {
       return bot.AddComponent<MovementMap_12>();
     case MapID::MAP_13:
       return bot.AddComponent<MovementMap_13>();
+    case MapID::MAP_14:
+      return bot.AddComponent<MovementMap_14>();
     case MapID::MAP_15:
       return bot.AddComponent<MovementMap_15>();
     case MapID::MAP_16:
