@@ -32,9 +32,7 @@ void Lane(Transform& map, float z0, float z1, float width, float top, float stri
 }
 
 void Rims(Transform& map, float z0, float z1, float halfWidth, float top) {
-  for (float side : {-1.f, 1.f})
-    Tile(map, Vec3(side * (halfWidth + 0.25f), top + 0.3f, (z0 + z1) / 2), Vec3(0.5f, 0.6f, z1 - z0),
-         kSkyPalette.rim);
+  racekit::Rims(map, z0, z1, halfWidth, top, kSkyPalette.rim);
 }
 
 // A gap across the whole lane, one running jump wide.

@@ -104,6 +104,7 @@ void BuildCourse(MapFrame& frame) {
   Lane(map, -12, 8, 18, 0, 4);  // start plaza
   Lane(map, 8, 30, 18, 0, 2.75f);
   SweptCircle(map, Vec3(0, 0, 19));
+  racekit::Rims(map, 8, 30, 9, 0, kCloudPalette.rim);  // bots stepping round the bar stay on
   racekit::Gap(map, 30, kGap, 18, 0);
   Lane(map, 30 + kGap, 36, 18, 0, 2);
   Lane(map, 36, 56, kPistonLane, 0, 2);

@@ -21,6 +21,11 @@ void Gap(Transform& map, float edgeZ, float gap, float width, float top) {
        Vec3(width, 1.5f, 1.5f));
 }
 
+void Rims(Transform& map, float z0, float z1, float halfWidth, float top, Vec4 color) {
+  for (float side : {-1.f, 1.f})
+    Tile(map, Vec3(side * (halfWidth + 0.25f), top + 0.3f, (z0 + z1) / 2), Vec3(0.5f, 0.6f, z1 - z0), color);
+}
+
 void FinishLine(MapFrame& frame, float z, float halfWidth, float top, const Palette& palette) {
   Transform& map = *frame.map;
   GameObject* strip = Point(map, "FinishStrip", Vec3(0, top + 0.01f, z));

@@ -12,6 +12,9 @@ namespace wr::racekit {
 // both lips, and on the near side the zone where bots take their running jump.
 void Gap(Transform& map, float edgeZ, float gap, float width, float top);
 
+// Low walls along both sides of a stretch from `z0` to `z1`, so nobody stumbles off it.
+void Rims(Transform& map, float z0, float z1, float halfWidth, float top, Vec4 color);
+
 // The checked strip, the arch over it and the finish-line trigger at `z`.
 void FinishLine(mapkit::MapFrame& frame, float z, float halfWidth, float top, const mapkit::Palette& palette);
 
