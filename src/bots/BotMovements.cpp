@@ -9,6 +9,7 @@
 #include "bots/MovementMap_16.h"
 #include "bots/MovementMap_18.h"
 #include "bots/MovementMap_2.h"
+#include "bots/MovementMap_3.h"
 #include "bots/MovementMap_4.h"
 #include "bots/MovementMap_6.h"
 #include "bots/MovementMap_7.h"
@@ -24,6 +25,8 @@ IBotMovement* IBotMovement::AttachFor(MapID map, GameObject& bot) {
       return bot.AddComponent<MovementMap_1>();
     case MapID::MAP_02:
       return bot.AddComponent<MovementMap_2>();
+    case MapID::MAP_03:
+      return bot.AddComponent<MovementMap_3>();
     case MapID::MAP_04:
       return bot.AddComponent<MovementMap_4>();
     case MapID::MAP_06:

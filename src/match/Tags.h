@@ -21,6 +21,7 @@ inline constexpr std::string_view kJumpPosConnect = "JumpPosConnect";
 inline constexpr std::string_view kSavePos = "SavePos";
 inline constexpr std::string_view kStagePos = "StagePos";
 inline constexpr std::string_view kStagePosCustom = "StagePosCustom";
-inline constexpr std::string_view kSunk = "Sunk";  // the syrup about to swallow a tower
+inline constexpr std::string_view kFakeFlatform = "FakeFlatform";  // a tile of the tile rows
+inline constexpr std::string_view kSunk = "Sunk";                  // the syrup about to swallow a tower
 
 }  // namespace wr::tags
