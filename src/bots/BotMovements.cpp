@@ -11,6 +11,7 @@
 #include "bots/MovementMap_2.h"
 #include "bots/MovementMap_3.h"
 #include "bots/MovementMap_4.h"
+#include "bots/MovementMap_5.h"
 #include "bots/MovementMap_6.h"
 #include "bots/MovementMap_7.h"
 #include "bots/MovementMap_8.h"
@@ -29,6 +30,8 @@ IBotMovement* IBotMovement::AttachFor(MapID map, GameObject& bot) {
       return bot.AddComponent<MovementMap_3>();
     case MapID::MAP_04:
       return bot.AddComponent<MovementMap_4>();
+    case MapID::MAP_05:
+      return bot.AddComponent<MovementMap_5>();
     case MapID::MAP_06:
       return bot.AddComponent<MovementMap_6>();
     case MapID::MAP_07:
