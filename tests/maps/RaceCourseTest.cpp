@@ -51,7 +51,7 @@ TEST_P(RaceCourseTest, EveryStageLeadsOnToTheNextAndTheLastOverTheFinish) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Races, RaceCourseTest, ::testing::Values(3, 12, 14));
+INSTANTIATE_TEST_SUITE_P(Races, RaceCourseTest, ::testing::Values(3, 5, 12, 14));
 
 }  // namespace
 }  // namespace wr
