@@ -1,12 +1,20 @@
 // MAP_05, Monster Run: a race through monster ground. A start plaza and a short lane lead
-// into a wide meadow where three shaggy monsters roam; whoever they catch is sent back to the
+// into a wide meadow where three shaggy monsters roam, and where the first runner through
+// lets a caged guard out at the meadow's far end; whoever they catch is sent back to the
 // last save point. Past the meadow a gap, a lane of bumpers and the finish line.
 // Fastest wins, 120 s.
+#include <cmath>
+
 #include "content/scenes/RaceKit.h"
 #include "content/ui/MatchHud.h"
+#include "maps/ActiveMonster.h"
+#include "maps/MonsterController.h"
+#include "match/GameManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scenes.h"
 #include "platform/core/Templates.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Rigidbody.h"
 #include "platform/render/Camera.h"
 #include "platform/render/MeshLibrary.h"
 #include "platform/render/MeshRenderer.h"
@@ -28,6 +36,7 @@ constexpr float kGap = 1.8f;
 constexpr float kMeadowStart = 18, kMeadowEnd = 62;
 constexpr float kMeadowWidth = 26;
 constexpr float kFinishZ = 98;
+constexpr float kBarHeight = 2.4f;
 
 void Lane(Transform& map, float z0, float z1, float width, float stripe) {
   Floor(map, Vec3(0, -0.5f, (z0 + z1) / 2), Vec3(width, 1, z1 - z0), Vec2(width, stripe), kMeadowPalette.path,
@@ -44,6 +53,32 @@ void Bushes(Transform& map) {
     }
 }
 
+// The guard's cage by the meadow's far end: a ring of striped bars that sink one after
+// another once the first runner has crossed the meadow's middle, and then the guard is out.
+void GuardCage(MapFrame& frame) {
+  Transform& map = *frame.map;
+  const Vec3 home(-9.5f, 0, 56);
+  frame.gameManager->itemPosList = {Vec3(0, 0, 40), Vec3(0, 0, 40), home};
+  GameObject* cage = Group("Cage", map);
+  auto* guard = Instantiate("GuardMonster", home, Euler(0, 90, 0), &cage->transform())
+                    ->GetComponent<MonsterController>();
+  GameObject* gate = Point(cage->transform(), "Gate", home - Vec3(0, kBarHeight, 0));
+  auto* release = Zone(map, "GateZone", "Untagged", Vec3(0, 1, 42), Vec3(kMeadowWidth, 2, 1))
+                      ->AddComponent<ActiveMonster>();
+  release->monsterController = guard;
+  const auto stripes = Material::Make(kHazard, Pattern::Stripes, kHazardStripe, 3);
+  for (int i = 0; i < 5; ++i) {
+    const float angle = 1.2566f * static_cast<float>(i);
+    GameObject* bar = Point(gate->transform(), "Bar",
+                            gate->transform().position() +
+                                Vec3(1.9f * std::cos(angle), kBarHeight * 1.5f, 1.9f * std::sin(angle)));
+    bar->AddComponent<BoxCollider>(Vec3(0.3f, kBarHeight, 0.3f));
+    bar->AddComponent<Rigidbody>()->SetKinematic(true);  // held, and no wall of the navmesh
+    Look(*bar, MeshLibrary::Cylinder(), stripes, vec3::zero, Vec3(0.3f, kBarHeight, 0.3f));
+    release->gateParts.emplace_back(bar);
+  }
+}
+
 void BuildCourse(MapFrame& frame) {
   Transform& map = *frame.map;
   Lane(map, -12, 8, 18, 4);  // start plaza
@@ -51,6 +86,7 @@ void BuildCourse(MapFrame& frame) {
   Lane(map, kMeadowStart, kMeadowEnd, kMeadowWidth, 4);
   racekit::Rims(map, kMeadowStart, kMeadowEnd, kMeadowWidth / 2, 0, kMeadowPalette.rim);
   Bushes(map);
+  GuardCage(frame);
   for (Vec3 at : {Vec3(-6, 0, 30), Vec3(6, 0, 40), Vec3(0, 0, 52)})
     Instantiate("RoamingMonster", at, Euler(0, 180, 0), &map);
   racekit::Gap(map, kMeadowEnd, kGap, kMeadowWidth, 0);
@@ -93,7 +129,8 @@ void HelpPages() {
   matchhud::AddHelpPage("Course", matchhud::kPathGlyph,
                         "Race to the finish line! Falling sends you back to the last save point.");
   matchhud::AddHelpPage("Monsters", matchhud::kFallGlyph,
-                        "Monsters roam the meadow. When one raises its fist, run: a blow sends you back!");
+                        "Monsters roam the meadow and a guard waits in its cage. When one raises its fist, "
+                        "run: a blow sends you back!");
 }
 
 void BuildMap05() {
