@@ -153,7 +153,10 @@ void BM_AutoplayRound(benchmark::State& state, int scene) {
   state.counters["peak_rss_MB"] = PeakMegabytes();
 }
 BENCHMARK_CAPTURE(BM_AutoplayRound, Map12, 12)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK_CAPTURE(BM_AutoplayRound, Map14, 14)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK_CAPTURE(BM_AutoplayRound, Map02, 2)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK_CAPTURE(BM_AutoplayRound, Map03, 3)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK_CAPTURE(BM_AutoplayRound, Map05, 5)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK_CAPTURE(BM_AutoplayRound, Map04, 4)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK_CAPTURE(BM_AutoplayRound, Map06, 6)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK_CAPTURE(BM_AutoplayRound, Map08, 8)->Unit(benchmark::kMillisecond)->Iterations(3);

@@ -5,12 +5,15 @@
 #include "bots/MovementMap_11.h"
 #include "bots/MovementMap_12.h"
 #include "bots/MovementMap_13.h"
+#include "bots/MovementMap_14.h"
 #include "bots/MovementMap_15.h"
 #include "bots/MovementMap_16.h"
 #include "bots/MovementMap_17.h"
 #include "bots/MovementMap_18.h"
 #include "bots/MovementMap_2.h"
+#include "bots/MovementMap_3.h"
 #include "bots/MovementMap_4.h"
+#include "bots/MovementMap_5.h"
 #include "bots/MovementMap_6.h"
 #include "bots/MovementMap_7.h"
 #include "bots/MovementMap_8.h"
@@ -25,8 +28,12 @@ IBotMovement* IBotMovement::AttachFor(MapID map, GameObject& bot) {
       return bot.AddComponent<MovementMap_1>();
     case MapID::MAP_02:
       return bot.AddComponent<MovementMap_2>();
+    case MapID::MAP_03:
+      return bot.AddComponent<MovementMap_3>();
     case MapID::MAP_04:
       return bot.AddComponent<MovementMap_4>();
+    case MapID::MAP_05:
+      return bot.AddComponent<MovementMap_5>();
     case MapID::MAP_06:
       return bot.AddComponent<MovementMap_6>();
     case MapID::MAP_07:
@@ -43,6 +50,8 @@ IBotMovement* IBotMovement::AttachFor(MapID map, GameObject& bot) {
       return bot.AddComponent<MovementMap_12>();
     case MapID::MAP_13:
       return bot.AddComponent<MovementMap_13>();
+    case MapID::MAP_14:
+      return bot.AddComponent<MovementMap_14>();
     case MapID::MAP_15:
       return bot.AddComponent<MovementMap_15>();
     case MapID::MAP_16:

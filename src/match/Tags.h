@@ -23,5 +23,6 @@ inline constexpr std::string_view kStagePos = "StagePos";
 inline constexpr std::string_view kStagePosCustom = "StagePosCustom";
 inline constexpr std::string_view kSunk = "Sunk";  // the syrup about to swallow a tower
 inline constexpr std::string_view kSoccerBall = "SoccerBall";
+inline constexpr std::string_view kFakeFlatform = "FakeFlatform";  // a tile of the tile rows
 
 }  // namespace wr::tags

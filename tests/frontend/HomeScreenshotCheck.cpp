@@ -73,7 +73,8 @@ TEST_F(HomeScreenshot, MapSelectionShowsCardsAndJoin) {
   EXPECT_TRUE(IsHue(img.Around({640, 60}, 3), 320, 350)) << "the pink title ribbon";
   EXPECT_TRUE(IsHue(img.Around({508, 470}, 3), kGreenLo, kGreenHi)) << "the centred first map, open";
   EXPECT_TRUE(IsHue(img.Around({990, 380}, 4), 5, 35)) << "the orange second map, open after the first run";
-  EXPECT_LT(Luminance(img.Around({1240, 300}, 4)), 0.3f) << "the third card under its coming-soon cover";
+  EXPECT_GT(Luminance(img.Around({1240, 300}, 4)), 0.5f)
+      << "the third map, built now, without a coming-soon cover";
 }
 
 TEST_F(HomeScreenshot, SettingsPanelPopsOverTheDimmedHome) {

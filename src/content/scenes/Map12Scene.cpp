@@ -4,6 +4,7 @@
 #include <array>
 
 #include "content/scenes/MapKit.h"
+#include "content/scenes/RaceKit.h"
 #include "content/ui/MatchHud.h"
 #include "match/GameManager.h"
 #include "match/OnHitFinish.h"
@@ -36,21 +37,11 @@ void Lane(Transform& map, float z0, float z1, float width, float top, float stri
 }
 
 void Rims(Transform& map, float z0, float z1, float halfWidth, float top) {
-  for (float side : {-1.f, 1.f})
-    Tile(map, Vec3(side * (halfWidth + 0.25f), top + 0.3f, (z0 + z1) / 2), Vec3(0.5f, 0.6f, z1 - z0),
-         kSkyPalette.rim);
+  racekit::Rims(map, z0, z1, halfWidth, top, kSkyPalette.rim);
 }
 
-// A gap in the course from `edgeZ`: warning stripes on both lips, and on the near side the
-// zone where bots take their running jump.
-void Gap(Transform& map, float edgeZ, float width, float top) {
-  auto lip = Material::Make(kHazard, Pattern::Checks, kHazardStripe, 2);
-  for (float z : {edgeZ - 0.3f, edgeZ + kGap + 0.3f}) {
-    GameObject* g = Point(map, "Lip", Vec3(0, top + 0.01f, z));
-    Look(*g, MeshLibrary::Box(), lip, vec3::zero, Vec3(width, 0.02f, 0.6f))->castShadows = false;
-  }
-  Zone(map, "JumpPosConnect", "JumpPosConnect", Vec3(0, top + 0.75f, edgeZ - 0.75f), Vec3(width, 1.5f, 1.5f));
-}
+// A gap across the whole lane, one running jump wide.
+void Gap(Transform& map, float edgeZ, float width, float top) { racekit::Gap(map, edgeZ, kGap, width, top); }
 
 // A lollipop standing on the course's edge: stick and swirl, purely for the candy look.
 void Lollipop(Transform& map, Vec3 base, Vec4 candy) {
@@ -59,17 +50,6 @@ void Lollipop(Transform& map, Vec3 base, Vec4 candy) {
        Vec3(0.18f, 2.4f, 0.18f));
   Look(*g, MeshLibrary::Sphere(), Material::Make(candy, Pattern::Stripes, ColorHex(0xFFFFFF), 2.5f),
        Vec3(0, 2.9f, 0), Vec3(1.4f, 1.4f, 0.5f));
-}
-
-void FinishLine(Transform& map, float z, float halfWidth) {
-  GameObject* strip = Point(map, "FinishStrip", Vec3(0, 0.01f, z));
-  Look(*strip, MeshLibrary::Box(), Material::Make(ColorHex(0xFFFFFF), Pattern::Checks, ColorHex(0x2A2152), 2),
-       vec3::zero, Vec3(2 * halfWidth, 0.02f, 1.2f))
-      ->castShadows = false;
-  for (float x : {-halfWidth - 0.5f, halfWidth + 0.5f})
-    Tile(map, Vec3(x, 2, z), Vec3(1, 4, 1), kSkyPalette.accent);
-  Tile(map, Vec3(0, 4.4f, z), Vec3(2 * halfWidth + 2, 0.8f, 1),
-       Material::Make(kSkyPalette.accent, Pattern::Checks, ColorHex(0xFFFFFF), 1.25f));
 }
 
 void BuildCourse(Transform& map) {
@@ -99,51 +79,29 @@ void BuildCourse(Transform& map) {
   Lane(map, 104, 108, 14, 0, 2);
   Gap(map, 108, 14, 0);
   Lane(map, 108 + kGap, 128, 14, 0, 4);  // finish plaza
-  FinishLine(map, kFinishZ, 7);
   const std::array<Vec4, 3> candy{ColorHex(0xFF5D8F), ColorHex(0x5CC8FF), ColorHex(0xFFB347)};
   const std::array<Vec3, 6> sticks{Vec3(-8.3f, 0, -11.3f), Vec3(8.3f, 0, -11.3f), Vec3(-8.3f, 0, 7.3f),
                                    Vec3(8.3f, 0, 7.3f),    Vec3(-6.4f, 0, 127),   Vec3(6.4f, 0, 127)};
   for (std::size_t i = 0; i < sticks.size(); ++i) Lollipop(map, sticks[i], candy[i % candy.size()]);
 }
 
-// A course stage: the band that tells a bot it entered, and its target points further on.
-struct Stage {
-  float entryZ, top;
-  std::vector<Vec3> targets;
-};
-
 void BuildStages(MapFrame& frame) {
-  Transform& map = *frame.map;
-  const std::array<Stage, 5> stages{{
-      {-12, 0, {{-3, 0, 34}, {0, 0, 34}, {3, 0, 34}}},
-      {30 + kGap, 0, {{-3, kDeck, 62}, {0, kDeck, 62}, {3, kDeck, 62}}},
-      {58 + kGap, kDeck, {{-3, 0, 87}, {0, 0, 87}, {3, 0, 87}}},
-      {84, 0, {{-4, 0, 113}, {0, 0, 113}, {4, 0, 113}}},
-      {108 + kGap, 0, {{-4, 0, 125}, {0, 0, 125}, {4, 0, 125}}},
-  }};
-  GameObject* group = Group("Stages", map);
-  auto* course = group->AddComponent<TargetWithStage>();
-  for (std::size_t i = 0; i < stages.size(); ++i) {
-    const Stage& s = stages[i];
-    GameObject* stage = Group("Stage_" + std::to_string(i), group->transform());
-    std::vector<GameObject*> points;
-    for (Vec3 t : s.targets) points.push_back(Point(stage->transform(), "Target", t + Vec3(0, 0.1f, 0)));
-    // The entry band hangs under a target point, so it is not itself a target.
-    Zone(points.front()->transform(), "StagePos", "StagePos", Vec3(0, s.top + 1, s.entryZ + 0.75f),
-         Vec3(18, 2, 1.5f));
-    Zone(points.front()->transform(), "SavePos", "SavePos", Vec3(0, s.top + 1, s.entryZ + 2.5f),
-         Vec3(18, 2, 1));
-    course->TargetManager.emplace_back(stage->AddComponent<TargetManager>());
-  }
-  frame.gameManager->target.targetWithStage = course;
+  racekit::Stages(frame,
+                  {
+                      {-12, 0, {{-3, 0, 34}, {0, 0, 34}, {3, 0, 34}}},
+                      {30 + kGap, 0, {{-3, kDeck, 62}, {0, kDeck, 62}, {3, kDeck, 62}}},
+                      {58 + kGap, kDeck, {{-3, 0, 87}, {0, 0, 87}, {3, 0, 87}}},
+                      {84, 0, {{-4, 0, 113}, {0, 0, 113}, {4, 0, 113}}},
+                      {108 + kGap, 0, {{-4, 0, 125}, {0, 0, 125}, {4, 0, 125}}},
+                  },
+                  18);
 }
 
 void BuildMap12() {
   MapFrame frame = Frame(MapID::MAP_12, 12, 400, kSkyPalette);
   BuildCourse(*frame.map);
   BuildStages(frame);
-  GameObject* finish = Zone(*frame.map, "Finish", "Untagged", Vec3(0, 1.5f, kFinishZ), Vec3(14, 3, 1));
-  frame.gameManager->onHitFinish = finish->AddComponent<OnHitFinish>();
+  racekit::FinishLine(frame, kFinishZ, 7, 0, kSkyPalette);
   Spawns(frame, Grid(Vec3(0, 0.1f, -6), 10, 6, 1.5f), Vec3(0, 0.1f, -0.5f), 0);
   std::vector<Vec3> notes;
   for (float z = -8; z <= 124; z += 8) notes.push_back(Vec3(0, z > 50 && z < 78 ? kDeck : 0, z));

@@ -1,5 +1,5 @@
-// The race course's stage data: a bot heads for a random target of the stage it is in, so
-// each stage's targets must stand on the course beyond the next stage's entry band (the
+// The race courses' stage data: a bot heads for a random target of the stage it is in, so
+// each stage's targets must stand on the course beyond the next stage's entry band (every
 // course runs along +z), and the last stage's beyond the finish line.
 #include <gtest/gtest.h>
 
@@ -15,11 +15,11 @@
 namespace wr {
 namespace {
 
-class Map12CourseTest : public test::EngineTest {
+class RaceCourseTest : public test::EngineTest, public ::testing::WithParamInterface<int> {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
-    SceneManager::LoadSceneNow(12);
+    SceneManager::LoadSceneNow(GetParam());
     Frames(1);
   }
   // The entry band of a stage hangs under its first target point.
@@ -33,7 +33,7 @@ class Map12CourseTest : public test::EngineTest {
   test::FakeMatchServices services;
 };
 
-TEST_F(Map12CourseTest, EveryStageLeadsOnToTheNextAndTheLastOverTheFinish) {
+TEST_P(RaceCourseTest, EveryStageLeadsOnToTheNextAndTheLastOverTheFinish) {
   GameManager& gm = *GameManager::Instance;
   ASSERT_TRUE(gm.target.targetWithStage);
   const auto& stages = gm.target.targetWithStage->TargetManager;
@@ -50,6 +50,8 @@ TEST_F(Map12CourseTest, EveryStageLeadsOnToTheNextAndTheLastOverTheFinish) {
     }
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(Races, RaceCourseTest, ::testing::Values(3, 5, 12, 14));
 
 }  // namespace
 }  // namespace wr

@@ -1,0 +1,42 @@
+#include "maps/ManagerModular.h"
+
+#include "maps/FakeFlatform.h"
+#include "maps/LineFakeFlatForm.h"
+#include "platform/core/Random.h"
+
+namespace wr {
+
+int ManagerModular::NextColumn(int previous, int width) {
+  const int low = previous == 0 ? 0 : previous - 1;
+  const int high = previous + 1 >= width ? previous + 1 : previous + 2;
+  return Random::IntExclusive(low, high);
+}
+
+int ManagerModular::Width() const {
+  if (lineFakes.empty() || !lineFakes.front()) return 0;
+  return static_cast<int>(lineFakes.front()->fakeFlatforms.size());
+}
+
+std::vector<int> ManagerModular::InitFakeFlatform() {
+  std::vector<int> columns;
+  const int width = Width();
+  if (width == 0) return columns;
+  int column = Random::IntExclusive(0, width);
+  for (std::size_t row = 0; row < lineFakes.size(); ++row) {
+    if (row > 0) column = NextColumn(column, width);
+    columns.push_back(column);
+  }
+  SetModularDr(columns);
+  return columns;
+}
+
+void ManagerModular::SetModularDr(const std::vector<int>& columns) {
+  for (std::size_t row = 0; row < lineFakes.size() && row < columns.size(); ++row) {
+    if (!lineFakes[row]) continue;
+    const auto& tiles = lineFakes[row]->fakeFlatforms;
+    const auto column = static_cast<std::size_t>(columns[row]);
+    if (column < tiles.size() && tiles[column]) tiles[column]->MakeSolid();
+  }
+}
+
+}  // namespace wr

@@ -1,0 +1,30 @@
+#pragma once
+#include <vector>
+
+#include "platform/core/Component.h"
+#include "platform/core/Object.h"
+
+namespace wr {
+
+class LineFakeFlatForm;
+
+// The tile rows of a course: picks each row's solid tile when the scene starts, the same
+// column as the row before or one to either side, so there is always a way across.
+class ManagerModular : public Component {
+ public:
+  std::vector<Ref<LineFakeFlatForm>> lineFakes;  // first row first
+
+  // The solid column of a row after one whose solid column is `previous`, in rows `width`
+  // wide: drawn from previous - 1 to previous + 1, clipped to the row.
+  static int NextColumn(int previous, int width);
+  // The rows' width: that of the first row.
+  int Width() const;
+
+  void Start() override { InitFakeFlatform(); }
+  // Chooses and sets the solid tiles; returns the column chosen in each row.
+  std::vector<int> InitFakeFlatform();
+  // Sets the solid tiles from a list of columns chosen elsewhere, one per row.
+  void SetModularDr(const std::vector<int>& columns);
+};
+
+}  // namespace wr
