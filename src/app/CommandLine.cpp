@@ -78,6 +78,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
       o.autoplay = true;
     } else if (a == "--demo") {
       o.demo = true;
+    } else if (a == "--pvp") {
+      o.pvp = true;
     } else if (a == "--help" || a == "-h") {
       o.help = true;
     } else if (auto it = ValueOptions().find(a); it != ValueOptions().end()) {
@@ -93,6 +95,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
     }
   }
   if (o.rounds > 0 && !o.scene) r.error = "--rounds needs --scene";
+  if (o.pvp && (o.scene || o.rounds > 0))
+    r.error = "--pvp starts from the home scene; it takes no --scene or --rounds";
   return r;
 }
 
@@ -104,6 +108,7 @@ const char* UsageText() {
          "  --scene N          start in scene N (0 home, 1..18 maps)\n"
          "  --autoplay         the local player is steered by the bot brain\n"
          "  --rounds K         with --scene: play K rounds, one JSON line per round\n"
+         "  --pvp              play one whole PvP run from the home scene, one JSON line per round\n"
          "  --frames N         quit after N frames\n"
          "  --screenshot FILE  write a PNG of the last frame before quitting\n"
          "  --server HOST:PORT the room service to use (else server_settings.json)\n"

@@ -4,6 +4,7 @@
 
 #include "frontend/SelectMapManager.h"
 #include "frontend/WaitingRoom.h"
+#include "match/PvpRun.h"
 #include "online/NetworkManager.h"
 
 namespace wr {
@@ -52,6 +53,7 @@ void ConnectOnlineSession(MapSelectOnline& select) {
   Fill(select.setOfflineMap, [] {
     if (Session()) Session()->isMapOnline = false;
   });
+  Fill(select.pvpMapScene, [] { return PvpRun::Current() ? PvpRun::Current()->CurrentMapScene() : 0; });
 }
 
 }  // namespace wr

@@ -131,6 +131,8 @@ void SelectMapManager::CheckTutorial() {
     for (MapContent* card : Cards())
       if (card->mapId == position) card->HideUnlock();
     ScrollTo(position);
+    // Join and Back are hidden: the run goes on to the round's map by itself.
+    StartLoading(LoadingManager::WaitForPlayers, LoadingManager::RandomBarTime(), position + 1);
     return;
   }
   if (Stage::Step() != 10) {

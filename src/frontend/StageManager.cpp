@@ -3,8 +3,10 @@
 #include "data/JsonConverter.h"
 #include "data/SkinData.h"
 #include "frontend/DebugManager.h"
+#include "frontend/LoadingManager.h"
 #include "frontend/OnlineSessionHooks.h"
 #include "frontend/StageMatchServices.h"
+#include "frontend/StageUIManager.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
@@ -40,6 +42,7 @@ void StageManager::Awake() {
   UseDataDirectory();
   FindManagers();
   WireManagers();
+  WirePvp();
 }
 
 void StageManager::Start() {
@@ -53,6 +56,17 @@ void StageManager::OnDestroy() {
   Instance = nullptr;
   SharedManagers::Instance = nullptr;
   MatchServices::ProvideDefault(nullptr);
+  if (PvpRun::Current() == &pvpManager) PvpRun::Install(nullptr);
+}
+
+void StageManager::WirePvp() {
+  PvpRun::Install(&pvpManager);
+  waitingRoom.isPvpActive = [this] { return pvpManager.isPvpActive; };
+  pvpManager.addQuestPvp = [this] { AddQuestPvp(1); };
+  pvpManager.openSelectMap = [](int barSeconds) {
+    if (StageUIManager* home = StageUIManager::Instance)
+      home->ShowLoading(LoadingManager::OpenMapSelection, static_cast<float>(barSeconds), 0);
+  };
 }
 
 void StageManager::UseDataDirectory() {

@@ -1,9 +1,12 @@
 #include "match/RoundOverManager.h"
 
 #include "data/TutorialSteps.h"
+#include "match/EliminatedManager.h"
 #include "match/GameManager.h"
 #include "match/MatchServices.h"
+#include "match/PvpRun.h"
 #include "match/QuitPopup.h"
+#include "match/RoundResult.h"
 #include "match/UIManager.h"
 #include "match/WinLandController.h"
 #include "platform/core/GameObject.h"
@@ -45,11 +48,29 @@ Routine RoundOverManager::ShowBanner(bool eliminated) {
 
   if (GameObject* cam = GameObject::Find("/Main Camera")) cam->SetActive(false);
   if (ui && ui->displayButton) ui->displayButton->SetActive(false);
+  PvpRun* run = PvpRun::Active();
+  if (run && !run->IsFinalRound() && !eliminated) {
+    ShowElimination(*run, eliminated);
+    co_return;
+  }
   services.PlayInter(jingle::kResults, 0.8f);
   if (gm->winLandController) gm->winLandController->Show(eliminated);
   SendTutorialEnd(services, gm->mapID);
   co_await WaitSeconds(kResultSeconds);
+  // A PvP run ends here, won or out; the home screen then offers the next one.
+  if (run) run->OnResetPvp();
   services.LoadHome();
+}
+
+void RoundOverManager::ShowElimination(PvpRun& run, bool eliminated) {
+  RoundResult r = RoundResult::FromMatch(eliminated);
+  r.playerWin = true;  // he goes through
+  RoundResult::Publish(r);
+  EliminatedManager* show = nullptr;
+  if (GameObject* canvas = GameObject::Find("/Canvas"))
+    show = canvas->GetComponentInChildren<EliminatedManager>(true);
+  if (!show) show = gameObject().AddComponent<EliminatedManager>();
+  show->Init(run);
 }
 
 // The first-run sequence marks the end of each of its rounds.

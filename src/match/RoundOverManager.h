@@ -9,6 +9,7 @@
 namespace wr {
 
 class MatchServices;
+struct PvpRun;
 
 // The round-over banner, then the result stage, then home.
 class RoundOverManager : public Component {
@@ -30,6 +31,8 @@ class RoundOverManager : public Component {
 
  private:
   static void SendTutorialEnd(MatchServices& services, MapID map);
+  // A survived PvP round before the last: its line, then the elimination show.
+  void ShowElimination(PvpRun& run, bool eliminated);
   void OpenBanner();
   void CloseBanner();
 };

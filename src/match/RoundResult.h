@@ -14,7 +14,12 @@ struct RoundResult {
   bool eliminated = false;
   double seconds = 0;  // simulated time from the round's start to its end
   long long frames = 0;
-  int topScore = 0;  // the score board's first line at the end (0 on maps without scores)
+  int topScore = 0;   // the score board's first line at the end (0 on maps without scores)
+  int pvpRound = 0;   // 1-5 in a PvP run, 0 outside one
+  int qualified = 0;  // PvP: how many go through (the player counted while he stands)
+
+  // What every result shares, read from the match that just ended.
+  static RoundResult FromMatch(bool eliminated);
 
   // Told about every result shown (the round runner prints them).
   static void SetListener(std::function<void(const RoundResult&)> listener);
