@@ -4,7 +4,6 @@
 
 #include "frontend/SelectMapManager.h"
 #include "frontend/WaitingRoom.h"
-#include "match/PvpRun.h"
 #include "online/NetworkManager.h"
 
 namespace wr {
@@ -53,7 +52,6 @@ void ConnectOnlineSession(MapSelectOnline& select) {
   Fill(select.setOfflineMap, [] {
     if (Session()) Session()->isMapOnline = false;
   });
-  Fill(select.pvpMapScene, [] { return PvpRun::Current() ? PvpRun::Current()->CurrentMapScene() : 0; });
 }
 
 }  // namespace wr
