@@ -43,12 +43,14 @@ GameObject* TicketSpent(RectTransform* button) {
 
 PvpButton* EntryButton(RectTransform* root) {
   RectTransform* holder = Pinned("PvpHolder", root, {1, 0}, {-60, 300}, kPvpButtonSize);
-  Button* face = BigButton("PvpButton", holder, "PVP", {-60, 0}, kPurple, kPvpButtonSize, Icon::kTrophy);
+  Button* face = BigButton("PvpButton", holder, "PVP", {0, 0}, kPurple, kPvpButtonSize, Icon::kTrophy);
   auto* rect = face->gameObject().GetComponent<RectTransform>();
   auto* pvp = face->gameObject().AddComponent<PvpButton>();
   pvp->btn = face;
-  IconImage(rect, Icon::kTicket, {150, 0}, 60, kOrange);
-  pvp->ticketCount = Caption(rect, "x0", {225, 0}, {110, 70}, 46);
+  // The tickets left, as a badge on the top corner.
+  Image* badge = Shape(rect, "TicketBadge", {200, 90}, {200, 76}, ShapeKind::RoundedRect, kInk);
+  IconImage(&badge->rect(), Icon::kTicket, {-50, 0}, 50, kOrange);
+  pvp->ticketCount = Caption(&badge->rect(), "x0", {30, 0}, {110, 66}, 44);
   pvp->fxMinus = TicketSpent(rect);
   pvp->tutorialHand = Hint(rect, {-470, 0}, Glyph::kHandRight, -150);
   holder->gameObject().SetActive(false);
