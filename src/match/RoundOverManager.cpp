@@ -46,13 +46,13 @@ Routine RoundOverManager::ShowBanner(bool eliminated) {
   CloseBanner();
   co_await WaitSeconds(2);
 
-  if (GameObject* cam = GameObject::Find("/Main Camera")) cam->SetActive(false);
   if (ui && ui->displayButton) ui->displayButton->SetActive(false);
   PvpRun* run = PvpRun::Active();
   if (run && !run->IsFinalRound() && !eliminated) {
     ShowElimination(*run, eliminated);
     co_return;
   }
+  if (GameObject* cam = GameObject::Find("/Main Camera")) cam->SetActive(false);
   services.PlayInter(jingle::kResults, 0.8f);
   if (gm->winLandController) gm->winLandController->Show(eliminated);
   SendTutorialEnd(services, gm->mapID);
@@ -70,6 +70,10 @@ void RoundOverManager::ShowElimination(PvpRun& run, bool eliminated) {
   if (GameObject* canvas = GameObject::Find("/Canvas"))
     show = canvas->GetComponentInChildren<EliminatedManager>(true);
   if (!show) show = gameObject().AddComponent<EliminatedManager>();
+  // Without a podium set of its own the show plays on the course: the camera stays on the
+  // qualifiers under the banner.
+  if (textSprite) textSprite->text = "QUALIFIED!";
+  OpenBanner();
   show->Init(run);
 }
 

@@ -2,6 +2,7 @@
 #include "frontend/MapContent.h"
 #include "frontend/MoneyInfo.h"
 #include "frontend/PlayGameButton.h"
+#include "frontend/PvpButton.h"
 #include "frontend/SelectMapManager.h"
 #include "frontend/StageTutorial.h"
 #include "frontend/TicketUiInfo.h"
@@ -164,8 +165,12 @@ TEST_F(FirstRunTest, ANewPlayerGoesFromTheFirstRoundToTheNormalHomeScreen) {
   EXPECT_FALSE(closing->gameObject().activeInHierarchy());
   EXPECT_FALSE(game->isActiveAndEnabled());
   EXPECT_TRUE(home().playGameButton->gameObject().activeInHierarchy()) << "the normal home screen";
-  EXPECT_FALSE(home().stageTutorial->isOverlayShown()) << "no hint left to follow offline";
   EXPECT_EQ(SavedTree().playerInfo.skinSellectedId, won) << "wearing the free skin";
+  // The last hint points at the PvP button; pressing it ends the sequence.
+  ASSERT_TRUE(home().stageTutorial->isOverlayShown());
+  ASSERT_TRUE(UiTest::Click(&home().pvpButton->gameObject()));
+  EXPECT_FALSE(home().stageTutorial->isOverlayShown()) << "no hint left to follow";
+  EXPECT_EQ(SavedTree().playerInfo.stepPlay, 13);
 }
 
 TEST_F(FirstRunHomeTest, AfterTheFirstRoundTheFreeSkinComesFromTheWheel) {
