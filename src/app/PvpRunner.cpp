@@ -2,12 +2,17 @@
 
 #include "app/RoundRunner.h"
 #include "frontend/StageManager.h"
+#include "match/PlayAgain.h"
 #include "match/PvpRun.h"
 #include "match/RoundResult.h"
 #include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
 #include "platform/core/Scenes.h"
 
 namespace wr {
+namespace {
+constexpr int kPlayAgainReadFrames = 120;
+}  // namespace
 
 PvpRunner::PvpRunner(LineSink sink) : sink_(std::move(sink)) {}
 
@@ -21,8 +26,17 @@ void PvpRunner::Run(Engine& engine, const std::function<float()>& clock) {
   listenerId_ = SceneManager::AddLoadedListener([this](int number) {
     if (number == 0) OnHomeLoaded();
   });
+  // The run ends on its play-again popup; the simulated player reads it for two seconds and
+  // answers no.
+  int popupFrames = 0;
+  const int answer = engine.AddStageHook(EngineStage::Input, [&popupFrames](float) {
+    GameObject* popup = GameObject::Find("/Canvas/PlayAgain");
+    if (!popup || !popup->activeInHierarchy()) return;
+    if (++popupFrames == kPlayAgainReadFrames) popup->GetComponent<PlayAgain>()->OnNo();
+  });
   SceneManager::LoadSceneNow(0);
   engine.Run(clock);
+  engine.RemoveStageHook(answer);
 }
 
 void PvpRunner::OnRound(const RoundResult& r) {

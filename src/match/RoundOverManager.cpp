@@ -4,6 +4,7 @@
 #include "match/EliminatedManager.h"
 #include "match/GameManager.h"
 #include "match/MatchServices.h"
+#include "match/PlayAgain.h"
 #include "match/PvpRun.h"
 #include "match/QuitPopup.h"
 #include "match/RoundResult.h"
@@ -57,9 +58,20 @@ Routine RoundOverManager::ShowBanner(bool eliminated) {
   if (gm->winLandController) gm->winLandController->Show(eliminated);
   SendTutorialEnd(services, gm->mapID);
   co_await WaitSeconds(kResultSeconds);
-  // A PvP run ends here, won or out; the home screen then offers the next one.
-  if (run) run->OnResetPvp();
+  // A PvP run ends here, won or out, and offers the next one.
+  if (run) {
+    run->OnResetPvp();
+    if (PlayAgain* popup = PlayAgainPopup()) {
+      popup->OnOpen();
+      co_return;
+    }
+  }
   services.LoadHome();
+}
+
+PlayAgain* RoundOverManager::PlayAgainPopup() {
+  GameObject* canvas = GameObject::Find("/Canvas");
+  return canvas ? canvas->GetComponentInChildren<PlayAgain>(true) : nullptr;
 }
 
 void RoundOverManager::ShowElimination(PvpRun& run, bool eliminated) {
