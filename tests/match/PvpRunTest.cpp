@@ -1,6 +1,7 @@
 // The rules of a PvP run between its rounds, on their own.
 #include <gtest/gtest.h>
 
+#include "match/PlayAgain.h"
 #include "match/PlayerLeft.h"
 #include "match/PvpRun.h"
 #include "match/QuitPopup.h"
@@ -140,6 +141,15 @@ TEST_F(PvpQuit, LeavingARoundGivesTheRunUp) {
   EXPECT_EQ(run.numberBotRemain, 50);
   EXPECT_EQ(run.requestPlayer, 40);
   EXPECT_EQ(services.homeLoads, 1);
+}
+
+TEST_F(PvpQuit, PlayAgainAsksTheHomeScreenForANewRunOnlyOnYes) {
+  PlayAgain* popup = GameObject::Create("PlayAgain")->AddComponent<PlayAgain>();
+  popup->OnNo();
+  EXPECT_FALSE(run.isRePlayPvp);
+  popup->OnYes();
+  EXPECT_TRUE(run.isRePlayPvp);
+  EXPECT_EQ(services.homeLoads, 2);
 }
 
 }  // namespace
