@@ -67,7 +67,8 @@ struct RoundRun {
   bool finished = false;
 };
 
-RoundRun PlayOneRound(int scene, int seed) {
+// With `pvp` the round is a PvP run's first: 49 bots and the player, 40 go through.
+RoundRun PlayOneRound(int scene, int seed, bool pvp) {
   EngineConfig config;
   config.headless = true;
   config.seeded = true;
@@ -85,6 +86,7 @@ RoundRun PlayOneRound(int scene, int seed) {
   RoundResult::SetListener([&](const RoundResult& r) { result = r; });
   Instantiate("StageManager");  // the persistent front end and its save
   StageManager::Instance->StartRoutine(StageManager::Instance->Init());
+  StageManager::Instance->pvpManager.isPvpActive = pvp;
   SceneManager::LoadSceneNow(scene);
 
   Clock::time_point start = Clock::now();
@@ -124,13 +126,13 @@ class ScratchDataDir {
   std::filesystem::path dir_;
 };
 
-void BM_AutoplayRound(benchmark::State& state, int scene) {
+void PlayRounds(benchmark::State& state, int scene, bool pvp) {
   Log::SetQuiet(true);
   ScratchDataDir data;
   RoundRun total;
   int seed = 1;
   for (auto _ : state) {
-    RoundRun r = PlayOneRound(scene, seed++);
+    RoundRun r = PlayOneRound(scene, seed++, pvp);
     if (!r.finished) state.SkipWithError("the round did not end");
     total.cpuSeconds += r.cpuSeconds;
     total.physicsSeconds += r.physicsSeconds;
@@ -152,6 +154,10 @@ void BM_AutoplayRound(benchmark::State& state, int scene) {
   state.counters["logic_nav_us"] = 1e6 * logic / frames;
   state.counters["peak_rss_MB"] = PeakMegabytes();
 }
+void BM_AutoplayRound(benchmark::State& state, int scene) { PlayRounds(state, scene, false); }
+// The first round of a PvP run: fifty participants on the run's opening map.
+void BM_PvpRound(benchmark::State& state, int scene) { PlayRounds(state, scene, true); }
+
 BENCHMARK_CAPTURE(BM_AutoplayRound, Map12, 12)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK_CAPTURE(BM_AutoplayRound, Map14, 14)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK_CAPTURE(BM_AutoplayRound, Map02, 2)->Unit(benchmark::kMillisecond)->Iterations(3);
@@ -169,6 +175,7 @@ BENCHMARK_CAPTURE(BM_AutoplayRound, Map11, 11)->Unit(benchmark::kMillisecond)->I
 BENCHMARK_CAPTURE(BM_AutoplayRound, Map16, 16)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK_CAPTURE(BM_AutoplayRound, Map17, 17)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK_CAPTURE(BM_AutoplayRound, Map18, 18)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK_CAPTURE(BM_PvpRound, Map07Fifty, 7)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
 }  // namespace wr

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <memory>
 
+#include "app/PvpRunner.h"
 #include "app/RoundRunner.h"
 #include "app/TapTargetLog.h"
 #include "frontend/StageManager.h"
@@ -113,11 +114,14 @@ int RunApp(const AppOptions& options) {
   // machine's speed; otherwise a window runs on the real clock.
   std::function<float()> clock = [] { return 1.f / 60.f; };
   if (window && options.screenshot.empty()) clock = [&] { return window->NextFrameTime(); };
-  if (rounds) {
-    RoundRunner runner(scene, options.rounds, [](const std::string& line) {
-      std::printf("%s\n", line.c_str());
-      std::fflush(stdout);
-    });
+  auto printLine = [](const std::string& line) {
+    std::printf("%s\n", line.c_str());
+    std::fflush(stdout);
+  };
+  if (options.pvp) {
+    PvpRunner(printLine).Run(engine, clock);
+  } else if (rounds) {
+    RoundRunner runner(scene, options.rounds, printLine);
     runner.Run(engine, clock);
   } else {
     SceneManager::LoadSceneNow(scene);

@@ -84,6 +84,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
       o.autoplay = true;
     } else if (a == "--demo") {
       o.demo = true;
+    } else if (a == "--pvp") {
+      o.pvp = true;
     } else if (a == "--help" || a == "-h") {
       o.help = true;
     } else if (auto it = ValueOptions().find(a); it != ValueOptions().end()) {
@@ -102,6 +104,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
   // A run of rounds ends when the last round goes home, a moment no frame count names.
   if (o.rounds > 0 && !o.screenshot.empty())
     r.error = "--screenshot cannot be combined with --rounds; picture a round with --scene N --frames N";
+  if (o.pvp && (o.scene || o.rounds > 0))
+    r.error = "--pvp starts from the home scene; it takes no --scene or --rounds";
   return r;
 }
 
@@ -113,6 +117,7 @@ const char* UsageText() {
          "  --scene N          start in scene N (0 home, 1..18 maps)\n"
          "  --autoplay         the local player is steered by the bot brain\n"
          "  --rounds K         with --scene: play K rounds, one JSON line per round\n"
+         "  --pvp              play one whole PvP run from the home scene, one JSON line per round\n"
          "  --frames N         quit after N frames\n"
          "  --screenshot FILE  write a PNG of the last frame before quitting (needs a window;\n"
          "                     not with --rounds)\n"

@@ -13,6 +13,7 @@ struct AppOptions {
   bool headless = false;
   bool autoplay = false;
   bool demo = false;
+  bool pvp = false;  // one whole PvP run from the home scene
   bool help = false;
   long long frames = -1;
   std::optional<std::uint64_t> seed;

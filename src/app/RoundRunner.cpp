@@ -33,7 +33,15 @@ std::string RoundRunner::ToJson(const RoundResult& r) {
                          {"frames", r.frames},
                          {"topScore", r.topScore}};
   if (r.isTeamGame) line["teamScores"] = r.teamScores;
+  if (r.pvpRound > 0) {
+    line["pvpRound"] = r.pvpRound;
+    line["qualified"] = r.qualified;
+  }
   return line.dump();
+}
+
+std::string RoundRunner::PvpResultJson(bool won, int rounds) {
+  return nlohmann::json{{"pvpResult", won ? "won" : "out"}, {"rounds", rounds}}.dump();
 }
 
 int RoundRunner::Run(Engine& engine, const std::function<float()>& clock) {

@@ -23,6 +23,8 @@ class RoundRunner {
   void OnLeaveRound();
 
   static std::string ToJson(const RoundResult& result);
+  // The last line of a PvP run: {"pvpResult": "won"|"out", "rounds": n}.
+  static std::string PvpResultJson(bool won, int rounds);
   static bool IsMapScene(int scene);
 
  private:

@@ -6,6 +6,7 @@
 #include "match/GameManager.h"
 #include "match/MatchServices.h"
 #include "match/NameManager.h"
+#include "match/PvpRun.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Random.h"
 #include "platform/core/Templates.h"
@@ -30,27 +31,50 @@ std::vector<int> BotSpawnController::GetRandomIdBot() const {
   BotRoster::Mode mode;
   mode.isTeamGame = GameManager::Instance && GameManager::Instance->mapMechanism.isTeamGame;
   mode.isOnlyOneBot = MatchServices::Get().Debug().isOnlyOneBot;
+  if (const PvpRun* run = PvpRun::Active()) {
+    mode.isPvpActive = true;
+    mode.numberBotRemain = run->numberBotRemain;
+  }
   return BotRoster::DrawRows(BotRoster::BotCount(mode), MatchServices::Get().LeaderboardSize());
 }
 
 void BotSpawnController::InitBot() {
   const int matchDraw = Random::IntInclusive(0, 9);
+  auto join = [](BotController* bot) {
+    if (bot && GameManager::Instance) GameManager::Instance->playerList.emplace_back(bot);
+  };
+  // Later PvP rounds bring back the survivors of the last one, names and skins unchanged.
+  const PvpRun* run = PvpRun::Active();
+  if (run && run->currentRound != 0) {
+    const std::vector<PlayerInfo> survivors = run->botIdList;
+    const int botCount = static_cast<int>(survivors.size());
+    for (int slot = 0; slot < botCount; ++slot) {
+      const PlayerInfo& carried = survivors[static_cast<std::size_t>(slot)];
+      join(SpawnSlot(slot, botCount, matchDraw, [&carried](PlayerInfo& info) {
+        info.Init(carried.botName, carried.skinId, carried.idDatabase);
+      }));
+    }
+    return;
+  }
   const std::vector<int> rows = GetRandomIdBot();
   const int botCount = static_cast<int>(rows.size());
+  MatchServices& services = MatchServices::Get();
   for (int slot = 0; slot < botCount; ++slot) {
-    BotController* bot = SpawnSlot(slot, botCount, rows[static_cast<std::size_t>(slot)], matchDraw);
-    if (bot && GameManager::Instance) GameManager::Instance->playerList.emplace_back(bot);
+    const int row = rows[static_cast<std::size_t>(slot)];
+    join(SpawnSlot(slot, botCount, matchDraw, [&services, row](PlayerInfo& info) {
+      info.Init(services.LeaderboardName(row), Random::IntExclusive(0, services.SkinCount()), row);
+    }));
   }
 }
 
-BotController* BotSpawnController::SpawnSlot(int slot, int botCount, int row, int matchDraw) {
+BotController* BotSpawnController::SpawnSlot(int slot, int botCount, int matchDraw,
+                                             const Identify& identify) {
   GameObject* point = PointOr0(spawnPosition.spawnPos, slot);
   Transform* parent = point ? &point->transform() : &transform();
   GameObject* obj = Instantiate(botTemplate, parent->position(), parent->rotation(), parent);
   BotController* bot = obj ? obj->GetComponent<BotController>() : nullptr;
   if (!bot) return nullptr;
-  MatchServices& services = MatchServices::Get();
-  bot->playerInfo.Init(services.LeaderboardName(row), Random::IntExclusive(0, services.SkinCount()), row);
+  identify(bot->playerInfo);
   if (GameManager::Instance && GameManager::Instance->mapMechanism.isTeamGame)
     SeatOnTeam(*bot, slot, botCount);
   BotPersonality p = BotPersonality::ForSlot(matchDraw, slot);

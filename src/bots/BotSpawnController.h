@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 namespace wr {
 
 class BotController;
+struct PlayerInfo;
 
 // The bots' starting points, in slot order; team maps seat each team on its own side.
 struct SpawnPosition {
@@ -37,7 +39,8 @@ class BotSpawnController : public Component, public IBotSpawner {
   std::vector<int> GetRandomIdBot() const;
 
  private:
-  BotController* SpawnSlot(int slot, int botCount, int row, int matchDraw);
+  using Identify = std::function<void(PlayerInfo&)>;  // fills in name, skin and league row
+  BotController* SpawnSlot(int slot, int botCount, int matchDraw, const Identify& identify);
   void SeatOnTeam(BotController& bot, int slot, int botCount);
 };
 

@@ -11,6 +11,7 @@
 #include "frontend/TutorialHand.h"
 #include "frontend/UnlockMapPopup.h"
 #include "match/MapID.h"
+#include "match/PvpRun.h"
 #include "platform/core/Scenes.h"
 #include "platform/storage/Prefs.h"
 #include "platform/ui/Button.h"
@@ -125,14 +126,16 @@ bool SelectMapManager::isOpen() const { return gameObject().activeSelf(); }
 
 void SelectMapManager::CheckTutorial() {
   StageManager* stage = StageManager::Instance;
-  if (stage && stage->waitingRoom.PvpActive() && online.pvpMapScene) {
+  if (const PvpRun* run = PvpRun::Active()) {
     StageTutorial::InitOnHome();
     if (joinBtn) joinBtn->gameObject().SetActive(false);
     if (backBtn) backBtn->gameObject().SetActive(false);
-    int position = online.pvpMapScene() - 1;
+    const int position = run->CurrentMapScene() - 1;
     for (MapContent* card : Cards())
       if (card->mapId == position) card->HideUnlock();
     ScrollTo(position);
+    // Join and Back are hidden: the run goes on to the round's map by itself.
+    StartLoading(LoadingManager::WaitForPlayers, LoadingManager::RandomBarTime(), position + 1);
     return;
   }
   if (Stage::Step() != 10) {

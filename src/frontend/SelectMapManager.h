@@ -20,7 +20,6 @@ struct MapSelectOnline {
   std::function<void()> loginToMaster;             // starts connecting for an online map
   std::function<void(int min, int max, int scene)> setOnlineMap;
   std::function<void()> setOfflineMap;
-  std::function<int()> pvpMapScene;  // scene of the PvP run's current map
 };
 
 // The map-selection screen: a snapping list of map cards with Join and Back. It checks that

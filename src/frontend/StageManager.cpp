@@ -4,8 +4,10 @@
 #include "data/SkinData.h"
 #include "frontend/DebugManager.h"
 #include "frontend/GraphicsMode.h"
+#include "frontend/LoadingManager.h"
 #include "frontend/OnlineSessionHooks.h"
 #include "frontend/StageMatchServices.h"
+#include "frontend/StageUIManager.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/Screen.h"
@@ -42,6 +44,7 @@ void StageManager::Awake() {
   UseDataDirectory();
   FindManagers();
   WireManagers();
+  WirePvp();
 }
 
 void StageManager::Start() {
@@ -55,6 +58,17 @@ void StageManager::OnDestroy() {
   Instance = nullptr;
   SharedManagers::Instance = nullptr;
   MatchServices::ProvideDefault(nullptr);
+  if (PvpRun::Current() == &pvpManager) PvpRun::Install(nullptr);
+}
+
+void StageManager::WirePvp() {
+  PvpRun::Install(&pvpManager);
+  waitingRoom.isPvpActive = [this] { return pvpManager.isPvpActive; };
+  pvpManager.addQuestPvp = [this] { AddQuestPvp(1); };
+  pvpManager.openSelectMap = [](int barSeconds) {
+    if (StageUIManager* home = StageUIManager::Instance)
+      home->ShowLoading(LoadingManager::OpenMapSelection, static_cast<float>(barSeconds), 0);
+  };
 }
 
 void StageManager::UseDataDirectory() {

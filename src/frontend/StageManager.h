@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "frontend/WaitingRoom.h"
+#include "online/PvpManager.h"
 #include "services/SharedManagers.h"
 
 namespace wr {
@@ -17,6 +18,7 @@ class StageManager : public SharedManagers {
   static inline StageManager* Instance = nullptr;
 
   Ref<DebugManager> debugManager;
+  PvpManager pvpManager;  // the PvP run, kept across scene loads
   bool isInitAds = false;
   std::int32_t oldMapSellected = 0;  // map selection opens on the map joined last
   // Quest counters of the round in progress, saved by the end-of-round quest display.
@@ -60,6 +62,7 @@ class StageManager : public SharedManagers {
   void ApplySavedGraphics();
   void FindManagers();
   void WireManagers();
+  void WirePvp();
   void UseDataDirectory();
 };
 

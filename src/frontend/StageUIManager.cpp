@@ -34,6 +34,15 @@ constexpr int kFallbackFirstScene = 1;
 
 void StageUIManager::Awake() {
   Instance = this;
+  // Play again at the end of a PvP run starts the next run as soon as the screen is up.
+  screens.isRePlayPvp = [] {
+    return StageManager::Instance && StageManager::Instance->pvpManager.isRePlayPvp;
+  };
+  screens.replayPvp = [] {
+    if (!StageManager::Instance) return;
+    StageManager::Instance->pvpManager.isRePlayPvp = false;
+    StageManager::Instance->pvpManager.DetectMapToPlay();
+  };
   if (StageManager* stage = StageManager::Instance) {
     Ref<StageUIManager> self = this;
     stage->initStageUI = [self] {

@@ -16,6 +16,8 @@ class IAReview;
 class LoadingManager;
 class MoneyInfo;
 class PlayGameButton;
+class PopupPvpWarning;
+class PvpButton;
 class PlayerUIInfo;
 class PopupRewardManager;
 class PopupVersion;
@@ -62,6 +64,8 @@ class StageUIManager : public Component {
   Ref<DialogManager> dialogManager;
   Ref<StageTutorial> stageTutorial;
   Ref<PlayGameButton> playGameButton;
+  Ref<PopupPvpWarning> popupPvpWarning;
+  Ref<PvpButton> pvpButton;
   Ref<RectTransform> left_Panel;
   Ref<RectTransform> topPanel;
   Ref<CustomPanelManager> customPanelManager;

@@ -4,6 +4,7 @@
 #include "match/Participants.h"
 #include "match/Player.h"
 #include "match/PlayerLeft.h"
+#include "match/PvpRun.h"
 #include "match/Tags.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
@@ -49,7 +50,9 @@ void PlanceManager::CheckVictoryOnPlance() {
   if (!gm || gm->isEndGame) return;
   const int standing = gm->GetQuantilyPlayerAvailable();
   if (PlayerLeft* counter = gm->playerLeft()) counter->UpdatePlayerleft(standing);
-  if (standing <= 1) gm->OnRoundOver(false);
+  // In a PvP run the round ends once the qualifiers are decided; the player still stands.
+  const PvpRun* run = PvpRun::Active();
+  if (run ? run->RoundDecided(standing) : standing <= 1) gm->OnRoundOver(false);
 }
 
 }  // namespace wr

@@ -1,11 +1,15 @@
 #include "match/PlayerLeft.h"
 
 #include "match/GameManager.h"
+#include "match/PvpRun.h"
 #include "platform/tween/Tweens.h"
 
 namespace wr {
 
-std::string PlayerLeft::FormatRemain(int playerRemain) { return std::to_string(playerRemain) + "/1"; }
+std::string PlayerLeft::FormatRemain(int playerRemain) {
+  const PvpRun* run = PvpRun::Active();
+  return std::to_string(playerRemain) + "/" + std::to_string(run ? run->requestPlayer : 1);
+}
 
 bool PlayerLeft::IsShownOnThisMap() {
   return GameManager::Instance && GameManager::Instance->mapMechanism.isPlayerRemainBanner;

@@ -16,7 +16,7 @@ class PlayerLeft : public Component {
   void Init();
   void UpdatePlayerleft(int playerRemain);
 
-  // "n/1": n left, and one of them will win.
+  // "n/1": n left, and one of them will win; in a PvP run "n/q" with q the qualifiers.
   static std::string FormatRemain(int playerRemain);
 
  private:

@@ -2,6 +2,7 @@
 
 #include "match/GameManager.h"
 #include "match/MatchServices.h"
+#include "match/PvpRun.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/UiMotion.h"
 #include "services/SoundIds.h"
@@ -34,6 +35,8 @@ void QuitPopup::Hide() {
 void QuitPopup::OnYes() {
   MatchServices& services = MatchServices::Get();
   services.ResetCacheQuest();
+  // Leaving a PvP round gives the run up.
+  if (PvpRun* run = PvpRun::Active()) run->OnResetPvp();
   Click();
   Hide();
   services.LoadHome();

@@ -1,10 +1,14 @@
 #include "match/RoundOverManager.h"
 
 #include "data/TutorialSteps.h"
+#include "match/EliminatedManager.h"
 #include "match/GameManager.h"
 #include "match/MatchServices.h"
+#include "match/PlayAgain.h"
+#include "match/PvpRun.h"
 #include "match/QuitPopup.h"
 #include "match/RoundEndReason.h"
+#include "match/RoundResult.h"
 #include "match/TimeRoundManager.h"
 #include "match/UIManager.h"
 #include "match/WinLandController.h"
@@ -53,13 +57,46 @@ Routine RoundOverManager::ShowBanner(bool eliminated) {
   CloseBanner();
   co_await WaitSeconds(2);
 
-  if (GameObject* cam = GameObject::Find("/Main Camera")) cam->SetActive(false);
   if (ui && ui->displayButton) ui->displayButton->SetActive(false);
+  PvpRun* run = PvpRun::Active();
+  if (run && !run->IsFinalRound() && !eliminated) {
+    ShowElimination(*run, eliminated);
+    co_return;
+  }
+  if (GameObject* cam = GameObject::Find("/Main Camera")) cam->SetActive(false);
   services.PlayInter(jingle::kResults, 0.8f);
   if (gm->winLandController) gm->winLandController->Show(eliminated);
   SendTutorialEnd(services, gm->mapID);
   co_await WaitSeconds(kResultSeconds);
+  // A PvP run ends here, won or out, and offers the next one.
+  if (run) {
+    run->OnResetPvp();
+    if (PlayAgain* popup = PlayAgainPopup()) {
+      popup->OnOpen();
+      co_return;
+    }
+  }
   services.LoadHome();
+}
+
+PlayAgain* RoundOverManager::PlayAgainPopup() {
+  GameObject* canvas = GameObject::Find("/Canvas");
+  return canvas ? canvas->GetComponentInChildren<PlayAgain>(true) : nullptr;
+}
+
+void RoundOverManager::ShowElimination(PvpRun& run, bool eliminated) {
+  RoundResult r = RoundResult::FromMatch(eliminated);
+  r.playerWin = true;  // he goes through
+  RoundResult::Publish(r);
+  EliminatedManager* show = nullptr;
+  if (GameObject* canvas = GameObject::Find("/Canvas"))
+    show = canvas->GetComponentInChildren<EliminatedManager>(true);
+  if (!show) show = gameObject().AddComponent<EliminatedManager>();
+  // Without a podium set of its own the show plays on the course: the camera stays on the
+  // qualifiers under the banner.
+  if (textSprite) textSprite->text = "QUALIFIED!";
+  OpenBanner();
+  show->Init(run);
 }
 
 // The first-run sequence marks the end of each of its rounds.

@@ -9,6 +9,8 @@
 namespace wr {
 
 class MatchServices;
+class PlayAgain;
+struct PvpRun;
 
 // The round-over banner, then the result stage, then home.
 class RoundOverManager : public Component {
@@ -33,6 +35,9 @@ class RoundOverManager : public Component {
 
  private:
   static void SendTutorialEnd(MatchServices& services, MapID map);
+  // A survived PvP round before the last: its line, then the elimination show.
+  void ShowElimination(PvpRun& run, bool eliminated);
+  static PlayAgain* PlayAgainPopup();
   void OpenBanner();
   void CloseBanner();
 };

@@ -18,6 +18,11 @@ struct RoundResult {
   int topScore = 0;  // the score board's first line at the end (0 on maps without scores)
   bool isTeamGame = false;
   std::array<int, 2> teamScores{0, 0};  // team 0 then team 1, on the team maps
+  int pvpRound = 0;                     // 1-5 in a PvP run, 0 outside one
+  int qualified = 0;                    // PvP: how many go through (the player counted while he stands)
+
+  // What every result shares, read from the match that just ended.
+  static RoundResult FromMatch(bool eliminated);
 
   // Told about every result shown (the round runner prints them).
   static void SetListener(std::function<void(const RoundResult&)> listener);

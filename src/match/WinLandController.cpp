@@ -167,15 +167,9 @@ void WinLandController::OnLose() {
 void WinLandController::Publish(bool roundEliminated) const {
   GameManager* gm = GameManager::Instance;
   if (!gm) return;
-  RoundResult r;
-  r.scene = SceneManager::activeSceneIndex();
-  r.map = MapName(gm->mapID);
-  r.participants = static_cast<int>(gm->playerList.size());
+  RoundResult r = RoundResult::FromMatch(roundEliminated);
   r.winnerName = winnerName;
   r.playerWin = isPlayerWin;
-  r.eliminated = roundEliminated;
-  r.seconds = gm->roundEndTime - gm->roundStartTime;
-  r.frames = gm->roundEndFrame - gm->roundStartFrame;
   if (ScoreShowManager* board = Board(); board && board->lineCount() > 0 && board->lineScoreContents[0])
     r.topScore = board->lineScoreContents[0]->currentScore;
   r.isTeamGame = gm->mapMechanism.isTeamGame;

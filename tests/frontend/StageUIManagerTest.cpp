@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "frontend/PlayerUIInfo.h"
+#include "frontend/PvpButton.h"
 #include "frontend/StageManager.h"
 #include "frontend/StageTutorial.h"
 #include "frontend/StageUIManager.h"
@@ -79,17 +80,16 @@ TEST_F(StageUIManagerTest, AStartSceneMissingFromTheBuildFallsBackToTheFirstMap)
 }
 
 // Screens that come later must never leave the player facing an overlay with nothing to press.
-TEST_F(StageUIManagerTest, StepsWhoseScreensAreMissingLeaveTheHomeScreenUsable) {
-  for (int step : {12}) {  // the PvP entry is not in the game yet
-    SCOPED_TRACE("step " + std::to_string(step));
-    TearDown();
-    SetUp();
-    WriteSave(step);
-    StartHome();
-    home().stageTutorial->Init();
-    EXPECT_FALSE(home().stageTutorial->isOverlayShown());
-    EXPECT_EQ(SavedTree().playerInfo.stepPlay, step);
-  }
+TEST_F(StageUIManagerTest, TheLastHintLeavesTheHomeScreenUsable) {
+  // Step 12 points at the PvP button, which stands above the overlay and ends the sequence.
+  WriteSave(12);
+  StartHome();
+  home().stageTutorial->Init();
+  ASSERT_TRUE(home().stageTutorial->isOverlayShown());
+  ASSERT_TRUE(home().pvpButton->gameObject().activeInHierarchy());
+  ASSERT_TRUE(Click("PvpButton"));
+  EXPECT_FALSE(home().stageTutorial->isOverlayShown());
+  EXPECT_EQ(SavedTree().playerInfo.stepPlay, 13);
 }
 
 TEST_F(StageUIManagerTest, BackFromTheSecondTutorialRoundShowsOneInterstitial) {

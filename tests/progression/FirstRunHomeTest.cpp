@@ -3,6 +3,7 @@
 #include "frontend/MoneyInfo.h"
 #include "frontend/MoveDemoForWin.h"
 #include "frontend/PlayGameButton.h"
+#include "frontend/PvpButton.h"
 #include "frontend/SelectMapManager.h"
 #include "frontend/StageTutorial.h"
 #include "frontend/TicketUiInfo.h"
@@ -175,8 +176,12 @@ TEST_F(FirstRunTest, ANewPlayerGoesFromTheFirstRoundToTheNormalHomeScreen) {
   EXPECT_FALSE(closing->gameObject().activeInHierarchy());
   EXPECT_FALSE(game->isActiveAndEnabled());
   EXPECT_TRUE(home().playGameButton->gameObject().activeInHierarchy()) << "the normal home screen";
-  EXPECT_FALSE(home().stageTutorial->isOverlayShown()) << "no hint left to follow offline";
   EXPECT_EQ(SavedTree().playerInfo.skinSellectedId, won) << "wearing the free skin";
+  // The last hint points at the PvP button; pressing it ends the sequence.
+  ASSERT_TRUE(home().stageTutorial->isOverlayShown());
+  ASSERT_TRUE(UiTest::Click(&home().pvpButton->gameObject()));
+  EXPECT_FALSE(home().stageTutorial->isOverlayShown()) << "no hint left to follow";
+  EXPECT_EQ(SavedTree().playerInfo.stepPlay, 13);
 }
 
 TEST_F(FirstRunHomeTest, AfterTheFirstRoundTheFreeSkinComesFromTheWheel) {
@@ -252,22 +257,25 @@ TEST_F(FirstRunHomeTest, AfterTheSecondRoundTheHubPaysAndTheFirstRunGoesOn) {
   EXPECT_TRUE(home().stageTutorial->isOverlayShown());
 }
 
-// The PvP entry is not in the game yet, so the claim is the last first-run step there is: it
-// must leave a plain home screen on which every button takes a tap.
-TEST_F(FirstRunHomeTest, AfterTheWheelIsClaimedEveryHomeButtonAnswers) {
+// After the wheel's claim the first run points at the PvP button, its last step: the hint's
+// veil covers the rest of the home screen, so the PvP button must be the one that answers.
+TEST_F(FirstRunHomeTest, AfterTheWheelIsClaimedThePvpButtonAnswers) {
   WriteSave(9);
   StartWithCollection();
   auto* closing = SpinTheHubWheelOut();
   ASSERT_FALSE(HasFailure());
   ASSERT_TRUE(UiTest::Click(&closing->claimBtn->gameObject()));
   Fast(1);
-  EXPECT_FALSE(home().stageTutorial->isOverlayShown());
   EXPECT_FALSE(Screen<MiniGameManager>()->minigameSlots[MiniGameManager::kFortuneWheel]->activeInHierarchy())
       << "the wheel's slot, veil and all, is gone";
-  EXPECT_EQ(DeafHomeButtons(), std::vector<std::string>{});
-  ASSERT_TRUE(Click("PlayButton"));
-  Seconds(2.2f);
-  EXPECT_TRUE(home().selectMapManager->isOpen()) << "Play answers";
+  EXPECT_TRUE(home().stageTutorial->isOverlayShown()) << "the step-12 hint on the PvP button";
+  GameObject* pvp = GameObject::Find("PvpButton");
+  ASSERT_TRUE(pvp);
+  EXPECT_TRUE(Answers(*pvp));
+  const std::vector<std::string> deaf = DeafHomeButtons();
+  EXPECT_EQ(std::count(deaf.begin(), deaf.end(), pvp->path()), 0);
+  ASSERT_TRUE(UiTest::Click(pvp));
+  EXPECT_EQ(SavedTree().playerInfo.stepPlay, 13) << "the PvP button ends the first run";
 }
 
 }  // namespace

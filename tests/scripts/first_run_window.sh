@@ -131,11 +131,12 @@ done
 click '/MinigameReward/.*/Claim' 30
 sleep 2
 until_scene 0
-grep -q ' deaf$' "$taps" && fail "buttons that do not answer on the home screen"
-for b in PlayButton SkinButton SettingButton QuestButton RankButton; do
-  [ -n "$(button "/$b")" ] || fail "no $b on the home screen"
+# The last step: the hint on the PvP button, which must answer under the hint's veil; pressing
+# it ends the first run (and enters a PvP run, or its no-ticket popup).
+for b in PlayButton SkinButton SettingButton QuestButton RankButton PvpButton; do
+  grep -q "/$b [0-9]* [0-9]* " "$taps" || fail "no $b on the home screen"
 done
-# Play still opens map selection.
-click '/PlayButton'
-click "/MapSelect.*/Back" 10
+click '/PvpButton' 10
+sleep 1
+expect_step 13
 echo "$me: first run done in $SECONDS s, tutorial step $(step)"

@@ -7,6 +7,7 @@ set -euo pipefail
 wobble="$1"
 build="$2"
 source "$(dirname "$0")/lib/xvfb.sh"
+source "$(dirname "$0")/lib/hint.sh"
 source "$(dirname "$0")/lib/shoot.sh"
 
 # A first launch: the loading bar fills before anything else.
@@ -18,13 +19,7 @@ shoot "$work/new" 0 10 loading
 sed -i 's/"stepPlay":[0-9]*/"stepPlay":13/' "$work/new/database.txt"
 grep -q '"stepPlay":13' "$work/new/database.txt" || { echo "home_screens: no save to edit" >&2; exit 1; }
 # and a desktop that has seen the one-time keyboard hint (a new player meets it after the first round).
-python3 - "$work/new/prefs.json" <<'PY'
-import json, os, sys
-path = sys.argv[1]
-prefs = json.load(open(path)) if os.path.exists(path) else {}
-prefs["MoveWin"] = 1
-json.dump(prefs, open(path, "w"))
-PY
+seen_keyboard_hint "$work/new"
 shoot "$work/new" 0 200 home
 # The same player with low graphics switched on.
 cp -r "$work/new" "$work/low"

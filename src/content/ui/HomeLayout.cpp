@@ -5,6 +5,7 @@
 #include "content/ui/HomePreview.h"
 #include "content/ui/HomeWidgets.h"
 #include "content/ui/MapSelectLayout.h"
+#include "content/ui/PvpEntryLayout.h"
 #include "content/ui/RankLayout.h"
 #include "content/ui/SettingsLayout.h"
 #include "content/ui/UiStyle.h"
@@ -354,6 +355,7 @@ StageUIManager* Build(LoadingManager& loading) {
   tutorial->playGameButton = home->playGameButton;
   tutorial->selectMapManager = home->selectMapManager;
   home->stageTutorial = tutorial;
+  PvpEntryLayout::Build(*home, root, popups);
   LoadingScreen(loading);
   return home;
 }

@@ -14,6 +14,7 @@
 #include "match/GemProcess.h"
 #include "match/LineScoreContent.h"
 #include "match/MineButton.h"
+#include "match/PlayAgain.h"
 #include "match/PlayerLeft.h"
 #include "match/QuitPopup.h"
 #include "match/RoundOverManager.h"
@@ -366,6 +367,24 @@ void BuildQuit(UIManager& ui, RectTransform* canvas) {
   ui.quitPopup = quitPopup;
 }
 
+void BuildPlayAgain(RectTransform* canvas) {
+  UiFactory::Popup popup = UiFactory::MakePopup("PlayAgain", canvas, "PVP OVER", {900, 560});
+  Caption(Rect("Question", &popup.panel->rect(), {0, 40}, {760, 120}), "Play another PvP run?", 44, kInk)
+      ->outlineWidth = 0;
+  auto* playAgain = popup.root->gameObject().AddComponent<PlayAgain>();
+  Ref<PlayAgain> ref = playAgain;
+  popup.close->RemoveAllListeners();
+  popup.close->AddListener([ref] {
+    if (ref) ref->OnNo();
+  });
+  PopupChoice(&popup.panel->rect(), "YES", {-180, -170}, kGreen)->AddListener([ref] {
+    if (ref) ref->OnYes();
+  });
+  PopupChoice(&popup.panel->rect(), "NO", {180, -170}, kPink)->AddListener([ref] {
+    if (ref) ref->OnNo();
+  });
+}
+
 // What the map asks of the player, from its win rule: the title banner and the last help page.
 std::string GoalText(WinRule rule) {
   switch (rule) {
@@ -482,6 +501,7 @@ void BuildMatchCanvas(GameObject& root) {
   BuildQuestList(*ui, rect);
   BuildTutorial(*ui, rect);
   BuildQuit(*ui, rect);
+  BuildPlayAgain(rect);
 }
 
 }  // namespace

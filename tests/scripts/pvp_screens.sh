@@ -1,0 +1,62 @@
+#!/usr/bin/env bash
+# Draws the PvP entry in a real window on a virtual display: a returning player's home
+# screen with the PvP button and its ticket badge, and the first round of a run with its
+# fifty participants, and checks that each picture shows it.
+# usage: pvp_screens.sh <wobble> <test-build-dir>
+set -euo pipefail
+wobble="$1"
+source "$(dirname "$0")/lib/xvfb.sh"
+source "$(dirname "$0")/lib/hint.sh"
+
+"$wobble" --headless --data-dir "$work/data" --frames 200 >"$work/first.log" 2>&1 ||
+  { echo "pvp_screens: the first launch failed:" >&2; cat "$work/first.log" >&2; exit 1; }
+sed -i 's/"stepPlay":[0-9]*/"stepPlay":13/; s/"goldTicket":[0-9]*/"goldTicket":3/' "$work/data/database.txt"
+grep -q '"stepPlay":13' "$work/data/database.txt" || { echo "pvp_screens: no save to edit" >&2; exit 1; }
+# A desktop that has seen the one-time keyboard hint, which would cover the home screen.
+seen_keyboard_hint "$work/data"
+"$wobble" --data-dir "$work/data" --frames 200 --screenshot "$work/home.png" >"$work/home.log" 2>&1
+"$wobble" --data-dir "$work/data" --pvp --autoplay --seed 5 --frames 1500 --screenshot "$work/round.png" \
+  >"$work/round.log" 2>&1
+
+# Counts pixels near a colour in a box given as fractions of the picture.
+python3 - "$work" <<'PY'
+import struct, sys, zlib
+def pixels(path):
+    data = open(path, "rb").read()
+    w, h, depth, kind = struct.unpack(">IIBB", data[16:26])
+    assert depth == 8 and kind in (2, 6), (depth, kind)
+    n = 4 if kind == 6 else 3
+    raw, pos = b"", 8
+    while pos < len(data):
+        size, tag = struct.unpack(">I4s", data[pos:pos + 8])
+        if tag == b"IDAT": raw += data[pos + 8:pos + 8 + size]
+        pos += 12 + size
+    raw = zlib.decompress(raw)
+    rows, prev, stride = [], bytearray(w * n), w * n
+    for y in range(h):
+        f, line = raw[y * (stride + 1)], bytearray(raw[y * (stride + 1) + 1:(y + 1) * (stride + 1)])
+        for i in range(stride):
+            a = line[i - n] if i >= n else 0
+            b, c = prev[i], prev[i - n] if i >= n else 0
+            p = a + b - c
+            pred = [0, a, b, (a + b) // 2, a if abs(p - a) <= abs(p - b) and abs(p - a) <= abs(p - c) else (b if abs(p - b) <= abs(p - c) else c)][f]
+            line[i] = (line[i] + pred) & 255
+        rows.append(line); prev = line
+    return w, h, n, rows
+def near(path, box, rgb, tol=40):
+    w, h, n, rows = pixels(path)
+    count = 0
+    for y in range(int(box[1] * h), int(box[3] * h), 2):
+        for x in range(int(box[0] * w), int(box[2] * w), 2):
+            px = rows[y][x * n:x * n + 3]
+            count += all(abs(px[k] - rgb[k]) < tol for k in range(3))
+    return count
+work = sys.argv[1]
+purple = near(f"{work}/home.png", (0.65, 0.5, 1.0, 0.75), (140, 88, 230))
+assert purple > 2000, f"no PvP button right of the character ({purple} purple pixels)"
+badge = near(f"{work}/home.png", (0.85, 0.5, 1.0, 0.6), (46, 32, 74))
+assert badge > 200, f"no ticket badge on the PvP button ({badge})"
+counter = near(f"{work}/round.png", (0.65, 0.0, 0.9, 0.15), (46, 32, 74), 60)
+assert counter > 200, f"no players-left counter in the round ({counter})"
+print("pvp_screens: button", purple, "badge", badge, "counter", counter)
+PY
