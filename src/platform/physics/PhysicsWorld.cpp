@@ -56,10 +56,17 @@ PhysicsWorld::PhysicsWorld()
   world_->setGravity(bt::ToBt(gravity_));
   // Static objects get their bounds refreshed when they move, not every step.
   world_->setForceUpdateAllAabbs(false);
-  hook_ = Engine::Get().AddStageHook(EngineStage::Physics, [this](float dt) { Step(dt); });
+  hook_ = Engine::Get().AddStageHook(
+      EngineStage::Physics, [this](float dt) { Step(dt); }, kStepOrder);
+  // A hook of its own right after the step, so a profile can tell the notices apart.
+  noticeHook_ = Engine::Get().AddStageHook(
+      EngineStage::Physics, [this](float) { contacts_.Deliver(); }, kNoticeOrder);
 }
 
-PhysicsWorld::~PhysicsWorld() { Engine::Get().RemoveStageHook(hook_); }
+PhysicsWorld::~PhysicsWorld() {
+  Engine::Get().RemoveStageHook(hook_);
+  Engine::Get().RemoveStageHook(noticeHook_);
+}
 
 void PhysicsWorld::SetGravity(Vec3 g) {
   gravity_ = g;
@@ -342,7 +349,6 @@ void PhysicsWorld::Step(float dt) {
   GatherContacts();
   GatherTriggers();
   contacts_.EndStep();
-  contacts_.Deliver();
 }
 
 void PhysicsWorld::GatherContacts() {
