@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "bots/BotController.h"
 #include "frontend/StageManager.h"
@@ -87,6 +88,54 @@ void TimeBulletStep(SpanTimer& timer) {
       false);
 }
 
+// Broadphase pairs, sampled once a second of play: what the narrow phase has to look at.
+struct PairCount {
+  double all = 0, withTrigger = 0, triggerTrigger = 0, triggerStatic = 0, sleepingStatic = 0;
+  double awakeBodies = 0, sleepingBodies = 0;
+  long long samples = 0;
+
+  void Add(const PairCount& o) {
+    all += o.all;
+    withTrigger += o.withTrigger;
+    triggerTrigger += o.triggerTrigger;
+    triggerStatic += o.triggerStatic;
+    sleepingStatic += o.sleepingStatic;
+    awakeBodies += o.awakeBodies;
+    sleepingBodies += o.sleepingBodies;
+    samples += o.samples;
+  }
+};
+
+void CountPairs(PairCount& count) {
+  auto kind = [](const btBroadphaseProxy* p) {
+    return static_cast<PhysicsObjectKind>(
+        static_cast<const btCollisionObject*>(p->m_clientObject)->getUserIndex());
+  };
+  btDiscreteDynamicsWorld& world = PhysicsWorld::Get().dynamics();
+  const btCollisionObjectArray& objects = world.getCollisionObjectArray();
+  for (int i = 0; i < objects.size(); ++i) {
+    if (objects[i]->getUserIndex() != static_cast<int>(PhysicsObjectKind::Body)) continue;
+    (objects[i]->isActive() ? count.awakeBodies : count.sleepingBodies) += 1;
+  }
+  btOverlappingPairCache* cache = world.getPairCache();
+  for (int i = 0; i < cache->getNumOverlappingPairs(); ++i) {
+    const btBroadphasePair& pair = cache->getOverlappingPairArray()[i];
+    PhysicsObjectKind a = kind(pair.m_pProxy0), b = kind(pair.m_pProxy1);
+    if (b == PhysicsObjectKind::Trigger) std::swap(a, b);
+    count.all += 1;
+    const auto* oa = static_cast<const btCollisionObject*>(pair.m_pProxy0->m_clientObject);
+    const auto* ob = static_cast<const btCollisionObject*>(pair.m_pProxy1->m_clientObject);
+    if ((a == PhysicsObjectKind::Static && !ob->isActive()) ||
+        (b == PhysicsObjectKind::Static && !oa->isActive()))
+      count.sleepingStatic += 1;
+    if (a != PhysicsObjectKind::Trigger) continue;
+    count.withTrigger += 1;
+    if (b == PhysicsObjectKind::Trigger) count.triggerTrigger += 1;
+    if (b == PhysicsObjectKind::Static) count.triggerStatic += 1;
+  }
+  ++count.samples;
+}
+
 double PeakMegabytes() {
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);
@@ -119,6 +168,7 @@ struct RoundRun {
          tweenSeconds = 0;
   double simulatedSeconds = 0;
   long long frames = 0, steps = 0;
+  PairCount pairs;
   bool finished = false;
 
   void Add(const RoundRun& r) {
@@ -131,6 +181,7 @@ struct RoundRun {
     simulatedSeconds += r.simulatedSeconds;
     frames += r.frames;
     steps += r.steps;
+    pairs.Add(r.pairs);
   }
 };
 
@@ -150,7 +201,11 @@ RoundRun PlayOneRound(int scene, int seed, int participants) {
   TimeStage(engine, EngineStage::Physics, notices, PhysicsWorld::kNoticeOrder - 1,
             PhysicsWorld::kNoticeOrder + 1);
   engine.AddStageHook(
-      EngineStage::Physics, [&run](float) { ++run.steps; }, PhysicsWorld::kStepOrder);
+      EngineStage::Physics,
+      [&run](float) {
+        if (run.steps++ % 50 == 0) CountPairs(run.pairs);
+      },
+      PhysicsWorld::kStepOrder);
   TimeStage(engine, EngineStage::Animation, animation);
   TimeStage(engine, EngineStage::Tween, tween);
   TimeBulletStep(bullet);
@@ -219,6 +274,14 @@ void ReportSplit(benchmark::State& state, const RoundRun& total) {
   const double steps = static_cast<double>(total.steps);
   state.counters["step_us"] = 1e6 * physicsStep / steps;
   state.counters["bare_bullet_step_us"] = 1e6 * total.bulletSeconds / steps;
+  const double samples = static_cast<double>(total.pairs.samples);
+  state.counters["pairs"] = total.pairs.all / samples;
+  state.counters["trigger_pairs"] = total.pairs.withTrigger / samples;
+  state.counters["trigger_trigger"] = total.pairs.triggerTrigger / samples;
+  state.counters["trigger_static"] = total.pairs.triggerStatic / samples;
+  state.counters["sleeping_static"] = total.pairs.sleepingStatic / samples;
+  state.counters["awake_bodies"] = total.pairs.awakeBodies / samples;
+  state.counters["sleeping_bodies"] = total.pairs.sleepingBodies / samples;
   state.counters["peak_rss_MB"] = PeakMegabytes();
 }
 
