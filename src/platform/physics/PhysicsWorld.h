@@ -92,6 +92,10 @@ class PhysicsWorld : public EngineService {
   void WriteBack();
   void GatherContacts();
   void GatherTriggers();
+  // One trigger and one object its bounds overlap: by a shape test, or from Bullet's points.
+  void RecordOverlaps(Collider::Impl& trigger, const btCollisionObject* other);
+  void RecordTriggerContacts(Collider::Impl& trigger, btCollisionObject* other);
+  void RecordTrigger(Collider::Impl& trigger, const btCollisionObject* other, int childIndex);
 
   std::unique_ptr<btDefaultCollisionConfiguration> config_;
   std::unique_ptr<btCollisionDispatcher> dispatcher_;
@@ -106,6 +110,7 @@ class PhysicsWorld : public EngineService {
   std::vector<Collider::Impl*> objects_;  // colliders with an object of their own
   std::vector<Collider::Impl*> pending_;  // live colliders waiting to enter the world
   std::vector<PhysicsStepListener*> listeners_;
+  btManifoldArray manifolds_;  // scratch of RecordTriggerContacts
   ContactTracker contacts_;
   PlatformCarrier carrier_;
 };
