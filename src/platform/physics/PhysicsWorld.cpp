@@ -63,15 +63,62 @@ void SkipOverlapPairs(btBroadphasePair& pair, btCollisionDispatcher& dispatcher,
   if (!TestedByOverlap(a, b)) btCollisionDispatcher::defaultNearCallback(pair, dispatcher, info);
 }
 
+// The distance between the cores of two shapes (the shapes without their margins), where
+// it is exact and cheap: zones and towers are boxes of one orientation, balls and eggs are
+// spheres. False where GJK has to find it.
+const btBoxShape* AsBox(const btCollisionShape* s) {
+  return s->getShapeType() == BOX_SHAPE_PROXYTYPE ? static_cast<const btBoxShape*>(s) : nullptr;
+}
+
+bool IsSphere(const btCollisionShape* s) { return s->getShapeType() == SPHERE_SHAPE_PROXYTYPE; }
+
+bool SameOrientation(const btMatrix3x3& relative) {
+  constexpr btScalar kTolerance = 1e-5f;
+  for (int i = 0; i < 3; ++i)
+    for (int j = 0; j < 3; ++j)
+      if (btFabs(relative[i][j] - (i == j ? 1 : 0)) > kTolerance) return false;
+  return true;
+}
+
+// Distance from the box's core to a point at `offset` (in the box's frame) grown by `grow`.
+btScalar BoxGap(const btVector3& half, const btVector3& offset, const btVector3& grow) {
+  btVector3 gap;
+  for (int i = 0; i < 3; ++i) gap[i] = std::max<btScalar>(0, btFabs(offset[i]) - half[i] - grow[i]);
+  return gap.length();
+}
+
+bool CoreDistance(const btCollisionShape* a, const btTransform& ta, const btCollisionShape* b,
+                  const btTransform& tb, btScalar& distance) {
+  if (AsBox(b) && !AsBox(a)) return CoreDistance(b, tb, a, ta, distance);
+  const btVector3 zero(0, 0, 0);
+  if (IsSphere(a) && IsSphere(b)) {
+    distance = (tb.getOrigin() - ta.getOrigin()).length();
+    return true;
+  }
+  const btBoxShape* box = AsBox(a);
+  if (!box) return false;
+  const btTransform relative = ta.inverseTimes(tb);
+  if (IsSphere(b)) {
+    distance = BoxGap(box->getHalfExtentsWithoutMargin(), relative.getOrigin(), zero);
+    return true;
+  }
+  const btBoxShape* other = AsBox(b);
+  if (!other || !SameOrientation(relative.getBasis())) return false;
+  distance =
+      BoxGap(box->getHalfExtentsWithoutMargin(), relative.getOrigin(), other->getHalfExtentsWithoutMargin());
+  return true;
+}
+
 // Touching or overlapping, margins included (the shapes Bullet's contacts are made of).
 bool ConvexOverlap(const btCollisionShape* a, const btTransform& ta, const btCollisionShape* b,
                    const btTransform& tb) {
   const auto* ca = static_cast<const btConvexShape*>(a);
   const auto* cb = static_cast<const btConvexShape*>(b);
+  const btScalar margins = ca->getMargin() + cb->getMargin();
+  if (btScalar d; CoreDistance(a, ta, b, tb, d)) return d <= margins;
   btGjkEpaSolver2::sResults result;
-  // The distance found is between the shapes without their margins.
   if (btGjkEpaSolver2::Distance(ca, ta, cb, tb, tb.getOrigin() - ta.getOrigin(), result))
-    return result.distance <= ca->getMargin() + cb->getMargin();
+    return result.distance <= margins;
   return true;  // the cores intersect
 }
 

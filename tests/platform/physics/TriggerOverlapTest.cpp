@@ -79,6 +79,47 @@ INSTANTIATE_TEST_SUITE_P(
                  "Wall"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A still kinematic probe beside a 2 x 2 x 2 zone at the origin: inside exactly when the
+// shapes overlap, whichever test (exact distance or GJK) decides it.
+enum class Probe { Box, TurnedBox, Sphere, Capsule };
+struct EdgeCase {
+  Probe probe;
+  float x;  // the probe's centre
+  bool inside;
+};
+class TriggerEdgeTest : public TriggerOverlapTest, public ::testing::WithParamInterface<EdgeCase> {};
+
+TEST_P(TriggerEdgeTest, InsideOnlyWhenTheShapesOverlap) {
+  const EdgeCase& c = GetParam();
+  GameObject* probe = MakeObject("Probe", {c.x, 0, 0}, "Bot");
+  if (c.probe == Probe::TurnedBox) probe->transform().SetRotation(Euler(0, 45, 0));
+  switch (c.probe) {
+    case Probe::Box:
+    case Probe::TurnedBox:
+      probe->AddComponent<BoxCollider>(Vec3(1, 1, 1));
+      break;
+    case Probe::Sphere:
+      probe->AddComponent<SphereCollider>(0.5f);
+      break;
+    case Probe::Capsule:
+      probe->AddComponent<CapsuleCollider>(0.4f, 1.6f);
+      break;
+  }
+  probe->AddComponent<Rigidbody>()->SetKinematic(true);
+  auto* log =
+      MakeStaticBox("Zone", {0, 0, 0}, {2, 2, 2}, true, "Sunk")->gameObject().AddComponent<NoticeRecorder>();
+  Frames(10);
+  EXPECT_EQ(log->triggerEnter, c.inside ? 1 : 0);
+}
+
+// Faces 0.05 into or away from the zone; the turned box reaches 0.69 (its rounded edge).
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TriggerEdgeTest,
+    ::testing::Values(EdgeCase{Probe::Box, 1.45f, true}, EdgeCase{Probe::Box, 1.55f, false},
+                      EdgeCase{Probe::TurnedBox, 1.64f, true}, EdgeCase{Probe::TurnedBox, 1.74f, false},
+                      EdgeCase{Probe::Sphere, 1.45f, true}, EdgeCase{Probe::Sphere, 1.55f, false},
+                      EdgeCase{Probe::Capsule, 1.35f, true}, EdgeCase{Probe::Capsule, 1.45f, false}));
+
 TEST_F(TriggerOverlapTest, BodyAsleepInAZoneStaysAsleepAndInside) {
   MakeStaticBox("Floor", {0, -0.5f, 0}, {20, 1, 20});
   Rigidbody* egg = MakeBoxBody("Egg", {0, 0.5f, 0}, {0.5f, 0.5f, 0.5f}, "Egg");
