@@ -37,7 +37,7 @@ Rigidbody::Impl* FindOwnerBody(const Collider::Impl& c) {
   return nullptr;
 }
 
-bool IsTrigger(const btCollisionObject* o) { return KindOf(o) == PhysicsObjectKind::Trigger; }
+bool IsTriggerObject(const btCollisionObject* o) { return KindOf(o) == PhysicsObjectKind::Trigger; }
 
 bool AllConvex(const btCollisionShape* shape) {
   if (!shape->isCompound()) return shape->isConvex();
@@ -48,11 +48,11 @@ bool AllConvex(const btCollisionShape* shape) {
 }
 
 // A trigger only needs to know whether something is inside it, not where it touches. For
-// convex shapes that is one GJK distance query; Bullet's narrow phase would run its
+// convex shapes that is one distance query (ConvexOverlap); Bullet's narrow phase would run its
 // penetration solver every step for each body deep inside a zone. Pairs with a mesh keep
 // Bullet's contact points.
 bool TestedByOverlap(const btCollisionObject* a, const btCollisionObject* b) {
-  return (IsTrigger(a) || IsTrigger(b)) && AllConvex(a->getCollisionShape()) &&
+  return (IsTriggerObject(a) || IsTriggerObject(b)) && AllConvex(a->getCollisionShape()) &&
          AllConvex(b->getCollisionShape());
 }
 
@@ -63,14 +63,11 @@ void SkipOverlapPairs(btBroadphasePair& pair, btCollisionDispatcher& dispatcher,
   if (!TestedByOverlap(a, b)) btCollisionDispatcher::defaultNearCallback(pair, dispatcher, info);
 }
 
-// The distance between the cores of two shapes (the shapes without their margins), where
-// it is exact and cheap: zones and towers are boxes of one orientation, balls and eggs are
-// spheres. False where GJK has to find it.
-const btBoxShape* AsBox(const btCollisionShape* s) {
+const btBoxShape* AsBoxShape(const btCollisionShape* s) {
   return s->getShapeType() == BOX_SHAPE_PROXYTYPE ? static_cast<const btBoxShape*>(s) : nullptr;
 }
 
-bool IsSphere(const btCollisionShape* s) { return s->getShapeType() == SPHERE_SHAPE_PROXYTYPE; }
+bool IsSphereShape(const btCollisionShape* s) { return s->getShapeType() == SPHERE_SHAPE_PROXYTYPE; }
 
 bool SameOrientation(const btMatrix3x3& relative) {
   constexpr btScalar kTolerance = 1e-5f;
@@ -87,22 +84,25 @@ btScalar BoxGap(const btVector3& half, const btVector3& offset, const btVector3&
   return gap.length();
 }
 
+// The distance between the cores of two shapes (the shapes without their margins), where
+// it is exact and cheap: zones and towers are boxes of one orientation, balls and eggs are
+// spheres. False where GJK has to find it.
 bool CoreDistance(const btCollisionShape* a, const btTransform& ta, const btCollisionShape* b,
                   const btTransform& tb, btScalar& distance) {
-  if (AsBox(b) && !AsBox(a)) return CoreDistance(b, tb, a, ta, distance);
+  if (AsBoxShape(b) && !AsBoxShape(a)) return CoreDistance(b, tb, a, ta, distance);
   const btVector3 zero(0, 0, 0);
-  if (IsSphere(a) && IsSphere(b)) {
+  if (IsSphereShape(a) && IsSphereShape(b)) {
     distance = (tb.getOrigin() - ta.getOrigin()).length();
     return true;
   }
-  const btBoxShape* box = AsBox(a);
+  const btBoxShape* box = AsBoxShape(a);
   if (!box) return false;
   const btTransform relative = ta.inverseTimes(tb);
-  if (IsSphere(b)) {
+  if (IsSphereShape(b)) {
     distance = BoxGap(box->getHalfExtentsWithoutMargin(), relative.getOrigin(), zero);
     return true;
   }
-  const btBoxShape* other = AsBox(b);
+  const btBoxShape* other = AsBoxShape(b);
   if (!other || !SameOrientation(relative.getBasis())) return false;
   distance =
       BoxGap(box->getHalfExtentsWithoutMargin(), relative.getOrigin(), other->getHalfExtentsWithoutMargin());
