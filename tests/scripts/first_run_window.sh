@@ -120,7 +120,7 @@ note "second round played"
 for _ in $(seq 900); do
   [ -n "$(button '/MinigameReward/.*/Claim')" ] && break
   line="$(button '/Claim')"
-  [ -n "$line" ] || line="$(button '/(Spin|Pull|Throw|Drop|Grab|Free|Holder [0-9]+)')"
+  [ -n "$line" ] || line="$(button '/(Spin|Pull|Throw|Drop|Grab|Free|Holder [0-9]+/Place)')"
   if [ -n "$line" ]; then
     tap "$line"
     sleep 0.6

@@ -1,5 +1,7 @@
 #include "platform/physics/ContactTracker.h"
 
+#include <algorithm>
+
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
 #include "platform/physics/Collider.h"
@@ -8,20 +10,39 @@
 
 namespace wr {
 
+std::size_t ContactTracker::PairList::SlotOf(const Key& k) const {
+  const std::size_t mask = slots.size() - 1;
+  std::size_t h = (reinterpret_cast<std::uintptr_t>(k.first) * 0x9E3779B97F4A7C15ull) ^
+                  (reinterpret_cast<std::uintptr_t>(k.second) * 0xC2B2AE3D27D4EB4Full);
+  for (std::size_t i = (h >> 17) & mask;; i = (i + 1) & mask)
+    if (slots[i] == 0 || entries[slots[i] - 1].first == k) return i;
+}
+
+void ContactTracker::PairList::Grow() {
+  slots.assign(std::max<std::size_t>(64, slots.size() * 2), 0);
+  for (std::size_t e = 0; e < entries.size(); ++e)
+    slots[SlotOf(entries[e].first)] = static_cast<std::uint32_t>(e + 1);
+}
+
 bool ContactTracker::PairList::Add(const Key& k, const Touch& t) {
-  if (!index.emplace(k, entries.size()).second) return false;
+  // At most half full, so probes stay short.
+  if (2 * (entries.size() + 1) > slots.size()) Grow();
+  std::size_t i = SlotOf(k);
+  if (slots[i] != 0) return false;
   entries.emplace_back(k, t);
+  slots[i] = static_cast<std::uint32_t>(entries.size());
   return true;
 }
 
 const ContactTracker::Touch* ContactTracker::PairList::Find(const Key& k) const {
-  auto it = index.find(k);
-  return it == index.end() ? nullptr : &entries[it->second].second;
+  if (slots.empty()) return nullptr;
+  std::uint32_t e = slots[SlotOf(k)];
+  return e == 0 ? nullptr : &entries[e - 1].second;
 }
 
 void ContactTracker::PairList::Clear() {
   entries.clear();
-  index.clear();
+  std::fill(slots.begin(), slots.end(), 0u);
 }
 
 void ContactTracker::Record(Collider* a, Collider* b, const Touch& touch) {
@@ -74,27 +95,24 @@ void ContactTracker::Deliver() {
   if (delivering_) return;  // the running loop picks up what was queued
   delivering_ = true;
   for (std::size_t i = 0; i < queue_.size(); ++i) {
-    Notice n = queue_[i];  // copied: callbacks may queue more and move the storage
+    Notice n = std::move(queue_[i]);  // taken out: callbacks may queue more and move the storage
     Dispatch(n);
   }
   queue_.clear();
   delivering_ = false;
 }
 
-namespace {
-// Components that hear about a collider's touches: those of its object and of the object
-// that owns its body. Taken as a snapshot, since callbacks may add components.
-std::vector<Component*> Receivers(Collider& c) {
-  std::vector<Component*> out;
-  auto add = [&out](GameObject& o) {
-    for (auto& comp : o.components()) out.push_back(comp.get());
+// Those of its object and of the object that owns its body. Taken as a snapshot, since
+// callbacks may add components; Deliver never runs nested, so one scratch list serves.
+void ContactTracker::GatherReceivers(Collider& c) {
+  receivers_.clear();
+  auto add = [this](GameObject& o) {
+    for (auto& comp : o.components()) receivers_.push_back(comp.get());
   };
   add(c.gameObject());
   if (Rigidbody* rb = c.attachedRigidbody(); rb && &rb->gameObject() != &c.gameObject())
     add(rb->gameObject());
-  return out;
 }
-}  // namespace
 
 void ContactTracker::Dispatch(const Notice& n) {
   Collider* self = n.self.get();
@@ -109,7 +127,8 @@ void ContactTracker::Dispatch(const Notice& n) {
     collision.normal = n.touch.normal;
     collision.relativeVelocity = n.touch.relativeVelocity;
   }
-  for (Component* c : Receivers(*self)) {
+  GatherReceivers(*self);
+  for (Component* c : receivers_) {
     // A callback before this one may have switched this receiver off.
     if (!c->isActiveAndEnabled()) continue;
     switch (n.phase) {

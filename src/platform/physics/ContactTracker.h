@@ -1,8 +1,9 @@
 #pragma once
 // Turns each step's touching pairs into enter/stay/exit notices for contacts and triggers, and
-// delivers them once the step is over, so callbacks may change the world freely.
+// delivers them once the step is over, so callbacks may change the world freely. Each step
+// reuses the storage of the steps before: no allocations once the busiest step was seen.
 #include <cstddef>
-#include <unordered_map>
+#include <cstdint>
 #include <utility>
 #include <vector>
 
@@ -36,18 +37,18 @@ class ContactTracker {
  private:
   enum class Phase { Enter, Stay, Exit };
   using Key = std::pair<Collider*, Collider*>;
-  struct KeyHash {
-    std::size_t operator()(const Key& k) const {
-      return std::hash<const void*>()(k.first) * 31 ^ std::hash<const void*>()(k.second);
-    }
-  };
-  // Pairs in the order they were found, so callbacks run in a repeatable order.
+  // Pairs in the order they were found, so callbacks run in a repeatable order, with an
+  // open-addressing index into them (slot value: entry + 1, 0 when free).
   struct PairList {
     std::vector<std::pair<Key, Touch>> entries;
-    std::unordered_map<Key, std::size_t, KeyHash> index;
+    std::vector<std::uint32_t> slots;
     bool Add(const Key& k, const Touch& t);
     const Touch* Find(const Key& k) const;
     void Clear();
+
+   private:
+    std::size_t SlotOf(const Key& k) const;  // the key's slot, or the free one where it goes
+    void Grow();
   };
   struct Notice {
     Phase phase;
@@ -55,10 +56,13 @@ class ContactTracker {
     Touch touch;  // seen from `self`
   };
   void Queue(Phase phase, const Key& key, const Touch& touch);
-  static void Dispatch(const Notice& n);
+  void Dispatch(const Notice& n);
+  // Components that hear about a collider's touches, into receivers_.
+  void GatherReceivers(Collider& c);
 
   PairList current_, last_;
   std::vector<Notice> queue_;
+  std::vector<Component*> receivers_;
   bool delivering_ = false;
 };
 

@@ -1,5 +1,7 @@
 #include "platform/physics/PhysicsWorld.h"
 
+#include <BulletCollision/NarrowPhaseCollision/btGjkEpa2.h>
+
 #include <algorithm>
 
 #include "platform/core/GameObject.h"
@@ -35,6 +37,91 @@ Rigidbody::Impl* FindOwnerBody(const Collider::Impl& c) {
   return nullptr;
 }
 
+bool IsTriggerObject(const btCollisionObject* o) { return KindOf(o) == PhysicsObjectKind::Trigger; }
+
+bool AllConvex(const btCollisionShape* shape) {
+  if (!shape->isCompound()) return shape->isConvex();
+  const auto* compound = static_cast<const btCompoundShape*>(shape);
+  for (int i = 0; i < compound->getNumChildShapes(); ++i)
+    if (!compound->getChildShape(i)->isConvex()) return false;
+  return true;
+}
+
+// A trigger only needs to know whether something is inside it, not where it touches. For
+// convex shapes that is one distance query (ConvexOverlap); Bullet's narrow phase would run its
+// penetration solver every step for each body deep inside a zone. Pairs with a mesh keep
+// Bullet's contact points.
+bool TestedByOverlap(const btCollisionObject* a, const btCollisionObject* b) {
+  return (IsTriggerObject(a) || IsTriggerObject(b)) && AllConvex(a->getCollisionShape()) &&
+         AllConvex(b->getCollisionShape());
+}
+
+void SkipOverlapPairs(btBroadphasePair& pair, btCollisionDispatcher& dispatcher,
+                      const btDispatcherInfo& info) {
+  auto* a = static_cast<const btCollisionObject*>(pair.m_pProxy0->m_clientObject);
+  auto* b = static_cast<const btCollisionObject*>(pair.m_pProxy1->m_clientObject);
+  if (!TestedByOverlap(a, b)) btCollisionDispatcher::defaultNearCallback(pair, dispatcher, info);
+}
+
+const btBoxShape* AsBoxShape(const btCollisionShape* s) {
+  return s->getShapeType() == BOX_SHAPE_PROXYTYPE ? static_cast<const btBoxShape*>(s) : nullptr;
+}
+
+bool IsSphereShape(const btCollisionShape* s) { return s->getShapeType() == SPHERE_SHAPE_PROXYTYPE; }
+
+bool SameOrientation(const btMatrix3x3& relative) {
+  constexpr btScalar kTolerance = 1e-5f;
+  for (int i = 0; i < 3; ++i)
+    for (int j = 0; j < 3; ++j)
+      if (btFabs(relative[i][j] - (i == j ? 1 : 0)) > kTolerance) return false;
+  return true;
+}
+
+// Distance from the box's core to a point at `offset` (in the box's frame) grown by `grow`.
+btScalar BoxGap(const btVector3& half, const btVector3& offset, const btVector3& grow) {
+  btVector3 gap;
+  for (int i = 0; i < 3; ++i) gap[i] = std::max<btScalar>(0, btFabs(offset[i]) - half[i] - grow[i]);
+  return gap.length();
+}
+
+// The distance between the cores of two shapes (the shapes without their margins), where
+// it is exact and cheap: zones and towers are boxes of one orientation, balls and eggs are
+// spheres. False where GJK has to find it.
+bool CoreDistance(const btCollisionShape* a, const btTransform& ta, const btCollisionShape* b,
+                  const btTransform& tb, btScalar& distance) {
+  if (AsBoxShape(b) && !AsBoxShape(a)) return CoreDistance(b, tb, a, ta, distance);
+  const btVector3 zero(0, 0, 0);
+  if (IsSphereShape(a) && IsSphereShape(b)) {
+    distance = (tb.getOrigin() - ta.getOrigin()).length();
+    return true;
+  }
+  const btBoxShape* box = AsBoxShape(a);
+  if (!box) return false;
+  const btTransform relative = ta.inverseTimes(tb);
+  if (IsSphereShape(b)) {
+    distance = BoxGap(box->getHalfExtentsWithoutMargin(), relative.getOrigin(), zero);
+    return true;
+  }
+  const btBoxShape* other = AsBoxShape(b);
+  if (!other || !SameOrientation(relative.getBasis())) return false;
+  distance =
+      BoxGap(box->getHalfExtentsWithoutMargin(), relative.getOrigin(), other->getHalfExtentsWithoutMargin());
+  return true;
+}
+
+// Touching or overlapping, margins included (the shapes Bullet's contacts are made of).
+bool ConvexOverlap(const btCollisionShape* a, const btTransform& ta, const btCollisionShape* b,
+                   const btTransform& tb) {
+  const auto* ca = static_cast<const btConvexShape*>(a);
+  const auto* cb = static_cast<const btConvexShape*>(b);
+  const btScalar margins = ca->getMargin() + cb->getMargin();
+  if (btScalar d; CoreDistance(a, ta, b, tb, d)) return d <= margins;
+  btGjkEpaSolver2::sResults result;
+  if (btGjkEpaSolver2::Distance(ca, ta, cb, tb, tb.getOrigin() - ta.getOrigin(), result))
+    return result.distance <= margins;
+  return true;  // the cores intersect
+}
+
 template <class T>
 void SwapRemove(std::vector<T*>& list, T* item) {
   std::size_t i = item->listIndex;
@@ -53,13 +140,21 @@ PhysicsWorld::PhysicsWorld()
       world_(std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
                                                        config_.get())) {
   broadphase_->getOverlappingPairCache()->setInternalGhostPairCallback(ghostCallback_.get());
+  dispatcher_->setNearCallback(SkipOverlapPairs);
   world_->setGravity(bt::ToBt(gravity_));
   // Static objects get their bounds refreshed when they move, not every step.
   world_->setForceUpdateAllAabbs(false);
-  hook_ = Engine::Get().AddStageHook(EngineStage::Physics, [this](float dt) { Step(dt); });
+  hook_ = Engine::Get().AddStageHook(
+      EngineStage::Physics, [this](float dt) { Step(dt); }, kStepOrder);
+  // A hook of its own right after the step, so a profile can tell the notices apart.
+  noticeHook_ = Engine::Get().AddStageHook(
+      EngineStage::Physics, [this](float) { contacts_.Deliver(); }, kNoticeOrder);
 }
 
-PhysicsWorld::~PhysicsWorld() { Engine::Get().RemoveStageHook(hook_); }
+PhysicsWorld::~PhysicsWorld() {
+  Engine::Get().RemoveStageHook(hook_);
+  Engine::Get().RemoveStageHook(noticeHook_);
+}
 
 void PhysicsWorld::SetGravity(Vec3 g) {
   gravity_ = g;
@@ -342,7 +437,6 @@ void PhysicsWorld::Step(float dt) {
   GatherContacts();
   GatherTriggers();
   contacts_.EndStep();
-  contacts_.Deliver();
 }
 
 void PhysicsWorld::GatherContacts() {
@@ -371,30 +465,55 @@ void PhysicsWorld::GatherContacts() {
 }
 
 void PhysicsWorld::GatherTriggers() {
-  btManifoldArray manifolds;
-  btOverlappingPairCache* pairs = world_->getPairCache();
   for (Collider::Impl* c : objects_) {
     if (c->state != Collider::Impl::State::Trigger) continue;
     auto* ghost = static_cast<btGhostObject*>(c->object.get());
     for (int k = 0; k < ghost->getNumOverlappingObjects(); ++k) {
       btCollisionObject* other = ghost->getOverlappingObject(k);
-      btBroadphasePair* pair = pairs->findPair(ghost->getBroadphaseHandle(), other->getBroadphaseHandle());
-      if (!pair || !pair->m_algorithm) continue;
-      manifolds.resize(0);
-      pair->m_algorithm->getAllContactManifolds(manifolds);
-      for (int mi = 0; mi < manifolds.size(); ++mi) {
-        btPersistentManifold* m = manifolds[mi];
-        bool ghostFirst = m->getBody0() == ghost;
-        for (int j = 0; j < m->getNumContacts(); ++j) {
-          const btManifoldPoint& pt = m->getContactPoint(j);
-          if (pt.getDistance() > 0) continue;
-          Collider* oc = ColliderOf(other, ghostFirst ? pt.m_index1 : pt.m_index0);
-          // Limbs do not trip triggers, and a body's trigger ignores the body's own shapes.
-          if (!oc || (c->body && oc->impl()->body == c->body)) continue;
-          btVector3 n = ghostFirst ? pt.m_normalWorldOnB : -pt.m_normalWorldOnB;
-          contacts_.Record(&c->self, oc, {bt::ToVec(pt.getPositionWorldOnB()), bt::ToVec(n), Vec3(0), true});
-        }
-      }
+      if (TestedByOverlap(ghost, other))
+        RecordOverlaps(*c, other);
+      else
+        RecordTriggerContacts(*c, other);
+    }
+  }
+}
+
+void PhysicsWorld::RecordTrigger(Collider::Impl& trigger, const btCollisionObject* other, int childIndex) {
+  Collider* oc = ColliderOf(other, childIndex);
+  // Limbs do not trip triggers, and a body's trigger ignores the body's own shapes.
+  if (!oc || (trigger.body && oc->impl()->body == trigger.body)) return;
+  contacts_.Record(&trigger.self, oc, {Vec3(0), Vec3(0, 1, 0), Vec3(0), true});
+}
+
+void PhysicsWorld::RecordOverlaps(Collider::Impl& trigger, const btCollisionObject* other) {
+  const btCollisionObject* ghost = trigger.object.get();
+  const btCollisionShape* ghostShape = ghost->getCollisionShape();
+  const btCollisionShape* shape = other->getCollisionShape();
+  if (!shape->isCompound()) {
+    if (ConvexOverlap(ghostShape, ghost->getWorldTransform(), shape, other->getWorldTransform()))
+      RecordTrigger(trigger, other, 0);
+    return;
+  }
+  const auto* compound = static_cast<const btCompoundShape*>(shape);
+  for (int i = 0; i < compound->getNumChildShapes(); ++i)
+    if (ConvexOverlap(ghostShape, ghost->getWorldTransform(), compound->getChildShape(i),
+                      other->getWorldTransform() * compound->getChildTransform(i)))
+      RecordTrigger(trigger, other, i);
+}
+
+void PhysicsWorld::RecordTriggerContacts(Collider::Impl& trigger, btCollisionObject* other) {
+  btCollisionObject* ghost = trigger.object.get();
+  btBroadphasePair* pair =
+      world_->getPairCache()->findPair(ghost->getBroadphaseHandle(), other->getBroadphaseHandle());
+  if (!pair || !pair->m_algorithm) return;
+  manifolds_.resize(0);
+  pair->m_algorithm->getAllContactManifolds(manifolds_);
+  for (int mi = 0; mi < manifolds_.size(); ++mi) {
+    const btPersistentManifold* m = manifolds_[mi];
+    bool ghostFirst = m->getBody0() == ghost;
+    for (int j = 0; j < m->getNumContacts(); ++j) {
+      const btManifoldPoint& pt = m->getContactPoint(j);
+      if (pt.getDistance() <= 0) RecordTrigger(trigger, other, ghostFirst ? pt.m_index1 : pt.m_index0);
     }
   }
 }

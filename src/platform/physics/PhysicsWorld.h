@@ -46,12 +46,15 @@ class PhysicsWorld : public EngineService {
   ~PhysicsWorld() override;
 
   static PhysicsWorld& Get() { return Engine::Get().Service<PhysicsWorld>(); }
+  // Orders of the two physics-stage hooks: the step, then the contact and trigger notices.
+  static constexpr int kStepOrder = 0, kNoticeOrder = 10;
 
   btDiscreteDynamicsWorld& dynamics() { return *world_; }
   Vec3 gravity() const { return gravity_; }
   void SetGravity(Vec3 g);
 
-  // One fixed step: sync, Bullet step, transforms back, notices.
+  // One fixed step: sync, Bullet step, transforms back, notices gathered (delivered by the
+  // hook that follows).
   void Step(float dt);
   // Brings Bullet up to date with what code changed since: new colliders and bodies, moved
   // transforms. Runs before every step and query.
@@ -89,6 +92,10 @@ class PhysicsWorld : public EngineService {
   void WriteBack();
   void GatherContacts();
   void GatherTriggers();
+  // One trigger and one object its bounds overlap: by a shape test, or from Bullet's points.
+  void RecordOverlaps(Collider::Impl& trigger, const btCollisionObject* other);
+  void RecordTriggerContacts(Collider::Impl& trigger, btCollisionObject* other);
+  void RecordTrigger(Collider::Impl& trigger, const btCollisionObject* other, int childIndex);
 
   std::unique_ptr<btDefaultCollisionConfiguration> config_;
   std::unique_ptr<btCollisionDispatcher> dispatcher_;
@@ -97,12 +104,13 @@ class PhysicsWorld : public EngineService {
   std::unique_ptr<btSequentialImpulseConstraintSolver> solver_;
   std::unique_ptr<btDiscreteDynamicsWorld> world_;
   Vec3 gravity_{0, -9.81f, 0};
-  int hook_ = 0;
+  int hook_ = 0, noticeHook_ = 0;
 
   std::vector<Rigidbody::Impl*> bodies_;  // live bodies
   std::vector<Collider::Impl*> objects_;  // colliders with an object of their own
   std::vector<Collider::Impl*> pending_;  // live colliders waiting to enter the world
   std::vector<PhysicsStepListener*> listeners_;
+  btManifoldArray manifolds_;  // scratch of RecordTriggerContacts
   ContactTracker contacts_;
   PlatformCarrier carrier_;
 };

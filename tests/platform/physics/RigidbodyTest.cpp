@@ -113,6 +113,23 @@ TEST_F(RigidbodyTest, SleepingBodyFallsWhenItsFloorGoes) {
   EXPECT_LT(rb->transform().position().y, 0.f);
 }
 
+TEST_F(RigidbodyTest, BodyAsleepOnTheFloorStillTouchesItAndWakesWhenTheFloorMoves) {
+  BoxCollider* floor = MakeStaticBox("Floor", {0, -0.5f, 0}, {4, 1, 4});
+  Rigidbody* rb = MakeBoxBody("Box", {0, 0.5f, 0});
+  auto* log = rb->gameObject().AddComponent<NoticeRecorder>();
+  Frames(300);
+  ASSERT_TRUE(rb->isSleeping());
+  const int stays = log->collisionStay;
+  Frames(60);
+  EXPECT_TRUE(rb->isSleeping()) << "nothing moved: it stays asleep";
+  EXPECT_EQ(log->collisionEnter, 1);
+  EXPECT_EQ(log->collisionExit, 0);
+  EXPECT_GT(log->collisionStay, stays) << "asleep on the floor still touches it";
+  floor->transform().SetPosition({0, -1.5f, 0});
+  Frames(60);
+  EXPECT_NEAR(rb->transform().position().y, -0.5f, 0.05f) << "it woke and fell onto the lowered floor";
+}
+
 TEST_F(RigidbodyTest, KinematicBodyIgnoresGravityAndPushesDynamicOnes) {
   Rigidbody* wall = MakeBoxBody("Wall", {0, 1, 0}, {1, 2, 4});
   wall->SetKinematic(true);
