@@ -20,6 +20,7 @@
 #include "platform/core/Templates.h"
 #include "platform/nav/NavAgent.h"
 #include "platform/physics/Collision.h"
+#include "platform/physics/Rigidbody.h"
 #include "services/PoolerManager.h"
 #include "support/EngineFixture.h"
 

@@ -13,6 +13,7 @@
 namespace wr {
 
 class Collider;
+class Component;
 
 class ContactTracker {
  public:
