@@ -120,7 +120,10 @@ note "second round played"
 for _ in $(seq 900); do
   [ -n "$(button '/MinigameReward/.*/Claim')" ] && break
   line="$(button '/Claim')"
-  [ -n "$line" ] || line="$(button '/(Spin|Pull|Throw|Drop|Grab|Free|Holder [0-9]+/Place)')"
+  # Any one of the game's buttons, drawn afresh each time: an opened chest still answers a
+  # tap but does nothing more.
+  [ -n "$line" ] || line="$(grep -E "^.*/(Spin|Pull|Throw|Drop|Grab|Free|Holder [0-9]+/Place) [0-9]+ [0-9]+ answers$" \
+    "$taps" 2>/dev/null | shuf -n 1 || true)"
   if [ -n "$line" ]; then
     tap "$line"
     sleep 0.6
