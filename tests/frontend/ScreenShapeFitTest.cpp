@@ -58,7 +58,7 @@ const Opener kScreens[] = {
     {"MinigameRewards", [](StageUIManager& h) { OnHome<MinigameRewardPopup>(h)->Init(120, 2, 1); }},
 };
 
-class LayoutAspectTest : public HomeTest, public ::testing::WithParamInterface<std::tuple<Shape, int>> {
+class ScreenShapeFitTest : public HomeTest, public ::testing::WithParamInterface<std::tuple<Shape, int>> {
  protected:
   // Paths of the widgets that hang over the screen's edge. Panels parked wholly off screen,
   // backdrops that span the screen and cards scrolled under a list's mask are as meant.
@@ -85,7 +85,7 @@ class LayoutAspectTest : public HomeTest, public ::testing::WithParamInterface<s
   }
 };
 
-TEST_P(LayoutAspectTest, NothingHangsOverTheScreensEdge) {
+TEST_P(ScreenShapeFitTest, NothingHangsOverTheScreensEdge) {
   const auto& [shape, screen] = GetParam();
   Screen::SetSize(shape.width, shape.height);
   WriteSave(13);
@@ -95,7 +95,7 @@ TEST_P(LayoutAspectTest, NothingHangsOverTheScreensEdge) {
   EXPECT_EQ(OverTheEdge(), std::vector<std::string>{}) << kScreens[screen].name << " at " << shape.name;
 }
 
-INSTANTIATE_TEST_SUITE_P(Shapes, LayoutAspectTest,
+INSTANTIATE_TEST_SUITE_P(Shapes, ScreenShapeFitTest,
                          ::testing::Combine(::testing::Values(Shape{"4x3", 1440, 1080},
                                                               Shape{"16x9", 1920, 1080},
                                                               Shape{"21x9", 2520, 1080}),
