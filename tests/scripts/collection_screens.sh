@@ -7,6 +7,7 @@ set -euo pipefail
 wobble="$1"
 build="$2"
 source "$(dirname "$0")/lib/xvfb.sh"
+source "$(dirname "$0")/lib/picture_checks.sh"
 source "$(dirname "$0")/lib/shoot.sh"
 
 shoot "$work/skins" 120 300 skin_shop
@@ -15,5 +16,4 @@ shoot "$work/pets" 121 300 pet_shop
 shoot "$work/quests" 122 300 quests
 shoot "$work/fortune" 123 300 fortune_wheel
 
-WR_COLLECTION_SHOTS="$work" "$build/wr_tests" --gtest_filter='CollectionScreenshot.*' | tee "$work/check.log"
-grep -q '\[  PASSED  \] 5 tests' "$work/check.log"
+check_pictures WR_COLLECTION_SHOTS 'CollectionScreenshot.*'

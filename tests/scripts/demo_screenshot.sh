@@ -6,9 +6,9 @@ set -euo pipefail
 wobble="$1"
 build="$2"
 source "$(dirname "$0")/lib/xvfb.sh"
+source "$(dirname "$0")/lib/picture_checks.sh"
 
 "$wobble" --demo --frames 120 --screenshot "$work/demo.png"
 [ -s "$work/demo.png" ] || { echo "demo_screenshot: no screenshot written" >&2; exit 1; }
 
-WR_DEMO_SCREENSHOT="$work/demo.png" "$build/wr_tests" --gtest_filter='DemoScreenshot.*' | tee "$work/check.log"
-grep -q '\[  PASSED  \] 3 tests' "$work/check.log"
+check_pictures WR_DEMO_SCREENSHOT 'DemoScreenshot.*' "$work/demo.png"

@@ -7,6 +7,7 @@ set -euo pipefail
 wobble="$1"
 build="$2"
 source "$(dirname "$0")/lib/xvfb.sh"
+source "$(dirname "$0")/lib/picture_checks.sh"
 source "$(dirname "$0")/lib/hint.sh"
 source "$(dirname "$0")/lib/shoot.sh"
 
@@ -29,5 +30,4 @@ shoot "$work/low" 0 200 home_low
 shoot "$work/new" 110 260 maps
 shoot "$work/new" 111 200 settings
 
-WR_HOME_SHOTS="$work" "$build/wr_tests" --gtest_filter='HomeScreenshot.*' | tee "$work/check.log"
-grep -q '\[  PASSED  \] 5 tests' "$work/check.log"
+check_pictures WR_HOME_SHOTS 'HomeScreenshot.*'

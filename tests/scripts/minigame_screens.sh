@@ -7,6 +7,7 @@ set -euo pipefail
 wobble="$1"
 build="$2"
 source "$(dirname "$0")/lib/xvfb.sh"
+source "$(dirname "$0")/lib/picture_checks.sh"
 source "$(dirname "$0")/lib/shoot.sh"
 
 shoot "$work/data" 145 200 treasure_hunt_play
@@ -20,5 +21,4 @@ shoot "$work/data" 151 420 coin_drop_results
 shoot "$work/data" 140 170 claw_machine_play
 shoot "$work/data" 150 720 claw_machine_results
 
-WR_MINIGAME_SHOTS="$work" "$build/wr_tests" --gtest_filter='*MinigameScreenshot*:*MinigameResultsScreenshot*' | tee "$work/check.log"
-grep -q '\[  PASSED  \] 10 tests' "$work/check.log"
+check_pictures WR_MINIGAME_SHOTS '*MinigameScreenshot*:*MinigameResultsScreenshot*'

@@ -6,9 +6,9 @@ set -euo pipefail
 wobble="$1"
 build="$2"
 source "$(dirname "$0")/lib/xvfb.sh"
+source "$(dirname "$0")/lib/picture_checks.sh"
 
 "$wobble" --scene 101 --frames 60 --screenshot "$work/ui.png"
 [ -s "$work/ui.png" ] || { echo "ui_screenshot: no screenshot written" >&2; exit 1; }
 
-WR_UI_SCREENSHOT="$work/ui.png" "$build/wr_tests" --gtest_filter='UiScreenshot.*' | tee "$work/check.log"
-grep -q '\[  PASSED  \] 2 tests' "$work/check.log"
+check_pictures WR_UI_SCREENSHOT 'UiScreenshot.*' "$work/ui.png"
