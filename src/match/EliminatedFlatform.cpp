@@ -28,11 +28,11 @@ void EliminatedFlatform::OnDrop() {
   Transform& t = transform();
   Vec3 sunk = t.position();
   sunk.y = kDropHeight;
+  // The name goes at once: sinking behind the rows still standing, it would cover theirs.
+  if (namePlayer) namePlayer->gameObject().SetActive(false);
   Ref<GameObject> tile = &gameObject();
-  Ref<Text> name = namePlayer;
-  Tweens::Move(t, sunk, kDropSeconds).SetEase(Ease::InQuad).OnComplete([tile, name] {
+  Tweens::Move(t, sunk, kDropSeconds).SetEase(Ease::InQuad).OnComplete([tile] {
     if (tile) tile->SetActive(false);
-    if (name) name->gameObject().SetActive(false);  // the label lives on the show's canvas
   });
 }
 

@@ -122,6 +122,7 @@ TEST_F(EliminatedShow, TheFallenSinkAwayTheRestAreQualifiedAndTheStandingBotsGoT
   Seconds(0.5f);
   EXPECT_EQ(show->countPlayer->text, "17");
   EXPECT_LT(Podium(17).transform().position().y, Podium(16).transform().position().y) << "sinking";
+  EXPECT_FALSE(Podium(17).namePlayer->gameObject().activeInHierarchy());
   Seconds(1);  // a second after the last drop the qualifiers light up and cheer
   for (int i = 0; i < 20; ++i) {
     const EliminatedFlatform& podium = Podium(i);

@@ -25,8 +25,8 @@ constexpr std::array<int, 4> kPodiumsPerRound{50, 40, 30, 20};
 constexpr int kColumns = 10;
 constexpr int kMostRows = 5;
 constexpr float kColumnSpacing = 2.3f;
-constexpr float kRowDepth = 2.2f;  // each row stands further back...
-constexpr float kRowRise = 1.1f;   // ...and higher, so every figure shows
+constexpr float kRowDepth = 2.2f;  // each row stands nearer the camera...
+constexpr float kRowRise = 1.1f;   // ...and lower than the one before, so every figure shows
 constexpr float kPodiumRadius = 0.8f;
 constexpr float kPodiumHeight = 0.45f;
 constexpr float kFigureScale = 0.85f;
@@ -47,11 +47,13 @@ Vec3 BlockCentre() {
   return {0, middle * kRowRise, -middle * kRowDepth};
 }
 
+// Podiums read like a page from the show's camera: the first row at the back, each row left
+// to right as the camera sees it (it looks down -Z, so its right is world -X).
 Vec3 PodiumPlace(int index, int rows) {
   const int row = index / kColumns, column = index % kColumns;
   const float fromMiddle = static_cast<float>(row) - (static_cast<float>(rows) - 1) / 2.f;
-  const float x = (static_cast<float>(column) - (kColumns - 1) / 2.f) * kColumnSpacing;
-  return BlockCentre() + Vec3(x, fromMiddle * kRowRise, -fromMiddle * kRowDepth);
+  const float x = ((kColumns - 1) / 2.f - static_cast<float>(column)) * kColumnSpacing;
+  return BlockCentre() + Vec3(x, -fromMiddle * kRowRise, fromMiddle * kRowDepth);
 }
 
 void AddFigure(EliminatedFlatform& podium) {
