@@ -2,6 +2,7 @@
 // (one per participant of rounds 1 to 4) in rows that rise away from the show's own camera, a
 // counter of those still in, and fireworks around the rows. Hidden until a survived round ends;
 // the show's manager sits on its root.
+#include <algorithm>
 #include <array>
 
 #include "content/templates/BeanCharacter.h"
@@ -21,8 +22,15 @@
 namespace wr {
 namespace eliminated_show {
 
-constexpr std::array<int, 4> kPodiumsPerRound{50, 40, 30, 20};
-constexpr int kColumns = 10;
+// The podiums of rounds 1 to 4 and how many stand in a row: the smaller sets stand in
+// shorter rows and are scaled up to fill the same shot.
+struct SetShape {
+  int podiums;
+  int columns;
+  int rows() const { return (podiums + columns - 1) / columns; }
+};
+constexpr std::array<SetShape, 4> kSets{{{50, 10}, {40, 8}, {30, 8}, {20, 5}}};
+constexpr int kMostColumns = 10;
 constexpr int kMostRows = 5;
 constexpr float kColumnSpacing = 2.3f;
 constexpr float kRowDepth = 2.2f;  // each row stands nearer the camera...
@@ -41,19 +49,26 @@ struct Looks {
   }
 };
 
-// The middle of the tallest set; smaller sets are centred on it, so one shot frames them all.
+// The middle of the tallest set; every set is centred on it, so one shot frames them all.
 Vec3 BlockCentre() {
   const float middle = (kMostRows - 1) / 2.f;
   return {0, middle * kRowRise, -middle * kRowDepth};
 }
 
+float SetScale(const SetShape& set) {
+  return std::min(static_cast<float>(kMostColumns) / static_cast<float>(set.columns),
+                  static_cast<float>(kMostRows) / static_cast<float>(set.rows()));
+}
+
 // Podiums read like a page from the show's camera: the first row at the back, each row left
-// to right as the camera sees it (it looks down -Z, so its right is world -X).
-Vec3 PodiumPlace(int index, int rows) {
-  const int row = index / kColumns, column = index % kColumns;
-  const float fromMiddle = static_cast<float>(row) - (static_cast<float>(rows) - 1) / 2.f;
-  const float x = ((kColumns - 1) / 2.f - static_cast<float>(column)) * kColumnSpacing;
-  return BlockCentre() + Vec3(x, -fromMiddle * kRowRise, fromMiddle * kRowDepth);
+// to right as the camera sees it (it looks down -Z, so its right is world -X); a short last
+// row stands in the middle. Relative to the set's centre, before its scale.
+Vec3 PodiumPlace(int index, const SetShape& set) {
+  const int row = index / set.columns, column = index % set.columns;
+  const int inRow = std::min(set.columns, set.podiums - row * set.columns);
+  const float fromMiddle = static_cast<float>(row) - (static_cast<float>(set.rows()) - 1) / 2.f;
+  const float x = ((static_cast<float>(inRow) - 1) / 2.f - static_cast<float>(column)) * kColumnSpacing;
+  return Vec3(x, -fromMiddle * kRowRise, fromMiddle * kRowDepth);
 }
 
 void AddFigure(EliminatedFlatform& podium) {
@@ -69,12 +84,12 @@ void AddFigure(EliminatedFlatform& podium) {
   };
 }
 
-Text* NameUnder(RectTransform& canvas, GameObject& podium) {
+Text* NameUnder(RectTransform& canvas, GameObject& podium, float scale) {
   RectTransform* r = RectTransform::Create("Name", &canvas);
   r->SetSizeDelta({140, 40});
   auto* anchor = r->gameObject().AddComponent<UiWorldAnchor>();
   anchor->target = &podium;
-  anchor->offset = {0, -kPodiumHeight, kPodiumRadius};  // on the podium's front rim
+  anchor->offset = Vec3(0, -kPodiumHeight, kPodiumRadius) * scale;  // on the podium's front rim
   Text* name = UiFactory::Label(r, "", 26);
   name->outlineWidth = 4;
   name->shrinkToFit = true;
@@ -82,7 +97,7 @@ Text* NameUnder(RectTransform& canvas, GameObject& podium) {
   return name;
 }
 
-EliminatedFlatform* Podium(Transform& set, RectTransform& canvas, const Looks& looks, Vec3 at) {
+EliminatedFlatform* Podium(Transform& set, RectTransform& canvas, const Looks& looks, Vec3 at, float scale) {
   GameObject* o = GameObject::Create("Podium", &set);
   o->transform().SetLocalPosition(at);
   auto* podium = o->AddComponent<EliminatedFlatform>();
@@ -93,18 +108,21 @@ EliminatedFlatform* Podium(Transform& set, RectTransform& canvas, const Looks& l
   podium->mat_quliated = looks.qualified;
   podium->mat_emilinated = looks.eliminated;
   AddFigure(*podium);
-  podium->namePlayer = NameUnder(canvas, *o);
+  podium->namePlayer = NameUnder(canvas, *o, scale);
   return podium;
 }
 
 void BuildPodiumSets(EliminatedManager& show, Transform& root, RectTransform& canvas) {
   const Looks looks;
-  for (int round = 0; round < static_cast<int>(kPodiumsPerRound.size()); ++round) {
+  for (int round = 0; round < static_cast<int>(kSets.size()); ++round) {
+    const SetShape& shape = kSets[static_cast<std::size_t>(round)];
     GameObject* set = GameObject::Create("Round_" + std::to_string(round + 1), &root);
-    const int count = kPodiumsPerRound[static_cast<std::size_t>(round)];
-    const int rows = (count + kColumns - 1) / kColumns;
-    for (int i = 0; i < count; ++i)
-      show.PodiumSet(round).emplace_back(Podium(set->transform(), canvas, looks, PodiumPlace(i, rows)));
+    set->transform().SetLocalPosition(BlockCentre());
+    const float scale = SetScale(shape);
+    set->transform().SetLocalScale(Vec3(scale));
+    for (int i = 0; i < shape.podiums; ++i)
+      show.PodiumSet(round).emplace_back(
+          Podium(set->transform(), canvas, looks, PodiumPlace(i, shape), scale));
   }
 }
 
