@@ -40,7 +40,7 @@ void StartRun(bool playerOut) {
   if (PvpRun* run = PvpRun::Current()) {
     run->OnResetPvp();
     run->isPvpActive = true;
-    run->mapRound = {kFirstRoundMap, 10, 9, 13, 2};
+    run->mapRound = {kFirstRoundMap, 10, 9, 13, 2};  // one map of each round's pool
   }
   GameObject* keeper = GameObject::Create("EndFirstPvpRound");
   GameObject::DontDestroyOnLoad(keeper);
