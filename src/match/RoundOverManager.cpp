@@ -89,13 +89,16 @@ void RoundOverManager::ShowElimination(PvpRun& run, bool eliminated) {
   r.playerWin = true;  // he goes through
   RoundResult::Publish(r);
   EliminatedManager* show = nullptr;
-  if (GameObject* canvas = GameObject::Find("/Canvas"))
-    show = canvas->GetComponentInChildren<EliminatedManager>(true);
-  if (!show) show = gameObject().AddComponent<EliminatedManager>();
-  // Without a podium set of its own the show plays on the course: the camera stays on the
+  if (GameObject* map = GameObject::Find("/MAP"))
+    if (Transform* podiums = map->transform().Find(EliminatedManager::kObjectName))
+      show = podiums->gameObject().GetComponent<EliminatedManager>();
+  // Without podiums of its own the show plays on the course: the camera stays on the
   // qualifiers under the banner.
-  if (textSprite) textSprite->text = "QUALIFIED!";
-  OpenBanner();
+  if (!show) {
+    show = gameObject().AddComponent<EliminatedManager>();
+    if (textSprite) textSprite->text = "QUALIFIED!";
+    OpenBanner();
+  }
   show->Init(run);
 }
 

@@ -12,6 +12,7 @@
 #include "frontend/Fps.h"
 #include "frontend/LoadingManager.h"
 #include "frontend/LowGraphicWarning.h"
+#include "frontend/PopupPvpWarning.h"
 #include "frontend/SelectMapManager.h"
 #include "frontend/StageManager.h"
 #include "frontend/StageUIManager.h"
@@ -164,4 +165,6 @@ WR_REGISTER_SCENE(111, "HOME_SETTINGS",
                   [] { Showcase([](StageUIManager& home) { home.OnClickSettingBtn(); }); });
 WR_REGISTER_SCENE(112, "HOME_RANKING",
                   [] { Showcase([](StageUIManager& home) { home.rankManager->Open(); }); });
+WR_REGISTER_SCENE(119, "HOME_PVP_WARNING",
+                  [] { Showcase([](StageUIManager& home) { home.popupPvpWarning->Open(); }); });
 }  // namespace wr

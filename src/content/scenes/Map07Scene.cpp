@@ -175,6 +175,7 @@ void BuildMap07() {
                         "Pistons strike from the edges and the sweeper spins in the middle. Punch (E) rivals "
                         "into them!");
   ResultStage(frame, Vec3(80, 0, 0), kRustPalette);
+  Instantiate("EliminatedShow", Vec3(-120, 0, 0), kIdentityRotation, frame.map);
 }
 
 // Registered from inside this file's namespace, so the registration's name is its own.

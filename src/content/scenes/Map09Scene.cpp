@@ -200,6 +200,7 @@ void BuildMap09() {
                         "Pistons strike from the rim, bars sweep the lower floors. Jump them (SPACE), punch "
                         "rivals (E)!");
   ResultStage(frame, Vec3(80, 0, 0), kHexPalette);
+  Instantiate("EliminatedShow", Vec3(-120, 0, 0), kIdentityRotation, frame.map);
 }
 
 // Registered from inside this file's namespace, so the registration's name is its own.

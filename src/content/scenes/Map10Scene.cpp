@@ -13,6 +13,7 @@
 #include "match/NoteListOnMap.h"
 #include "platform/audio/Audio.h"
 #include "platform/core/Scenes.h"
+#include "platform/core/Templates.h"
 #include "platform/nav/NavCut.h"
 #include "platform/nav/NavMeshSurface.h"
 #include "platform/physics/Collider.h"
@@ -156,6 +157,7 @@ void BuildMap10() {
   matchhud::AddHelpPage("Melt", matchhud::kGunGlyph,
                         "Tiles flash orange before they melt away. Keep off them!");
   ResultStage(frame, Vec3(80, 0, 0), kCandyArena);
+  Instantiate("EliminatedShow", Vec3(-120, 0, 0), kIdentityRotation, frame.map);
 }
 
 }  // namespace map10_scene

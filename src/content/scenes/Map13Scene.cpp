@@ -203,6 +203,7 @@ void BuildMap13() {
       "Seesaws", matchhud::kSeesawGlyph,
       "The bridges roll towards the heavier side. Gloves punch: keep clear, and punch rivals (E) off!");
   ResultStage(frame, Vec3(60, 0, 0), kPalette);
+  Instantiate("EliminatedShow", Vec3(-120, 0, 0), kIdentityRotation, frame.map);
 }
 
 }  // namespace map13_scene

@@ -205,6 +205,7 @@ void BuildMap15() {
       "Pushers", matchhud::kPusherGlyph,
       "Gloves on the middle strips punch you across. Jump (SPACE) or punch (E) rivals into a wall!");
   ResultStage(frame, Vec3(60, 0, 0), kPalette);
+  Instantiate("EliminatedShow", Vec3(-120, 0, 0), kIdentityRotation, frame.map);
 }
 
 }  // namespace map15_scene
