@@ -8,16 +8,24 @@ namespace rooms {
 
 namespace service_loop {
 constexpr int kWaitMs = 1;
-}
+// ENet's resends and pings and the room timers want a turn now and then even when quiet.
+constexpr std::int64_t kQuietTurnMs = 5;
+}  // namespace service_loop
 
-void ServiceLoop::Add(EnetServer& server, RoomService& service) { served_.push_back({&server, &service}); }
+void ServiceLoop::Add(EnetServer& server, RoomService& service) { served_.push_back({&server, &service, 0}); }
 
 void ServiceLoop::Run(const std::atomic<bool>& stop) {
   std::vector<pollfd> sockets;
   for (const Served& s : served_) sockets.push_back({s.server->socket(), POLLIN, 0});
   while (!stop.load(std::memory_order_relaxed)) {
     poll(sockets.data(), sockets.size(), service_loop::kWaitMs);
-    for (const Served& s : served_) s.server->ServeTurn(*s.service);
+    std::int64_t now = SteadyMs();
+    for (std::size_t i = 0; i < served_.size(); ++i) {
+      Served& s = served_[i];
+      if ((sockets[i].revents & POLLIN) == 0 && now - s.lastTurnMs < service_loop::kQuietTurnMs) continue;
+      s.lastTurnMs = now;
+      s.server->ServeTurn(*s.service);
+    }
   }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include <atomic>
+#include <cstdint>
 #include <vector>
 
 namespace rooms {
@@ -12,14 +13,16 @@ class RoomService;
 class ServiceLoop {
  public:
   void Add(EnetServer& server, RoomService& service);
-  // Sleeps until a socket has something (or a timer may be due), then gives every host a
-  // turn; until `stop` is set.
+  // Sleeps until a socket has something, then gives a turn to each host that has input or
+  // whose timers may be due; until `stop` is set. An ENet turn walks every peer slot of its
+  // host, so a host with nothing to read is left alone.
   void Run(const std::atomic<bool>& stop);
 
  private:
   struct Served {
     EnetServer* server;
     RoomService* service;
+    std::int64_t lastTurnMs = 0;
   };
   std::vector<Served> served_;
 };

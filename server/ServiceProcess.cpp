@@ -25,6 +25,11 @@ HostPort Advertised(const ServiceOptions& options) {
   return options.advertise.value_or(HostPort{options.bind, options.port});
 }
 
+// The process's rooms are shared evenly over the game hosts, as the lobby deals them.
+std::size_t RoomsPerGameHost(const ServiceOptions& options) {
+  return std::size_t(options.config.maxRooms + options.gamePorts - 1) / std::size_t(options.gamePorts);
+}
+
 std::vector<std::string> GameHostAddresses(const ServiceOptions& options) {
   HostPort advertised = Advertised(options);
   std::vector<std::string> addresses;
@@ -47,8 +52,8 @@ ServiceProcess::ServiceProcess(const ServiceOptions& options, RoomDirectory& dir
     ServiceLinks links{&players_, nullptr};
     if (i == 0)
       links.gameHosts = &gameHosts_;
-    else  // the process's rooms are shared evenly, as the lobby deals them
-      config.maxRooms = (options.config.maxRooms + options.gamePorts - 1) / options.gamePorts;
+    else
+      config.maxRooms = static_cast<int>(service_process::RoomsPerGameHost(options));
     host->service.emplace(std::move(config), host->server, directory_, log, links);
   }
 }
