@@ -36,7 +36,7 @@ using Clock = std::chrono::steady_clock;
 constexpr int kPeersPerRoom = 10;
 constexpr int kServiceThreads = 2;
 constexpr int kPeersPerHost = 4000;
-constexpr int kClientThreads = 4;
+constexpr int kMaxClientThreads = 8;
 constexpr auto kStatePeriod = 50ms;  // 20 Hz
 constexpr auto kStreamTime = 6s;
 constexpr auto kDrainTime = 200ms;
@@ -54,13 +54,17 @@ int GameHostsFor(int rooms) {
   return kServiceThreads * ((peers + perRound - 1) / perRound);
 }
 
-std::vector<int> AllowedProcessors() {
-  cpu_set_t set;
-  CPU_ZERO(&set);
-  sched_getaffinity(0, sizeof(set), &set);
-  std::vector<int> cpus;
-  for (int cpu = 0; cpu < CPU_SETSIZE; ++cpu)
-    if (CPU_ISSET(cpu, &set)) cpus.push_back(cpu);
+// The processors the bench was started with (before it pins itself).
+const std::vector<int>& AllowedProcessors() {
+  static const std::vector<int> cpus = [] {
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    sched_getaffinity(0, sizeof(set), &set);
+    std::vector<int> allowed;
+    for (int cpu = 0; cpu < CPU_SETSIZE; ++cpu)
+      if (CPU_ISSET(cpu, &set)) allowed.push_back(cpu);
+    return allowed;
+  }();
   return cpus;
 }
 
@@ -74,13 +78,19 @@ void Pin(pid_t pid, const std::vector<int>& cpus) {
 // The service (all its threads) on the last two processors allowed, the bench on the rest,
 // so neither steals the other's time slices.
 void SplitProcessors(pid_t service) {
-  static const std::vector<int> allowed = AllowedProcessors();
+  const std::vector<int>& allowed = AllowedProcessors();
   if (allowed.size() <= std::size_t(kServiceThreads)) return;
   std::vector<int> clients(allowed.begin(), allowed.end() - kServiceThreads);
   std::vector<int> served(allowed.end() - kServiceThreads, allowed.end());
   for (const auto& entry : std::filesystem::directory_iterator("/proc/" + std::to_string(service) + "/task"))
     Pin(std::stoi(entry.path().filename().string()), served);
   Pin(0, clients);
+}
+
+// One client thread per processor the service leaves the bench.
+int ClientThreads() {
+  int left = int(AllowedProcessors().size()) - kServiceThreads;
+  return std::clamp(left, 1, kMaxClientThreads);
 }
 
 std::uint64_t NowMicros() {
@@ -320,7 +330,7 @@ class RelayLoad {
     LoadResult result;
     if (!target_.Start(service_, rooms_)) return result;
     SplitProcessors(target_.process.pid());
-    int shardCount = std::min(kClientThreads, rooms_);
+    int shardCount = std::min(ClientThreads(), rooms_);
     for (int s = 0; s < shardCount; ++s) {
       std::vector<int> rooms;
       for (int r = s; r < rooms_; r += shardCount) rooms.push_back(r);
