@@ -174,6 +174,7 @@ class ClientShard {
   // Every peer sends at 20 Hz, spread evenly over the period; each copy that comes back to
   // a peer is one latency sample.
   void Stream(Clock::time_point start, Clock::time_point end) {
+    enet_uint32 datagramsBefore = host_->totalReceivedPackets;
     while (Clock::now() < end) {
       auto elapsed = Clock::now() - start;
       std::uint64_t due =
@@ -184,10 +185,12 @@ class ClientShard {
     }
     auto drainEnd = Clock::now() + kDrainTime;
     while (Clock::now() < drainEnd) Drain(true);
+    datagrams = host_->totalReceivedPackets - datagramsBefore;
   }
 
   std::vector<std::uint32_t> latencies;  // microseconds
   std::uint64_t sent = 0;
+  std::uint64_t datagrams = 0;  // UDP datagrams that brought the copies
 
  private:
   std::uint16_t PortOf(int room) const { return std::uint16_t(lobbyPort_ + 1 + room % gameHosts_); }
@@ -318,6 +321,7 @@ class ClientShard {
 struct LoadResult {
   std::vector<std::uint32_t> latencies;  // microseconds
   std::uint64_t expected = 0;
+  std::uint64_t datagrams = 0;
   double serviceCpuPercent = 0;
   bool ready = false;
 };
@@ -364,6 +368,7 @@ class RelayLoad {
     for (auto& shard : shards_) {
       result.latencies.insert(result.latencies.end(), shard->latencies.begin(), shard->latencies.end());
       result.expected += shard->sent * (kPeersPerRoom - 1);
+      result.datagrams += shard->datagrams;
     }
     return result;
   }
@@ -400,7 +405,9 @@ void RunRelayLoad(benchmark::State& state, Service service) {
   state.counters["service_cpu_pct"] = result.serviceCpuPercent;
   state.counters["delivered_pct"] =
       result.expected ? 100.0 * double(result.latencies.size()) / double(result.expected) : 0;
-  state.counters["game_hosts"] = GameHostsFor(int(state.range(0)));
+  // How many relayed states share a datagram: each datagram is a system call on either side.
+  state.counters["states_per_datagram"] =
+      result.datagrams ? double(result.latencies.size()) / double(result.datagrams) : 0;
 }
 
 void BM_RelayRooms(benchmark::State& state) { RunRelayLoad(state, Service::Rooms); }
