@@ -403,6 +403,12 @@ void RunRelayLoad(benchmark::State& state, Service service) {
   state.counters["p50_us"] = Percentile(result.latencies, 0.50);
   state.counters["p99_us"] = Percentile(result.latencies, 0.99);
   state.counters["service_cpu_pct"] = result.serviceCpuPercent;
+  // The service's processor time per copy delivered: the cost of the relay itself, whatever
+  // the simulated peers manage to take in.
+  double copiesPerSecond =
+      double(result.latencies.size()) / std::chrono::duration<double>(kStreamTime).count();
+  state.counters["service_us_per_copy"] =
+      copiesPerSecond > 0 ? result.serviceCpuPercent * 1e4 / copiesPerSecond : 0;
   state.counters["delivered_pct"] =
       result.expected ? 100.0 * double(result.latencies.size()) / double(result.expected) : 0;
   // How many relayed states share a datagram: each datagram is a system call on either side.
