@@ -5,8 +5,9 @@
 // threads of one ENet host each, with a room's ten peers on one thread.
 //
 // The service gets the last two processors the bench is allowed, the client threads the
-// others, so run it on a quiet machine or name the processors:
-//   taskset -c 6-13 wr_bench --benchmark_filter=Relay
+// others (one each, up to eight); on a shared machine name the processors, e.g. the service
+// on 12 and 13:
+//   taskset -c 2-13 wr_bench --benchmark_filter=Relay
 #include <benchmark/benchmark.h>
 #include <enet/enet.h>
 #include <sched.h>
