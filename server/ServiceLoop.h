@@ -13,9 +13,9 @@ class RoomService;
 class ServiceLoop {
  public:
   void Add(EnetServer& server, RoomService& service);
-  // Sleeps until a socket has something, then gives a turn to each host that has input or
-  // whose timers may be due; until `stop` is set. An ENet turn walks every peer slot of its
-  // host, so a host with nothing to read is left alone.
+  // Sleeps until a socket has something or a quiet host is due a turn, then gives a turn to
+  // each host that has input or whose timers may be due; until `stop` is set. An ENet turn walks every peer
+  // slot of its host, so a host with nothing to read is left alone.
   void Run(const std::atomic<bool>& stop);
 
  private:
@@ -24,6 +24,8 @@ class ServiceLoop {
     RoomService* service;
     std::int64_t lastTurnMs = 0;
   };
+  int MsUntilQuietTurn(std::int64_t nowMs) const;
+
   std::vector<Served> served_;
 };
 

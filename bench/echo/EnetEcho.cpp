@@ -21,7 +21,7 @@ constexpr std::size_t kGroupSize = 10;
 constexpr std::size_t kMaxPeers = 4095;
 constexpr int kSocketBufferBytes = 4 * 1024 * 1024;
 constexpr int kWaitMs = 1;
-constexpr std::int64_t kQuietTurnMs = 5;
+constexpr std::int64_t kQuietTurnMs = 10;
 std::atomic<bool> stopRequested{false};
 void RequestStop(int) { stopRequested = true; }
 
