@@ -13,6 +13,9 @@ namespace rooms {
 namespace enet_server {
 constexpr std::int64_t kTickMs = 100;
 constexpr std::size_t kMaxWaitingData = 64 * 1024;
+// Thousands of peers streaming at once: the kernel buffers must hold a whole turn's worth
+// (the kernel caps them at net.core.rmem_max / wmem_max).
+constexpr int kSocketBufferBytes = 4 * 1024 * 1024;
 
 PeerId IdOf(const ENetPeer* peer) {
   return static_cast<PeerId>(reinterpret_cast<std::uintptr_t>(peer->data));
@@ -57,50 +60,53 @@ std::string EnetServer::Listen(const std::string& bindHost, std::uint16_t port, 
   // ENet refuses larger packets itself, before anything is allocated for them.
   host_->maximumPacketSize = wr::wire::kMaxPacketBytes;
   host_->maximumWaitingData = enet_server::kMaxWaitingData;
+  enet_socket_set_option(host_->socket, ENET_SOCKOPT_RCVBUF, enet_server::kSocketBufferBytes);
+  enet_socket_set_option(host_->socket, ENET_SOCKOPT_SNDBUF, enet_server::kSocketBufferBytes);
+  lastTickMs_ = SteadyMs();
   return {};
 }
 
-void EnetServer::Run(RoomService& service, const std::atomic<bool>& stop) {
-  std::int64_t lastTick = SteadyMs();
+int EnetServer::socket() const { return host_->socket; }
+
+void EnetServer::ServeTurn(RoomService& service) {
   ENetEvent event;
-  while (!stop.load()) {
-    int got = enet_host_service(host_, &event, 1);
-    while (got > 0) {
-      std::int64_t now = SteadyMs();
-      switch (event.type) {
-        case ENET_EVENT_TYPE_CONNECT: {
-          PeerId id = nextId_++;
-          event.peer->data = reinterpret_cast<void*>(static_cast<std::uintptr_t>(id));
-          peers_[id] = event.peer;
-          service.OnConnect(id, enet_server::AddressText(event.peer->address), now);
-          break;
-        }
-        case ENET_EVENT_TYPE_RECEIVE: {
-          PeerId id = enet_server::IdOf(event.peer);
-          if (peers_.contains(id)) service.OnPacket(id, {event.packet->data, event.packet->dataLength}, now);
-          enet_packet_destroy(event.packet);
-          break;
-        }
-        case ENET_EVENT_TYPE_DISCONNECT: {
-          PeerId id = enet_server::IdOf(event.peer);
-          if (peers_.erase(id) > 0) {
-            congested_.erase(id);
-            service.OnDisconnect(id, now);
-          }
-          break;
-        }
-        case ENET_EVENT_TYPE_NONE:
-          break;
+  for (int got = enet_host_service(host_, &event, 0); got > 0; got = enet_host_check_events(host_, &event))
+    Handle(service, event);
+  std::int64_t now = SteadyMs();
+  if (now - lastTickMs_ >= enet_server::kTickMs) {
+    lastTickMs_ = now;
+    service.Tick(now);
+    SweepQueues(service, now);
+  }
+  enet_host_flush(host_);
+}
+
+void EnetServer::Handle(RoomService& service, ENetEvent& event) {
+  std::int64_t now = SteadyMs();
+  switch (event.type) {
+    case ENET_EVENT_TYPE_CONNECT: {
+      PeerId id = nextId_++;
+      event.peer->data = reinterpret_cast<void*>(static_cast<std::uintptr_t>(id));
+      peers_[id] = event.peer;
+      service.OnConnect(id, enet_server::AddressText(event.peer->address), now);
+      break;
+    }
+    case ENET_EVENT_TYPE_RECEIVE: {
+      PeerId id = enet_server::IdOf(event.peer);
+      if (peers_.contains(id)) service.OnPacket(id, {event.packet->data, event.packet->dataLength}, now);
+      enet_packet_destroy(event.packet);
+      break;
+    }
+    case ENET_EVENT_TYPE_DISCONNECT: {
+      PeerId id = enet_server::IdOf(event.peer);
+      if (peers_.erase(id) > 0) {
+        congested_.erase(id);
+        service.OnDisconnect(id, now);
       }
-      got = enet_host_check_events(host_, &event);
+      break;
     }
-    std::int64_t now = SteadyMs();
-    if (now - lastTick >= enet_server::kTickMs) {
-      lastTick = now;
-      service.Tick(now);
-      SweepQueues(service, now);
-    }
-    enet_host_flush(host_);
+    case ENET_EVENT_TYPE_NONE:
+      break;
   }
 }
 

@@ -50,9 +50,14 @@ std::optional<std::int32_t> Room::HandOverFrom(std::int32_t actor) {
 std::vector<PeerId> Room::ActivePeers(std::int32_t except) const {
   std::vector<PeerId> peers;
   peers.reserve(members.size());
-  for (const auto& [actor, member] : members)
-    if (actor != except && member.isActive()) peers.push_back(member.peer);
+  CollectActivePeers(except, peers);
   return peers;
+}
+
+void Room::CollectActivePeers(std::int32_t except, std::vector<PeerId>& out) const {
+  out.clear();
+  for (const auto& [actor, member] : members)
+    if (actor != except && member.isActive()) out.push_back(member.peer);
 }
 
 int Room::ObjectsOwnedBy(std::int32_t actor) const {

@@ -62,6 +62,8 @@ class Room {
   // master's actor number when the master dropped.
   std::optional<std::int32_t> Deactivate(std::int32_t actor, std::int64_t leaveAtMs);
   std::vector<PeerId> ActivePeers(std::int32_t except = 0) const;
+  // The same into a buffer the caller keeps, for the hot relay path.
+  void CollectActivePeers(std::int32_t except, std::vector<PeerId>& out) const;
   int ObjectsOwnedBy(std::int32_t actor) const;
   std::vector<std::uint32_t> TakeObjectsOwnedBy(std::int32_t actor);
   std::uint32_t NextObjectId() { return nextObjectId_++; }

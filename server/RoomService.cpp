@@ -4,6 +4,8 @@
 #include <array>
 #include <variant>
 
+#include "ServiceOptions.h"
+
 namespace rooms {
 
 namespace room_service {
@@ -16,11 +18,14 @@ bool IsIntEqual(const wire::MessageArg& arg, std::int32_t value) {
 }
 }  // namespace room_service
 
-RoomService::RoomService(ServiceConfig config, Transport& transport, RoomDirectory& directory, ServiceLog log)
+RoomService::RoomService(ServiceConfig config, Transport& transport, RoomDirectory& directory, ServiceLog log,
+                         ServiceLinks links)
     : config_(std::move(config)),
       transport_(transport),
       directory_(directory),
       log_(std::move(log)),
+      players_(links.players ? *links.players : ownPlayers_),
+      gameHosts_(links.gameHosts),
       random_(std::random_device{}()) {}
 
 RoomService::~RoomService() {
@@ -78,7 +83,7 @@ void RoomService::OnDisconnect(PeerId peer, std::int64_t nowMs) {
   auto it = sessions_.find(peer);
   if (it == sessions_.end()) return;
   LeaveCurrentRoom(it->second, true, nowMs);
-  if (it->second.isWelcomed) --playersByRegion_[it->second.region];
+  if (it->second.isWelcomed) players_.Add(it->second.region, -1);
   sessions_.erase(it);
 }
 
@@ -120,7 +125,7 @@ void RoomService::Handle(Session& s, const wire::Hello& m, std::int64_t) {
     return Refuse(s, wire::ErrorCode::UnknownRegion, "region " + m.region + " is not served here");
   s.isWelcomed = true;
   s.region = m.region;
-  ++playersByRegion_[s.region];
+  players_.Add(s.region, 1);
   Log("connect peer " + std::to_string(s.id) + " from " + s.address + " region " + s.region);
   Send(s.id, wire::Welcome{s.region});
 }
@@ -145,16 +150,18 @@ void RoomService::Handle(Session& s, const wire::SetPlayerProperties& m, std::in
 }
 
 void RoomService::Handle(Session& s, const wire::JoinLobby&, std::int64_t) {
-  Send(s.id, wire::LobbyJoined{PlayersIn(s.region)});
+  Send(s.id, wire::LobbyJoined{players_.In(s.region)});
 }
 
 void RoomService::Handle(Session& s, const wire::CountPlayers&, std::int64_t) {
-  Send(s.id, wire::PlayerCount{PlayersIn(s.region)});
+  Send(s.id, wire::PlayerCount{players_.In(s.region)});
 }
 
 void RoomService::Handle(Session& s, const wire::CreateRoom& m, std::int64_t) {
   if (s.room)
     return Fail(s, wire::Operation::CreateRoom, wire::ErrorCode::AlreadyInRoom, "already in a room");
+  if (gameHosts_ && !gameHosts_->empty())
+    return SendOn(s, gameHosts_->Next(), m.name, wire::Operation::CreateRoom);
   if (rooms_.size() >= static_cast<std::size_t>(config_.maxRooms))
     return Fail(s, wire::Operation::CreateRoom, wire::ErrorCode::RoomLimitReached,
                 "no room left on this service");
@@ -199,18 +206,19 @@ void RoomService::Handle(Session& s, const wire::JoinRandomRoom& m, std::int64_t
 
 // A listed room is joined here when this process holds it, else the peer is sent to its holder.
 void RoomService::JoinListed(Session& s, const RoomListing& listing, wire::Operation operation) {
-  if (listing.address != config_.address) {
-    auto colon = listing.address.rfind(':');
-    int port = colon == std::string::npos ? 0 : std::atoi(listing.address.c_str() + colon + 1);
-    if (port <= 0 || port > 65535) return Fail(s, operation, wire::ErrorCode::RoomNotFound, "room not found");
-    Send(s.id,
-         wire::Redirect{listing.address.substr(0, colon), static_cast<std::uint16_t>(port), listing.name});
-    return;
-  }
+  if (listing.address != config_.address) return SendOn(s, listing.address, listing.name, operation);
   auto local = rooms_.find({s.region, listing.name});
   if (local == rooms_.end()) return Fail(s, operation, wire::ErrorCode::RoomNotFound, "room not found");
   if (local->second->IsFull()) return Fail(s, operation, wire::ErrorCode::RoomFull, "room is full");
   JoinLocal(s, *local->second, false);
+}
+
+// The peer is to repeat its request at `address`, the host:port of another host.
+void RoomService::SendOn(Session& s, const std::string& address, const std::string& roomName,
+                         wire::Operation operation) {
+  std::optional<HostPort> to = ParseHostPort(address);
+  if (!to) return Fail(s, operation, wire::ErrorCode::RoomNotFound, "room not found");
+  Send(s.id, wire::Redirect{to->host, to->port, roomName});
 }
 
 void RoomService::Handle(Session& s, const wire::LeaveRoom&, std::int64_t nowMs) {
@@ -267,8 +275,8 @@ void RoomService::Handle(Session& s, const wire::ObjectState& m, std::int64_t) {
   if (it == s.room->objects.end()) return;  // destroyed while the update was on its way
   if (it->second.owner != s.actor) return Misbehaved(s);
   it->second.pose = m.pose;
-  SendTo(s.room->ActivePeers(s.actor), wire::ObjectStateRelay{s.actor, m.objectId, m.pose},
-         wire::Channel::Unreliable);
+  s.room->CollectActivePeers(s.actor, recipients_);
+  SendTo(recipients_, wire::ObjectStateRelay{s.actor, m.objectId, m.pose}, wire::Channel::Unreliable);
 }
 
 void RoomService::Handle(Session& s, const wire::LoadScene& m, std::int64_t) {
@@ -341,11 +349,6 @@ std::string RoomService::PickRoomName(const std::string& region) {
     if (!rooms_.contains({region, name}) && !directory_.Find(region, name)) return name;
   }
   return {};
-}
-
-std::uint32_t RoomService::PlayersIn(const std::string& region) const {
-  auto it = playersByRegion_.find(region);
-  return it == playersByRegion_.end() ? 0 : it->second;
 }
 
 void RoomService::Tick(std::int64_t nowMs) {

@@ -9,7 +9,9 @@
 #include <string_view>
 #include <utility>
 
+#include "GameHosts.h"
 #include "PeerGuard.h"
+#include "PlayerCounts.h"
 #include "Room.h"
 #include "RoomDirectory.h"
 #include "ServiceConfig.h"
@@ -25,12 +27,20 @@ struct ServiceCounters {
 
 using ServiceLog = std::function<void(std::string_view line)>;
 
+// What the services of one process share. Without game hosts a service holds the rooms it
+// is asked to create; a lobby with game hosts sends each creator on to one of them.
+struct ServiceLinks {
+  PlayerCounts* players = nullptr;  // else the service counts its own peers
+  GameHosts* gameHosts = nullptr;
+};
+
 // The room logic of one process: sessions, regions, rooms, matchmaking and relaying. It sees
 // peers only through decoded requests and answers through the Transport, so it holds no
 // game rules and no socket code.
 class RoomService {
  public:
-  RoomService(ServiceConfig config, Transport& transport, RoomDirectory& directory, ServiceLog log);
+  RoomService(ServiceConfig config, Transport& transport, RoomDirectory& directory, ServiceLog log,
+              ServiceLinks links = {});
   ~RoomService();
 
   void OnConnect(PeerId peer, std::string address, std::int64_t nowMs);
@@ -85,12 +95,13 @@ class RoomService {
   void Misbehaved(Session& s);
   void JoinLocal(Session& s, Room& room, bool wasCreated);
   void JoinListed(Session& s, const RoomListing& listing, wr::wire::Operation operation);
+  void SendOn(Session& s, const std::string& address, const std::string& roomName,
+              wr::wire::Operation operation);
   void LeaveCurrentRoom(Session& s, bool disconnected, std::int64_t nowMs);
   void Depart(Room& room, std::int32_t actor, std::int64_t nowMs);
   void CloseRoom(Room& room);
   void Publish(const Room& room);
   std::string PickRoomName(const std::string& region);
-  std::uint32_t PlayersIn(const std::string& region) const;
   void Log(const std::string& line) const;
 
   template <class Message>
@@ -105,7 +116,10 @@ class RoomService {
   ServiceLog log_;
   std::map<PeerId, Session> sessions_;
   std::map<RoomKey, std::unique_ptr<Room>> rooms_;
-  std::map<std::string, std::uint32_t> playersByRegion_;
+  PlayerCounts ownPlayers_;
+  PlayerCounts& players_;
+  GameHosts* gameHosts_;
+  std::vector<PeerId> recipients_;  // reused by the state relay, so forwarding allocates nothing
   ServiceCounters counters_;
   std::mt19937 random_;
   std::int64_t lastRefreshMs_ = 0;

@@ -7,6 +7,9 @@
 namespace rooms {
 
 namespace service_options {
+constexpr long kMaxGamePorts = 64;
+constexpr long kMaxThreads = 64;
+
 std::optional<long> ParseNumber(const std::string& text, long lo, long hi) {
   long value = 0;
   auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
@@ -16,7 +19,7 @@ std::optional<long> ParseNumber(const std::string& text, long lo, long hi) {
 
 bool TakesValue(const std::string& flag) {
   for (const char* known : {"--port", "--bind", "--max-rooms", "--max-peers-per-room", "--region", "--redis",
-                            "--advertise", "--app-id", "--app-version"})
+                            "--advertise", "--app-id", "--app-version", "--game-ports", "--threads"})
     if (flag == known) return true;
   return false;
 }
@@ -40,6 +43,11 @@ const char* ServiceUsage() {
          "  --redis HOST:PORT        share the room directory with other processes in Redis\n"
          "  --advertise HOST:PORT    address given to clients sent here by other processes\n"
          "                           (default: the bind address and port)\n"
+         "  --game-ports N           game hosts on the N ports after --port; the lobby on --port\n"
+         "                           sends each new room to one of them in turn (default 0: the\n"
+         "                           lobby holds the rooms; one host holds 4095 connections)\n"
+         "  --threads N              threads serving the hosts (default: one per processor\n"
+         "                           allowed, at most one per host)\n"
          "  --app-id ID              application served (default wobble-rumble)\n"
          "  --app-version V          client version served; others are refused (default 1)\n"
          "  --help                   show this text\n";
@@ -84,13 +92,23 @@ ParsedOptions ParseServiceOptions(const std::vector<std::string>& args) {
     } else if (flag == "--advertise") {
       o.advertise = ParseHostPort(value);
       if (!o.advertise) return fail("--advertise wants HOST:PORT, not " + value);
+    } else if (flag == "--game-ports") {
+      auto ports = number(0, service_options::kMaxGamePorts);
+      if (!ports) return fail("--game-ports wants a number from 0 to 64, not " + value);
+      o.gamePorts = static_cast<int>(*ports);
+    } else if (flag == "--threads") {
+      auto threads = number(1, service_options::kMaxThreads);
+      if (!threads) return fail("--threads wants a number from 1 to 64, not " + value);
+      o.threads = static_cast<int>(*threads);
     } else if (flag == "--app-id") {
       o.config.appId = value;
     } else if (flag == "--app-version") {
       o.config.appVersion = value;
     }
   }
+  if (o.port + o.gamePorts > 65535) return fail("--game-ports would go past port 65535");
   HostPort advertised = o.advertise.value_or(HostPort{o.bind, o.port});
+  if (advertised.port + o.gamePorts > 65535) return fail("--game-ports would go past advertised port 65535");
   o.config.address = advertised.host + ":" + std::to_string(advertised.port);
   return parsed;
 }

@@ -22,6 +22,8 @@ struct ServiceOptions {
   std::optional<HostPort> redis;
   std::optional<HostPort> advertise;  // the address other processes give clients for this one
   ServiceConfig config;
+  int gamePorts = 0;  // game hosts on the ports after `port`; with none the lobby holds the rooms
+  int threads = 0;    // 0: one per processor allowed, at most one per host
   bool showHelp = false;
 };
 

@@ -5,16 +5,15 @@
 #include <csignal>
 #include <iostream>
 #include <memory>
+#include <mutex>
 
-#include "EnetServer.h"
 #include "InMemoryRoomDirectory.h"
 #include "RedisRoomDirectory.h"
-#include "RoomService.h"
 #include "ServiceOptions.h"
+#include "ServiceProcess.h"
 
 namespace {
 std::atomic<bool> stopRequested{false};
-constexpr std::size_t kMaxConnections = 4095;  // ENet's own ceiling per host
 
 void RequestStop(int) { stopRequested = true; }
 
@@ -24,6 +23,20 @@ std::unique_ptr<rooms::RoomDirectory> OpenDirectory(const rooms::ServiceOptions&
   auto redis = rooms::RedisRoomDirectory::Connect(options.redis->host, options.redis->port, error);
   if (!redis) std::cerr << "wobble-rooms: cannot reach Redis: " << error << "\n";
   return redis;
+}
+
+// The hosts log from their own threads; a line is written whole.
+void LogLine(std::string_view line) {
+  static std::mutex mutex;
+  std::lock_guard lock(mutex);
+  std::cout << line << std::endl;
+}
+
+std::string HostsText(const rooms::ServiceOptions& options, int threads) {
+  if (options.gamePorts == 0) return "";
+  return " with " + std::to_string(options.gamePorts) + " game hosts on ports " +
+         std::to_string(options.port + 1) + "-" + std::to_string(options.port + options.gamePorts) + " and " +
+         std::to_string(threads) + " threads";
 }
 }  // namespace
 
@@ -44,23 +57,22 @@ int main(int argc, char** argv) {
   }
   std::unique_ptr<rooms::RoomDirectory> directory = OpenDirectory(options);
   if (!directory) return 1;
-  rooms::EnetServer server;
-  if (std::string error = server.Listen(options.bind, options.port, kMaxConnections); !error.empty()) {
-    std::cerr << "wobble-rooms: " << error << "\n";
-    return 1;
-  }
-  std::signal(SIGINT, RequestStop);
-  std::signal(SIGTERM, RequestStop);
   {
-    rooms::RoomService service(options.config, server, *directory,
-                               [](std::string_view line) { std::cout << line << std::endl; });
-    std::cout << "wobble-rooms listening on " << options.bind << ":" << options.port << " as "
-              << options.config.address << (options.redis ? " with the Redis directory" : "") << std::endl;
-    server.Run(service, stopRequested);
-    const rooms::ServiceCounters& counters = service.counters();
-    std::cout << "wobble-rooms stopping with " << service.roomCount() << " rooms and "
-              << service.sessionCount() << " peers; " << counters.droppedPackets << " packets dropped, "
-              << counters.cutOffPeers << " peers cut off" << std::endl;
+    rooms::ServiceProcess process(options, *directory, LogLine);
+    if (std::string error = process.Listen(); !error.empty()) {
+      std::cerr << "wobble-rooms: " << error << "\n";
+      return 1;
+    }
+    std::signal(SIGINT, RequestStop);
+    std::signal(SIGTERM, RequestStop);
+    LogLine("wobble-rooms listening on " + options.bind + ":" + std::to_string(options.port) + " as " +
+            options.config.address + (options.redis ? " with the Redis directory" : "") +
+            HostsText(options, process.threadCount()));
+    process.Run(stopRequested);
+    rooms::ServiceCounters counters = process.counters();
+    LogLine("wobble-rooms stopping with " + std::to_string(process.roomCount()) + " rooms and " +
+            std::to_string(process.sessionCount()) + " peers; " + std::to_string(counters.droppedPackets) +
+            " packets dropped, " + std::to_string(counters.cutOffPeers) + " peers cut off");
   }
   enet_deinitialize();
   return 0;

@@ -154,8 +154,10 @@ bool RoomClient::StartJoin(wire::Operation operation) {
 
 void RoomClient::CreateRoom(const std::string& name, const RoomOptions& o) {
   if (!StartJoin(wire::Operation::CreateRoom)) return;
-  Send(wire::CreateRoom{name, o.maxPeers, o.isVisible, o.cleanupOnLeave, o.properties, o.lobbyKeys,
-                        o.masterOnlyMessages, o.senderMessages, o.playerTtlMs, o.emptyRoomTtlMs});
+  lastCreate_ = wire::CreateRoom{name,          o.maxPeers,      o.isVisible,          o.cleanupOnLeave,
+                                 o.properties,  o.lobbyKeys,     o.masterOnlyMessages, o.senderMessages,
+                                 o.playerTtlMs, o.emptyRoomTtlMs};
+  Send(lastCreate_);
 }
 
 void RoomClient::JoinRoom(const std::string& name) {
@@ -202,10 +204,14 @@ void RoomClient::Handle(const wire::Welcome&) {
     if (events.connected) events.connected();
     return;
   }
-  // Sent here by another process: this peer is the same player, so it says so again.
+  // Sent here by another host: this peer is the same player, so it says so again, then asks
+  // again for what was redirected (a room to create, or the room to join).
   if (!nickname_.empty()) Send(wire::SetNickname{nickname_});
   if (!playerProperties_.empty()) Send(wire::SetPlayerProperties{playerProperties_});
-  Send(wire::JoinRoom{redirect_->roomName});
+  if (redirect_->operation == wire::Operation::CreateRoom)
+    Send(lastCreate_);
+  else
+    Send(wire::JoinRoom{redirect_->roomName});
 }
 
 void RoomClient::Handle(const wire::Refused& m) {

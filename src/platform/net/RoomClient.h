@@ -191,7 +191,8 @@ class RoomClient {
   std::optional<RoomState> room_;
   RoomState joining_;  // the snapshot of a room being joined
   wire::Operation lastJoin_ = wire::Operation::JoinRoom;
-  std::optional<PendingJoin> redirect_;  // a join that continues on another process
+  wire::CreateRoom lastCreate_;          // repeated where a lobby sends the creator on
+  std::optional<PendingJoin> redirect_;  // a join that continues on another host
   std::string refusal_;
 };
 
