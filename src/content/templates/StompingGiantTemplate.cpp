@@ -36,6 +36,7 @@ constexpr float kSightRadius = 9;
 constexpr float kHeld = -60;  // mallet up and forward, over everyone's head
 constexpr float kSlam = 75;   // mallet head on the ground in front
 constexpr float kRaised = -130;
+constexpr float kLowered = 60;  // mallet head at knee height, all round
 constexpr const char* kArms = "Body/Spin/Arms";
 constexpr const char* kSpin = "Body/Spin";
 
@@ -80,7 +81,7 @@ std::shared_ptr<const AnimationClip> SmashClip() {
 std::shared_ptr<const AnimationClip> SweepClip() {
   return AnimationClip::Make(
       "Sweep", 1.9f,
-      {Arms({{0, {kHeld, 0, 0}}, {0.8f, {50, 0, 0}}, {1.5f, {50, 0, 0}}, {1.9f, {kHeld, 0, 0}}}),
+      {Arms({{0, {kHeld, 0, 0}}, {0.8f, {kLowered, 0, 0}}, {1.5f, {kLowered, 0, 0}}, {1.9f, {kHeld, 0, 0}}}),
        BoneTrack{kSpin,
                  {{0, {0, 0, 0}},
                   {0.8f, {0, -70, 0}},
@@ -203,8 +204,8 @@ Collider* BuildLook(GameObject& model) {
 void BuildStompingGiant(GameObject& root) {
   root.SetName("StompingGiant");
   root.AddComponent<Rigidbody>()->SetKinematic(true);
-  root.AddComponent<CapsuleCollider>(kBodyRadius, kBodyHeight + kHips)
-      ->SetCenter(Vec3(0, (kBodyHeight + kHips) / 2, 0));
+  // No solid body: a charge at this speed would fling people about; they run between its
+  // legs instead, and only the mallet knocks them over.
   GameObject* sight = Bone("Sight", root.transform(), Vec3(0, 1, 0));
   sight->AddComponent<SphereCollider>(kSightRadius)->SetTrigger(true);
   root.AddComponent<AudioSource>();
