@@ -130,10 +130,10 @@ void ZipArch(Transform& map, Vec3 foot, Vec4 colour) {
 // let go on the far side. The pads cover the whole lip, so every way over is a ride.
 void ZipLine(Transform& map, float x, float padWidth) {
   const Vec3 from(x, 0.05f, kZipStart - 0.6f), to(x, 0.05f, kZipEnd + 1.5f);
-  const Vec3 sag(x, -1, (from.z + to.z) / 2);
+  // Taut and level: a rider never dips under the lips, where the camera could not follow.
   GameObject* line = Point(map, "ZipLine", vec3::zero);
   auto* path =
-      line->AddComponent<BezierPath>(BezierCurve::ThroughPoints({from, sag, to}), BezierPath::Space::World);
+      line->AddComponent<BezierPath>(BezierCurve::ThroughPoints({from, to}), BezierPath::Space::World);
   auto* on = Zone(map, "ZipOn", "Untagged", from + Vec3(0, 1, 0), Vec3(padWidth, 2, 1.2f))
                  ->AddComponent<SetPathTrigger>();
   on->creator = path;
