@@ -15,7 +15,6 @@ void PathRider::Init(BezierPath& ridden) {
   if (!player) player = GetComponent<Player>();
   if (Player* p = player.get()) {
     p->isStopMove = true;
-    if (p->isMainPlayer && p->rb) p->rb->SetKinematic(true);
     if (p->animator) p->animator->SetBool("Fall", true);
   }
   changedListener_ = ridden.AddChangedListener(
@@ -28,20 +27,19 @@ void PathRider::FixedUpdate(float dt) {
   Place();
 }
 
-// A rider's body keeps no speed of its own, or it would drop off the end with all the fall
-// it gathered on the way.
+// The body stays dynamic (a held, kinematic one would count as scenery to the camera, which
+// would then sit inside its rider) but keeps no speed of its own, or it would drop off the
+// end with all the fall it gathered on the way.
 void PathRider::Place() {
   transform().SetPositionAndRotation(curve->PointAtDistance(distanceTravelled, endOfPathInstruction),
                                      curve->RotationAtDistance(distanceTravelled, endOfPathInstruction));
-  if (Rigidbody* body = player ? player->rb.get() : nullptr; body && !body->isKinematic())
-    body->SetVelocity(vec3::zero);
+  if (Rigidbody* body = player ? player->rb.get() : nullptr) body->SetVelocity(vec3::zero);
 }
 
 void PathRider::OnOut() {
   if (!curve) return;
   if (Player* p = player.get()) {
     p->isStopMove = false;
-    if (p->isMainPlayer && p->rb) p->rb->SetKinematic(false);
     if (p->animator) p->animator->SetBool("Fall", false);
     // Upright, and with no turn left over from the ride's bends.
     if (p->rb) p->rb->SetAngularVelocity(vec3::zero);

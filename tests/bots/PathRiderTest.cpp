@@ -1,6 +1,6 @@
 // Path rides: on the cloud course a bot walking onto a zip line's pad rides the cable over the
-// last gap and lands upright on the far side, planning again; a human rider's body is held
-// while it rides; walking through an exit without riding changes nothing.
+// last gap and lands upright on the far side, planning again; a human rider is carried without
+// steering; walking through an exit without riding changes nothing.
 #include <gtest/gtest.h>
 
 #include "bots/BotController.h"
@@ -93,12 +93,11 @@ class PathRideTest : public test::EngineTest {
   Player* player = nullptr;
 };
 
-TEST_F(PathRideTest, AHumanRidersBodyIsHeldWhileItRidesAndFreedAfter) {
+TEST_F(PathRideTest, AHumanRiderIsCarriedWithoutSteeringAndLetGoUprightAfter) {
   Gate(Vec3(0, 0.5f, 0), false);
   Frames(3);
   auto* rider = player->GetComponent<PathRider>();
   ASSERT_NE(rider, nullptr);
-  EXPECT_TRUE(player->rb->isKinematic());
   EXPECT_TRUE(player->isStopMove);
   Frames(30);
   EXPECT_GT(player->transform().position().y, 0.5f) << "carried up the curve, not fallen";
@@ -106,7 +105,6 @@ TEST_F(PathRideTest, AHumanRidersBodyIsHeldWhileItRidesAndFreedAfter) {
   Gate(player->transform().position(), true);
   Frames(3);
   EXPECT_FALSE(rider->curve);
-  EXPECT_FALSE(player->rb->isKinematic());
   EXPECT_FALSE(player->isStopMove);
   EXPECT_EQ(player->transform().rotation(), kIdentityRotation) << "upright again";
 }
@@ -127,7 +125,6 @@ TEST_F(PathRideTest, WalkingThroughAnExitWithoutRidingChangesNothing) {
   Frames(3);
   EXPECT_EQ(player->GetComponent<PathRider>(), nullptr);
   EXPECT_TRUE(player->isStopMove);
-  EXPECT_FALSE(player->rb->isKinematic());
 }
 
 }  // namespace
