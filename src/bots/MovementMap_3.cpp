@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "bots/BotController.h"
+#include "bots/LocalSpaceAIpart.h"
 #include "maps/FakeFlatform.h"
 #include "maps/LineFakeFlatForm.h"
 #include "maps/ManagerModular.h"
@@ -21,6 +22,8 @@ namespace wr {
 
 void MovementMap_3::Init() {
   if (GameObject* rows = GameObject::Find("/MAP/TileRows")) rows_ = rows->GetComponent<ManagerModular>();
+  localSpace_ = controller->gameObject().AddComponent<LocalSpaceAIpart>();
+  localSpace_->ai = controller->ai;
   if (controller->ai) controller->ai->speed = kBaseSpeed;
   if (controller->isSillyBot) {
     controller->ratePouch = 9;
@@ -107,13 +110,9 @@ FakeFlatform* MovementMap_3::ChoosePlatform(int line) const {
 // On the rows the bot walks the graph of tile centres, since fake tiles carry no floor the
 // navmesh could be baked from.
 void MovementMap_3::StepOnTileGraph(bool on) {
-  NavAgent* agent = controller->ai.get();
   NavLocalGraph* graph = rows_ ? rows_->GetComponent<NavLocalGraph>() : nullptr;
-  if (!agent || !graph) return;
-  if (on && agent->graph() != graph)
-    agent->AttachToGraph(graph);
-  else if (!on && agent->graph() == graph)
-    agent->DetachFromGraph();
+  if (!graph || !localSpace_) return;
+  if (on != (localSpace_->graph.get() == graph)) localSpace_->SetGraph(on ? graph : nullptr);
 }
 
 }  // namespace wr

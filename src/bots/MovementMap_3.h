@@ -7,6 +7,7 @@
 namespace wr {
 
 class FakeFlatform;
+class LocalSpaceAIpart;
 class ManagerModular;
 
 // MAP_03: the stage race with rows of look-alike tiles. A bot learns the solid tiles by
@@ -38,6 +39,7 @@ class MovementMap_3 : public MovementMap_12 {
   void StepOnTileGraph(bool on);
 
   Ref<ManagerModular> rows_;
+  Ref<LocalSpaceAIpart> localSpace_;
 };
 
 }  // namespace wr

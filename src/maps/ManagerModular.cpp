@@ -1,8 +1,11 @@
 #include "maps/ManagerModular.h"
 
+#include "maps/Dispenser.h"
 #include "maps/FakeFlatform.h"
 #include "maps/LineFakeFlatForm.h"
+#include "match/Tags.h"
 #include "platform/core/Random.h"
+#include "platform/physics/Collider.h"
 
 namespace wr {
 
@@ -37,6 +40,17 @@ void ManagerModular::SetModularDr(const std::vector<int>& columns) {
     const auto column = static_cast<std::size_t>(columns[row]);
     if (column < tiles.size() && tiles[column]) tiles[column]->MakeSolid();
   }
+}
+
+void ManagerModular::OnTriggerEnter(Collider& other) {
+  if (other.CompareTag(tags::kPlayer) || other.CompareTag(tags::kBot)) Active();
+}
+
+void ManagerModular::Active() {
+  if (isActive) return;
+  isActive = true;
+  for (const Ref<Dispenser>& dispenser : dispensers)
+    if (dispenser) dispenser->Active();
 }
 
 }  // namespace wr

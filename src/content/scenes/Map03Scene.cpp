@@ -1,10 +1,12 @@
 // MAP_03, Tile Dash: a race over rows of look-alike tiles. A start plaza, a lane of bumpers,
-// a gap, a ramp over a deck and down to the tile rows: in every row one tile holds and the
+// a gap, a ramp over a deck that dispensers bowl balls across once the first runner is on
+// the ramp, and down to the tile rows: in every row one tile holds and the
 // rest drop away, the safe one never more than one column from the last. Tiles that hold
 // glow yellow for a while when stood on. Past the rows a last gap and the finish line.
 // Fastest wins, 150 s; a fall sends you back to the last save point.
 #include "content/scenes/RaceKit.h"
 #include "content/ui/MatchHud.h"
+#include "maps/Dispenser.h"
 #include "maps/FakeFlatform.h"
 #include "maps/LineFakeFlatForm.h"
 #include "maps/ManagerModular.h"
@@ -12,6 +14,7 @@
 #include "match/Tags.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scenes.h"
+#include "platform/core/Templates.h"
 #include "platform/nav/NavLocalGraph.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
@@ -88,7 +91,7 @@ void TileGraph(GameObject& rows) {
   rows.AddComponent<NavLocalGraph>(points, edges);
 }
 
-void TileRows(Transform& map) {
+ManagerModular* TileRows(Transform& map) {
   GameObject* rows = Group("TileRows", map);
   auto* manager = rows->AddComponent<ManagerModular>();
   auto normal = Material::Make(kTileColour, Pattern::Dots, ColorHex(0xFFFFFF), 1.4f);
@@ -110,6 +113,29 @@ void TileRows(Transform& map) {
   Zone(map, "CrossingEnd", "Untagged", Vec3(0, 1, kRowsEndZ + 1.5f), Vec3(width, 2, 0.8f))
       ->AddComponent<TriggerActiveQuest>()
       ->switchOnOff = false;
+  return manager;
+}
+
+// Dispensers at the deck's edges, taking turns from either side and each on its own beat,
+// bowling balls across it. They start when the first runner reaches the ramp.
+void DeckDispensers(Transform& map, ManagerModular& manager) {
+  auto* start = manager.gameObject().AddComponent<BoxCollider>(Vec3(12, 2, 1));
+  start->SetCenter(Vec3(0, 1, 44));
+  start->SetTrigger(true);
+  const auto post = Material::Make(kTilePalette.rim);
+  constexpr float kTilt = 80;  // from upright: a little above the level, so balls hop and roll
+  const float beats[] = {1.f, 1.6f, 2.2f};
+  for (int i = 0; i < 3; ++i) {
+    const float side = i % 2 == 0 ? -1.f : 1.f;
+    const Vec3 at(side * 7.4f, kDeck + 0.7f, 51.5f + 3.5f * static_cast<float>(i));
+    GameObject* drum = Instantiate("Dispenser", at, Euler(0, 0, side * kTilt), &map);
+    auto* dispenser = drum->GetComponent<Dispenser>();
+    dispenser->shootingDelay = beats[i];
+    dispenser->power = 9;
+    manager.dispensers.emplace_back(dispenser);
+    Look(*Point(map, "DispenserPost", at), MeshLibrary::Cylinder(), post, Vec3(0, -3.5f, 0),
+         Vec3(0.9f, 6, 0.9f));
+  }
 }
 
 void BuildCourse(MapFrame& frame) {
@@ -125,7 +151,7 @@ void BuildCourse(MapFrame& frame) {
   Lane(map, 50, 60, 12, kDeck, 2);
   Ramp(map, Vec3(0, kDeck, 60), Vec3(0, 0, 66), 12, 0.6f, kTilePalette.rim);
   Lane(map, 66, kRowsZ - kPitch / 2, 12, 0, 2);
-  TileRows(map);
+  DeckDispensers(map, *TileRows(map));
   Lane(map, kRowsEndZ, 100, 12, 0, 3);
   racekit::Gap(map, 100, kGap, 12, 0);
   Lane(map, 100 + kGap, 122, 14, 0, 4);  // finish plaza

@@ -1,13 +1,14 @@
 // MAP_05, Monster Run: a race through monster ground. A start plaza and a short lane lead
 // into a wide meadow where three shaggy monsters roam, and where the first runner through
 // lets a caged guard out at the meadow's far end; whoever they catch is sent back to the
-// last save point. Past the meadow a gap, a lane of bumpers and the finish line.
-// Fastest wins, 120 s.
+// last save point. Past the meadow a gap and the giant's yard, where a stomping giant with
+// a mallet charges whoever comes into sight; then the finish line. Fastest wins, 120 s.
 #include <cmath>
 
 #include "content/scenes/RaceKit.h"
 #include "content/ui/MatchHud.h"
 #include "maps/ActiveMonster.h"
+#include "maps/MonsterClicked.h"
 #include "maps/MonsterController.h"
 #include "match/GameManager.h"
 #include "platform/core/GameObject.h"
@@ -35,6 +36,11 @@ const Palette kMeadowPalette{
 constexpr float kGap = 1.8f;
 constexpr float kMeadowStart = 18, kMeadowEnd = 62;
 constexpr float kMeadowWidth = 26;
+constexpr float kYardStart = kMeadowEnd + kGap, kYardEnd = 86;
+constexpr float kYardWidth = 20;
+// The giant charges only at runners within its arena's reach of this point, so it never
+// follows them as far as the finish line.
+const Vec3 kGiantArena(0, 0, 66);
 constexpr float kFinishZ = 98;
 constexpr float kBarHeight = 2.4f;
 
@@ -79,6 +85,15 @@ void GuardCage(MapFrame& frame) {
   }
 }
 
+// A wide yard past the gap, room to dodge, with the giant turning by its left side.
+void GiantYard(MapFrame& frame) {
+  Transform& map = *frame.map;
+  Lane(map, kYardStart, kYardEnd, kYardWidth, 4);
+  racekit::Rims(map, kYardStart, kYardEnd, kYardWidth / 2, 0, kMeadowPalette.rim);
+  frame.gameManager->itemPosList.at(MonsterClicked::kArenaAnchor) = kGiantArena;
+  Instantiate("StompingGiant", Vec3(-5, 0, 75), Euler(0, 90, 0), &map);
+}
+
 void BuildCourse(MapFrame& frame) {
   Transform& map = *frame.map;
   Lane(map, -12, 8, 18, 4);  // start plaza
@@ -90,11 +105,8 @@ void BuildCourse(MapFrame& frame) {
   for (Vec3 at : {Vec3(-6, 0, 30), Vec3(6, 0, 40), Vec3(0, 0, 52)})
     Instantiate("RoamingMonster", at, Euler(0, 180, 0), &map);
   racekit::Gap(map, kMeadowEnd, kGap, kMeadowWidth, 0);
-  Lane(map, kMeadowEnd + kGap, 84, 10, 2.75f);
-  racekit::Rims(map, kMeadowEnd + kGap, 84, 5, 0, kMeadowPalette.rim);
-  for (Vec3 p : {Vec3(-2.5f, 0, 70), Vec3(2.5f, 0, 70), Vec3(0, 0, 76), Vec3(-3, 0, 81), Vec3(3, 0, 81)})
-    Bumper(map, p, 0.45f, 1.6f);
-  Lane(map, 84, 106, 14, 4);  // finish plaza
+  GiantYard(frame);
+  Lane(map, kYardEnd, 106, 14, 4);  // finish plaza
   racekit::FinishLine(frame, kFinishZ, 7, 0, kMeadowPalette);
 }
 
@@ -130,7 +142,7 @@ void HelpPages() {
                         "Race to the finish line! Falling sends you back to the last save point.");
   matchhud::AddHelpPage("Monsters", matchhud::kFallGlyph,
                         "Monsters roam the meadow and a guard waits in its cage. When one raises its fist, "
-                        "run: a blow sends you back!");
+                        "run: a blow sends you back! Past the gap a giant charges: dodge its mallet.");
 }
 
 void BuildMap05() {

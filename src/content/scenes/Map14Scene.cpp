@@ -1,8 +1,9 @@
 // MAP_14, Cloud Climb: an obstacle course high in the sky. A start plaza, a plaza swept by a
 // spinning bar, an alley of wall pistons over the void, a ramp to a cloud deck whose far side
 // is guarded by boxing gloves that punch jumpers back into the gap, a row of paper walls to
-// crash through, three bridges under a second sweeper, a last gap and the finish line.
-// Fastest wins, 150 s; a fall sends you back to the last save point.
+// crash through, three bridges under a second sweeper, zip lines over a last wide gap and the
+// finish line. Fastest wins, 150 s; a fall sends you back to the last save point.
+#include "bots/SetPathTrigger.h"
 #include "content/scenes/RaceKit.h"
 #include "content/ui/MatchHud.h"
 #include "maps/FakeWall.h"
@@ -15,6 +16,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Scenes.h"
 #include "platform/core/Templates.h"
+#include "platform/nav/BezierPath.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/Camera.h"
@@ -37,8 +39,10 @@ const Palette kCloudPalette{
 constexpr float kDeck = 2;    // height of the cloud deck
 constexpr float kGap = 1.8f;  // one running jump clears it
 constexpr float kPistonLane = 6;
-constexpr float kSweepReach = 6;  // the sweeper's bar tip, with a little to spare
-constexpr float kFinishZ = 124;
+constexpr float kSweepReach = 6;                 // the sweeper's bar tip, with a little to spare
+constexpr float kZipStart = 114, kZipEnd = 122;  // a gap too wide to jump: the zip lines cross it
+constexpr float kCableAbove = 2.2f;              // over a rider's feet, where the hands hold on
+constexpr float kFinishZ = 132;
 
 // A walkable stretch centred on `x` from `z0` to `z1`, striped every `stripe` units, top at `top`.
 void Lane(Transform& map, float z0, float z1, float width, float top, float stripe, float x = 0) {
@@ -99,6 +103,49 @@ void PaperWalls(Transform& map, float z, float top, float width) {
   }
 }
 
+// The cable drawn over the rider's way, in short straight pieces.
+void Cable(Transform& map, const BezierPath& path) {
+  const auto steel = Material::Make(ColorHex(0x5A4A8A));
+  const float step = 0.6f;
+  for (float d = 0; d < path.length(); d += step) {
+    const Vec3 a = path.PointAtDistance(d, EndOfPath::Stop) + Vec3(0, kCableAbove, 0);
+    const Vec3 b = path.PointAtDistance(d + step, EndOfPath::Stop) + Vec3(0, kCableAbove, 0);
+    GameObject* piece = Point(map, "Cable", (a + b) / 2.f);
+    piece->transform().SetRotation(LookRotation(b - a) * Euler(90, 0, 0));
+    Look(*piece, MeshLibrary::Cylinder(), steel, vec3::zero, Vec3(0.08f, glm::length(b - a), 0.08f))
+        ->castShadows = false;
+  }
+}
+
+// An arch over each end of a zip line, so the ride reads from afar.
+void ZipArch(Transform& map, Vec3 foot, Vec4 colour) {
+  for (float side : {-1.f, 1.f})
+    Look(*Point(map, "ZipPost", foot + Vec3(side * 1.3f, 0, 0)), MeshLibrary::Cylinder(),
+         Material::Make(colour), Vec3(0, 1.4f, 0), Vec3(0.3f, 2.8f, 0.3f));
+  Look(*Point(map, "ZipBar", foot + Vec3(0, 2.8f, 0)), MeshLibrary::RoundedBox(Vec3(2.9f, 0.3f, 0.3f), 0.1f),
+       Material::Make(colour), vec3::zero, vec3::one);
+}
+
+// A zip line centred on `x`: walking onto its pad at the near lip hooks you on, and you are
+// let go on the far side. The pads cover the whole lip, so every way over is a ride.
+void ZipLine(Transform& map, float x, float padWidth) {
+  const Vec3 from(x, 0.05f, kZipStart - 0.6f), to(x, 0.05f, kZipEnd + 1.5f);
+  // Taut and level: a rider never dips under the lips, where the camera could not follow.
+  GameObject* line = Point(map, "ZipLine", vec3::zero);
+  auto* path =
+      line->AddComponent<BezierPath>(BezierCurve::ThroughPoints({from, to}), BezierPath::Space::World);
+  auto* on = Zone(map, "ZipOn", "Untagged", from + Vec3(0, 1, 0), Vec3(padWidth, 2, 1.2f))
+                 ->AddComponent<SetPathTrigger>();
+  on->creator = path;
+  auto* off = Zone(map, "ZipOff", "Untagged", to + Vec3(0, 1, 0), Vec3(padWidth, 2, 1.2f))
+                  ->AddComponent<SetPathTrigger>();
+  off->creator = path;
+  off->isOut = true;
+  Cable(map, *path);
+  ZipArch(map, from, kCloudPalette.rim);
+  ZipArch(map, to, kCloudPalette.rim);
+}
+
 void BuildCourse(MapFrame& frame) {
   Transform& map = *frame.map;
   Lane(map, -12, 8, 18, 0, 4);  // start plaza
@@ -120,15 +167,15 @@ void BuildCourse(MapFrame& frame) {
   for (float x : {-4.5f, 0.f, 4.5f}) Lane(map, 98, 110, 2.4f, 0, 3, x);
   // Over the bridges there is no room to step aside: this bar is jumped or dodged by luck.
   Instantiate("Sweeper", Vec3(0, 0.5f, 104), kIdentityRotation, &map);
-  Lane(map, 110, 112, 14, 0, 2);
-  racekit::Gap(map, 112, kGap, 14, 0);
-  Lane(map, 112 + kGap, 132, 14, 0, 4);  // finish plaza
+  Lane(map, 110, kZipStart, 14, 0, 2);
+  for (float x : {-14.f / 3, 0.f, 14.f / 3}) ZipLine(map, x, 14.f / 3);
+  Lane(map, kZipEnd, 142, 14, 0, 4);  // finish plaza
   racekit::FinishLine(frame, kFinishZ, 7, 0, kCloudPalette);
 }
 
 // Stage targets stand past the next stage's entry band, so bots never mill about before a
 // hazard; the first stage's lie at the sides, out of the sweeper's reach, so the way there
-// passes it.
+// passes it. Past the bridges the way to the targets ends at the zip lines' pads.
 void BuildStages(MapFrame& frame) {
   racekit::Stages(frame,
                   {
@@ -136,8 +183,8 @@ void BuildStages(MapFrame& frame) {
                       {30 + kGap, 0, {{-3, kDeck, 66}, {0, kDeck, 66}, {3, kDeck, 66}}},
                       {62, kDeck, {{-5, kDeck, 86}, {0, kDeck, 86}, {5, kDeck, 86}}},
                       {76 + kGap, kDeck, {{-4, 0, 96}, {0, 0, 96}, {4, 0, 96}}},
-                      {94, 0, {{-4, 0, 117}, {0, 0, 117}, {4, 0, 117}}},
-                      {112 + kGap, 0, {{-4, 0, 129}, {0, 0, 129}, {4, 0, 129}}},
+                      {94, 0, {{-4, 0, 126}, {0, 0, 126}, {4, 0, 126}}},
+                      {kZipEnd + 2, 0, {{-4, 0, 137}, {0, 0, 137}, {4, 0, 137}}},
                   },
                   18);
 }
@@ -166,8 +213,10 @@ void Sky() {
 void HelpPages() {
   matchhud::AddHelpPage("Course", matchhud::kPathGlyph,
                         "Race to the finish line! Falling sends you back to the last save point.");
-  matchhud::AddHelpPage("Hazards", matchhud::kPusherGlyph,
-                        "Jump the spinning bars, time the pistons and watch the gloves past the gap.");
+  matchhud::AddHelpPage(
+      "Hazards", matchhud::kPusherGlyph,
+      "Jump the spinning bars, time the pistons and watch the gloves past the gap. Zip lines take "
+      "you over the last one.");
 }
 
 void BuildMap14() {
@@ -178,7 +227,8 @@ void BuildMap14() {
   Sky();
   Spawns(frame, Grid(Vec3(0, 0.1f, -6), 10, 6, 1.5f), Vec3(0, 0.1f, -0.5f), 0);
   std::vector<Vec3> notes;
-  for (float z = -8; z <= 128; z += 8) notes.push_back(Vec3(0, z > 62 && z < 88 ? kDeck : 0, z));
+  for (float z = -8; z <= 136; z += 8)
+    if (z < kZipStart || z > kZipEnd) notes.push_back(Vec3(0, z > 62 && z < 88 ? kDeck : 0, z));
   WayPoints(frame, notes);
   ResultStage(frame, Vec3(70, 0, 0), kCloudPalette);
   HelpPages();
