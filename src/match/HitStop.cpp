@@ -1,16 +1,18 @@
 #include "match/HitStop.h"
 
-#include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
 
 namespace wr {
 namespace {
 constexpr const char* kHitStopObject = "HitStop";
+bool hitStopEnabled = false;
 }  // namespace
 
+void HitStop::SetEnabled(bool on) { hitStopEnabled = on; }
+
 void HitStop::Freeze() {
-  if (Engine::Get().config().headless) return;
+  if (!hitStopEnabled) return;
   GameObject* holder = GameObject::Find(std::string("/") + kHitStopObject);
   if (!holder) holder = GameObject::Create(kHitStopObject);
   HitStop* stop = holder->GetComponent<HitStop>();

@@ -6,12 +6,14 @@ namespace wr {
 // The blink of frozen time when a punch lands on or by the local player, so the blow reads.
 // Time slows to a near stop for kSeconds of real time, then runs on at its old pace; whatever
 // ends a freeze early (the round's scene unloading, the object going away) puts the time
-// scale back as well. Headless runs have nobody watching: there a freeze does nothing, so
-// simulated rounds play exactly as they would without it.
+// scale back as well. Only a game played on the real clock freezes (the app switches it on):
+// headless runs and fixed-step screenshot runs play exactly the same simulated round without it.
 class HitStop : public Component {
  public:
   static constexpr float kSeconds = 0.075f;
   static constexpr float kFrozenScale = 0.02f;
+
+  static void SetEnabled(bool on);
 
   // Freezes the action, or keeps a freeze going for a fresh kSeconds. The scene's hit-stop
   // object is made on first use.

@@ -16,24 +16,18 @@ namespace {
 // Frames of 1/60 s a freeze lasts.
 const int kFreezeFrames = static_cast<int>(std::ceil(HitStop::kSeconds * 60));
 
-// An engine as a windowed game runs it: someone is watching, so punches freeze.
-class HitStopTest : public ::testing::Test {
+// A game on the real clock, where someone is watching: punches freeze.
+class HitStopTest : public test::EngineTest {
  protected:
-  void SetUp() override { Open(false); }
-  void TearDown() override {
-    engine.reset();
-    Log::SetQuiet(false);
+  void SetUp() override {
+    EngineTest::SetUp();
+    HitStop::SetEnabled(true);
   }
-  void Open(bool headless) {
-    engine.reset();
-    Log::SetQuiet(true);
-    EngineConfig c;
-    c.headless = headless;
-    engine = std::make_unique<Engine>(c);
+  void TearDown() override {
+    HitStop::SetEnabled(false);
+    EngineTest::TearDown();
   }
   static bool Frozen() { return Time::timeScale() < 1; }
-
-  std::unique_ptr<Engine> engine;
 };
 
 TEST_F(HitStopTest, FreezesForAMomentOfRealTimeThenRunsAtTheOldPace) {
@@ -71,8 +65,8 @@ INSTANTIATE_TEST_SUITE_P(
                       },
                       [](Engine&) { GameObject::Find("/HitStop")->SetActive(false); }));
 
-TEST_F(HitStopTest, HeadlessRunsNeverFreeze) {
-  Open(true);
+TEST_F(HitStopTest, RunsThatLeaveItOffNeverFreeze) {
+  HitStop::SetEnabled(false);  // headless and fixed-step screenshot runs
   HitStop::Freeze();
   EXPECT_FLOAT_EQ(Time::timeScale(), 1);
   EXPECT_EQ(GameObject::Find("/HitStop"), nullptr);
