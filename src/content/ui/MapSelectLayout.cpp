@@ -163,6 +163,12 @@ SelectMapManager* Build() {
   Label(head, "SELECT MAP", 72);
 
   SnapList* list = CardList("Maps", root, {0, 40}, {1920, 680}, kCard.x);
+  // The strip runs from edge to edge on every screen shape, so no card is cut off mid-screen.
+  if (auto* strip = list->GetComponent<RectTransform>()) {
+    strip->SetAnchors({0, 0.5f}, {1, 0.5f});
+    strip->SetSizeDelta({0, 680});
+    strip->SetAnchoredPosition({0, 40});
+  }
   list->spacing = 70;
   for (int p = 0; p < static_cast<int>(kMaps.size()); ++p) Card(list->content.get(), p);
   manager->list = list;
