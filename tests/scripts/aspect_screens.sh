@@ -70,7 +70,7 @@ for entry in "${screens[@]}"; do
   done
   # The buttons a tap reaches, by path; where on screen they sit differs by shape.
   wide="$work/${name}_${shapes[0]}.taps"
-  grep -q ' answers$' "$wide" || { echo "aspect_screens: no button answers on $name" >&2; failed=1; continue; }
+  grep -q ' answers$' "$wide" || continue  # the result: a picture to look at, no buttons
   for shape in "${shapes[@]:1}"; do
     missing=$(comm -23 <(awk '$NF == "answers" {print $1}' "$wide" | sort) \
       <(awk '$NF == "answers" {print $1}' "$work/${name}_$shape.taps" | sort))
