@@ -38,6 +38,9 @@ bool AudioManager::isSoundEffect() const {
 
 void AudioManager::PlaySFX(std::uint8_t index, float volume) {
   if (!isSoundEffect() || sfxSources.empty()) return;
+  if (sfxStartedOnFrame_.size() <= index) sfxStartedOnFrame_.resize(index + 1u, -1);
+  if (sfxStartedOnFrame_[index] == Time::frameCount()) return;
+  sfxStartedOnFrame_[index] = Time::frameCount();
   if (AudioSource* source = sfxSources[currentIndexSource].get()) {
     source->SetVolume(volume);
     source->clip = sfxClips[index];

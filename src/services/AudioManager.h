@@ -32,7 +32,9 @@ class AudioManager : public Component {
 
   Ref<SkinData> skinData;  // whose settings say whether music and effects are on
 
-  // Plays effect `index` on the next effect player, cutting the oldest when all are busy.
+  // Plays effect `index` on the next effect player, cutting the oldest when all are busy. The
+  // same effect asked for twice in one frame sounds once (a button's own click on top of the
+  // click every button makes would only sound louder).
   void PlaySFX(std::uint8_t index, float volume);
   // Sets the track and its volume; plays it only when music is on.
   void PlayBGM(std::int32_t index, float volumeValue);
@@ -54,6 +56,7 @@ class AudioManager : public Component {
   // The music's level under the jingle that sounds now (1 when none does).
   float DuckTarget() const;
   float duckLevel_ = 1;
+  std::vector<long long> sfxStartedOnFrame_;  // by effect id
 };
 
 }  // namespace wr

@@ -49,6 +49,17 @@ TEST_F(AudioManagerTest, EffectsRotateOverThePlayers) {
   }
 }
 
+TEST_F(AudioManagerTest, TheSameEffectTwiceInOneFrameSoundsOnce) {
+  audio->PlaySFX(0, 1);  // the click every button makes
+  audio->PlaySFX(0, 1);  // and a button's own
+  EXPECT_EQ(audio->currentIndexSource, 1);
+  EXPECT_FALSE(audio->sfxSources[1]->isPlaying());
+  Frames(1);
+  audio->PlaySFX(0, 1);  // the next tap
+  EXPECT_EQ(ClipOf(audio->sfxSources[1]), "sfx0");
+  EXPECT_TRUE(audio->sfxSources[1]->isPlaying());
+}
+
 TEST_F(AudioManagerTest, EffectsOffLeavesEveryPlayerUntouched) {
   settings().isSoundEffect = false;
   audio->PlaySFX(0, 1);
