@@ -149,7 +149,8 @@ UnlockMapPopup* OfferPopup(RectTransform* root) {
 SelectMapManager* Build() {
   RectTransform* root = Layer("MapSelectCanvas", Order::kMapSelect);
   auto* manager = root->gameObject().AddComponent<SelectMapManager>();
-  Backdrop(root, Rgb255(120, 96, 240), Rgb255(60, 170, 255));
+  // The screen takes every tap: none may fall through to the home screen's buttons beneath.
+  Backdrop(root, Rgb255(120, 96, 240), Rgb255(60, 170, 255))->raycastTarget = true;
   RectTransform* head = Pinned("Title", root, {0.5f, 1}, {0, -30}, {760, 130});
   auto* ribbon = head->gameObject().AddComponent<Image>();
   ribbon->shape = ShapeKind::RoundedRect;
