@@ -8,11 +8,11 @@
 
 namespace wr {
 
-namespace {
+namespace character_audio {
 constexpr float kOwnFallVolume = 0.8f;
 constexpr float kOthersFallVolume = 0.3f;  // the player's own fall stands out from the crowd's
 constexpr float kFallOverSpeed = 1;        // slower than this downwards, the drop is over
-}  // namespace
+}  // namespace character_audio
 
 void CharacterAudio::Awake() { audioSource = GetComponent<AudioSource>(); }
 
@@ -22,8 +22,9 @@ void CharacterAudio::LateUpdate(float) {
   const float descent = -bean->rb->velocity().y;
   if (!isFalling_ && descent > kFallSpeed) {
     isFalling_ = true;
-    PlaySound(kFall, bean->isMainPlayer ? kOwnFallVolume : kOthersFallVolume);
-  } else if (isFalling_ && descent < kFallOverSpeed) {
+    PlaySound(kFall,
+              bean->isMainPlayer ? character_audio::kOwnFallVolume : character_audio::kOthersFallVolume);
+  } else if (isFalling_ && descent < character_audio::kFallOverSpeed) {
     isFalling_ = false;
   }
 }

@@ -4,17 +4,17 @@
 #include "platform/core/Time.h"
 
 namespace wr {
-namespace {
+namespace hit_stop {
 constexpr const char* kHitStopObject = "HitStop";
 bool hitStopEnabled = false;
-}  // namespace
+}  // namespace hit_stop
 
-void HitStop::SetEnabled(bool on) { hitStopEnabled = on; }
+void HitStop::SetEnabled(bool on) { hit_stop::hitStopEnabled = on; }
 
 void HitStop::Freeze() {
-  if (!hitStopEnabled) return;
-  GameObject* holder = GameObject::Find(std::string("/") + kHitStopObject);
-  if (!holder) holder = GameObject::Create(kHitStopObject);
+  if (!hit_stop::hitStopEnabled) return;
+  GameObject* holder = GameObject::Find(std::string("/") + hit_stop::kHitStopObject);
+  if (!holder) holder = GameObject::Create(hit_stop::kHitStopObject);
   HitStop* stop = holder->GetComponent<HitStop>();
   if (!stop) stop = holder->AddComponent<HitStop>();
   stop->Begin();

@@ -10,7 +10,7 @@
 #include "platform/tween/Tweens.h"
 
 namespace wr {
-namespace {
+namespace squash_stretch {
 constexpr float kTakeOffSpeed = 1;  // rising faster than this off the ground is a jump
 constexpr Vec3 kStretch{0.88f, 1.16f, 0.88f};
 constexpr Vec3 kSquash{1.18f, 0.78f, 1.18f};
@@ -32,11 +32,11 @@ Vec3 SquashShapeOf(SquashStretch::Moment moment) {
       return kSquash;
   }
 }
-}  // namespace
+}  // namespace squash_stretch
 
 SquashStretch::Moment SquashStretch::Track(bool grounded, float verticalSpeed, float dt) {
   Moment moment = Moment::None;
-  if (wasGrounded_ && !grounded && verticalSpeed > kTakeOffSpeed) moment = Moment::TakeOff;
+  if (wasGrounded_ && !grounded && verticalSpeed > squash_stretch::kTakeOffSpeed) moment = Moment::TakeOff;
   if (!wasGrounded_ && grounded && airborne_ >= kLandingAfterSeconds) {
     moment = Moment::Landing;
     landingSpeed_ = fallSpeed_;
@@ -61,12 +61,15 @@ void SquashStretch::Play(Moment moment) {
   Tweens::Kill(model);
   model->SetLocalScale(vec3::one);
   Ref<GameObject> look = &model->gameObject();
-  Tweens::Scale(*model, SquashShapeOf(moment), kSquashInSeconds).OnComplete([look] {
-    if (look) Tweens::Scale(look->transform(), vec3::one, kSquashOutSeconds).SetEase(Ease::OutBack);
-  });
+  Tweens::Scale(*model, squash_stretch::SquashShapeOf(moment), squash_stretch::kSquashInSeconds)
+      .OnComplete([look] {
+        if (look)
+          Tweens::Scale(look->transform(), vec3::one, squash_stretch::kSquashOutSeconds)
+              .SetEase(Ease::OutBack);
+      });
   if (moment != Moment::Landing) return;
   if (Player* bean = GetComponent<Player>(); bean && bean->characterAudio)
-    bean->characterAudio->PlaySound(CharacterAudio::kLand, kLandingVolume);
+    bean->characterAudio->PlaySound(CharacterAudio::kLand, squash_stretch::kLandingVolume);
   if (LandingDust* dust = GetComponent<LandingDust>()) dust->Puff(landingSpeed_);
 }
 
