@@ -8,6 +8,7 @@
 #include "app/TapTargetLog.h"
 #include "frontend/StageManager.h"
 #include "match/AutoPilot.h"
+#include "match/HitStop.h"
 #include "platform/audio/AudioDevice.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -95,6 +96,10 @@ int RunApp(const AppOptions& options) {
     std::string error;
     WindowOptions windowOptions;
     windowOptions.screenshotPath = options.screenshot;
+    if (options.windowWidth > 0) {
+      windowOptions.width = options.windowWidth;
+      windowOptions.height = options.windowHeight;
+    }
     // A screenshot of frame N draws only the last few frames before it.
     if (!options.screenshot.empty() && options.frames > 0) windowOptions.drawFromFrame = options.frames - 3;
     window = GameWindow::Open(engine, windowOptions, error);
@@ -114,6 +119,8 @@ int RunApp(const AppOptions& options) {
   // machine's speed; otherwise a window runs on the real clock.
   std::function<float()> clock = [] { return 1.f / 60.f; };
   if (window && options.screenshot.empty()) clock = [&] { return window->NextFrameTime(); };
+  // Only a game on the real clock freezes on a punch: a fixed-step run keeps the simulation.
+  HitStop::SetEnabled(window && options.screenshot.empty());
   auto printLine = [](const std::string& line) {
     std::printf("%s\n", line.c_str());
     std::fflush(stdout);

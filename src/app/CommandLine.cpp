@@ -7,6 +7,10 @@
 namespace wr {
 namespace {
 
+// Big enough to hold a thumb-sized interface, small enough for any display we meet.
+constexpr int kLeastWindowSide = 320;
+constexpr int kMostWindowSide = 7680;
+
 template <class T>
 bool ParseNumber(const std::string& text, T& out) {
   auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
@@ -14,6 +18,10 @@ bool ParseNumber(const std::string& text, T& out) {
 }
 
 using ValueSetter = std::function<std::string(AppOptions&, const std::string&)>;
+
+bool WindowSide(const std::string& text, int& side) {
+  return ParseNumber(text, side) && side >= kLeastWindowSide && side <= kMostWindowSide;
+}
 
 const std::map<std::string, ValueSetter>& ValueOptions() {
   static const std::map<std::string, ValueSetter> table = {
@@ -61,6 +69,15 @@ const std::map<std::string, ValueSetter>& ValueOptions() {
          o.tapLog = v;
          return "";
        }},
+      {"--window",
+       [](AppOptions& o, const std::string& v) -> std::string {
+         const std::size_t x = v.find('x');
+         if (x == std::string::npos || !WindowSide(v.substr(0, x), o.windowWidth) ||
+             !WindowSide(v.substr(x + 1), o.windowHeight))
+           return "--window needs WIDTHxHEIGHT, each " + std::to_string(kLeastWindowSide) + " to " +
+                  std::to_string(kMostWindowSide) + ", got '" + v + "'";
+         return "";
+       }},
       {"--screenshot",
        [](AppOptions& o, const std::string& v) -> std::string {
          if (v.empty()) return "--screenshot needs a file name";
@@ -104,6 +121,7 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
   // A run of rounds ends when the last round goes home, a moment no frame count names.
   if (o.rounds > 0 && !o.screenshot.empty())
     r.error = "--screenshot cannot be combined with --rounds; picture a round with --scene N --frames N";
+  if (o.headless && o.windowWidth > 0) r.error = "--window sizes the window; --headless has none";
   if (o.pvp && (o.scene || o.rounds > 0))
     r.error = "--pvp starts from the home scene; it takes no --scene or --rounds";
   return r;
@@ -121,6 +139,7 @@ const char* UsageText() {
          "  --frames N         quit after N frames\n"
          "  --screenshot FILE  write a PNG of the last frame before quitting (needs a window;\n"
          "                     not with --rounds)\n"
+         "  --window WxH       the window's size in pixels (default 1280x720)\n"
          "  --server HOST:PORT the room service to use (else server_settings.json)\n"
          "  --demo             the developer scene (light, character, camera)\n"
          "  --tap-log FILE     keep FILE listing the buttons on screen (for window scripts)\n";

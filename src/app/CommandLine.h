@@ -23,6 +23,8 @@ struct AppOptions {
   std::string screenshot;
   std::optional<ServerAddress> server;  // the room service for every region
   std::string tapLog;
+  int windowWidth = 0;  // 0: the window's own default size
+  int windowHeight = 0;
 };
 
 struct ParseResult {

@@ -4,6 +4,7 @@
 
 #include "match/GameManager.h"
 #include "match/Player.h"
+#include "match/SquashStretch.h"
 #include "match/Tags.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -75,6 +76,7 @@ void CheckCollision::BecomeRagdoll(Vec3 obstakelesPos, float powerValue, bool is
   if (!player || player->isRagdoll) return;
   player->isRagdoll = true;
   if (ragdollRig) ragdollRig->SetMode(RagdollMode::Active);
+  if (auto* shape = GetComponent<SquashStretch>()) shape->Play(SquashStretch::Moment::Hit);
   try {
     player->Pushback(obstakelesPos, powerValue, isFixDirection);
   } catch (const std::exception& e) {

@@ -1,15 +1,20 @@
 #include "match/HitBehavior.h"
 
+#include <algorithm>
+
 #include "match/CharacterAudio.h"
 #include "match/CheckCollision.h"
 #include "match/GameManager.h"
+#include "match/HitStop.h"
 #include "match/MatchServices.h"
 #include "match/Participants.h"
 #include "match/Player.h"
+#include "match/SquashStretch.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/GameObject.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
+#include "platform/render/ParticleSystem.h"
 
 namespace wr {
 void HitBehavior::Awake() {
@@ -42,23 +47,34 @@ void HitBehavior::OnHitEvent() {
     if (std::find(victims.begin(), victims.end(), victim) != victims.end()) continue;  // several limbs
     victims.push_back(victim);
   }
+  std::vector<Player*> struck;
   for (Player* victim : victims) {
     if (hitFx) {
       hitFx->transform().SetPosition(victim->transform().position() + Vec3(0, 1, 0));
-      hitFx->SetActive(false);
-      hitFx->SetActive(true);
+      hitFx->Emit(kHitSparks);
     }
-    Blow(*victim);
+    if (Blow(*victim)) struck.push_back(victim);
     if (player->isMainPlayer && MatchServices::Installed()) MatchServices::Get().AddQuestPunch(1);
   }
+  if (!struck.empty()) ShowImpact(struck);
 }
 
-void HitBehavior::Blow(Player& victim) {
+// The victims' own squash comes with their knock-over; the puncher lunges into the blow.
+void HitBehavior::ShowImpact(const std::vector<Player*>& struck) {
+  if (auto* shape = GetComponent<SquashStretch>()) shape->Play(SquashStretch::Moment::Punch);
+  const Player* local = GameManager::Instance ? GameManager::Instance->player.get() : nullptr;
+  if (!local) return;
+  if (local == player.get() || std::find(struck.begin(), struck.end(), local) != struck.end())
+    HitStop::Freeze();
+}
+
+bool HitBehavior::Blow(Player& victim) {
   GameManager* gm = GameManager::Instance;
-  if (gm && gm->mapMechanism.isTeamGame && victim.idTeam == player->idTeam) return;
+  if (gm && gm->mapMechanism.isTeamGame && victim.idTeam == player->idTeam) return false;
   if (victim.checkCollision)
     victim.checkCollision->BecomeRagdoll(player->transform().position() + Vec3(1, 1, 1), kPower, false);
   if (victim.hitBehavior) victim.hitBehavior->rememberTarget = player.get();
+  return true;
 }
 
 }  // namespace wr

@@ -1,4 +1,6 @@
 #pragma once
+#include <vector>
+
 #include "platform/core/Component.h"
 
 namespace wr {
@@ -13,20 +15,25 @@ class HitBehavior : public Component {
   static constexpr float kCoolDown = 3;
   static constexpr float kReach = 0.5f;
   static constexpr float kPower = 300;
+  static constexpr int kHitSparks = 14;
 
   Ref<Player> player;
   bool isHitReady = false;
   float timeBetweenHit = kCoolDown;
   Ref<GameObject> foot;
-  Ref<GameObject> hitFx;
+  Ref<ParticleSystem> hitFx;   // the burst where a punch lands
   Ref<Player> rememberTarget;  // the last participant that hit this one
 
   void Awake() override;
   void Update(float dt) override;
   void HitKick();
   void OnHitEvent();
-  // Knocks `victim` over from this puncher (team-mates are spared).
-  void Blow(Player& victim);
+  // Knocks `victim` over from this puncher; false for a team-mate, who is spared.
+  bool Blow(Player& victim);
+
+ private:
+  // The burst, the shapes and, when the local player is in it, the hit-stop of a punch that lands.
+  void ShowImpact(const std::vector<Player*>& struck);
 };
 
 }  // namespace wr

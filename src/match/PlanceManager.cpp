@@ -1,6 +1,7 @@
 #include "match/PlanceManager.h"
 
 #include "match/GameManager.h"
+#include "match/MatchServices.h"
 #include "match/Participants.h"
 #include "match/Player.h"
 #include "match/PlayerLeft.h"
@@ -8,8 +9,12 @@
 #include "match/Tags.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
+#include "services/SoundIds.h"
 
 namespace wr {
+namespace plance_manager {
+constexpr float kKnockedOutVolume = 0.4f;  // a rival out of the round: heard, not loud
+}  // namespace plance_manager
 
 void PlanceManager::OnTriggerEnter(Collider& other) {
   GameManager* gm = GameManager::Instance;
@@ -28,6 +33,8 @@ void PlanceManager::OnTriggerEnter(Collider& other) {
       } else {
         body.SetActive(false);
         p->playerInfo.isEliminated = true;
+        if (MatchServices::Installed())
+          MatchServices::Get().PlaySound(sfx::kEliminated, plance_manager::kKnockedOutVolume);
         CheckVictoryOnPlance();
       }
       if (gm->isEndGame && endFrame_ < 0) endFrame_ = Time::frameCount();

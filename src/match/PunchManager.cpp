@@ -6,6 +6,7 @@
 #include "match/GameManager.h"
 #include "match/Participants.h"
 #include "match/Player.h"
+#include "match/SquashStretch.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Random.h"
@@ -37,6 +38,7 @@ void PunchManager::OnAnimationEvent(const std::string& name) {
     if (!p || std::find(pushed.begin(), pushed.end(), p) != pushed.end()) continue;
     pushed.push_back(p);
     p->Pushback(vector, kPower, true);
+    if (auto* shape = p->GetComponent<SquashStretch>()) shape->Play(SquashStretch::Moment::Hit);
   }
 }
 

@@ -19,6 +19,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Scenes.h"
 #include "platform/tween/Tweens.h"
+#include "services/SoundIds.h"
 
 namespace wr {
 namespace {
@@ -155,6 +156,8 @@ void WinLandController::SetKeepItemPlayer() {
 
 void WinLandController::OnWin() {
   if (fxConfetti) fxConfetti->SetActive(true);
+  if (MatchServices::Installed())
+    MatchServices::Get().PlaySound(sfx::kReward, 1);  // the cheer under the confetti
   if (playerView.animator) playerView.animator->SetBool("Victory", true);
 }
 

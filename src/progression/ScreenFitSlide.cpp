@@ -19,9 +19,20 @@ struct PanelSpan {
   float above;       // and after it
 };
 
+// The canvas whose shape is the screen's. A raised panel carries a nested canvas of its own for
+// its draw order, and that one does not scale like the screen.
+Canvas* ScreenCanvasOf(Transform& panel) {
+  Canvas* canvas = panel.gameObject().GetComponentInParent<Canvas>();
+  while (canvas && !canvas->isRootCanvas()) {
+    Transform* up = canvas->transform().parent();
+    canvas = up ? up->gameObject().GetComponentInParent<Canvas>() : nullptr;
+  }
+  return canvas;
+}
+
 bool Span(Transform& panel, int axis, PanelSpan& out) {
   auto* rect = panel.gameObject().GetComponent<RectTransform>();
-  Canvas* canvas = panel.gameObject().GetComponentInParent<Canvas>();
+  Canvas* canvas = ScreenCanvasOf(panel);
   if (!rect || !canvas) return false;
   const float length = rect->size()[axis];
   const float pivot = rect->pivot()[axis];

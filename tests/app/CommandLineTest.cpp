@@ -18,6 +18,10 @@ TEST(CommandLineTest, ReadsEveryOption) {
   EXPECT_EQ(r.options.rounds, 3);
   EXPECT_EQ(r.options.tapLog, "taps.txt");
   EXPECT_EQ(ParseCommandLine({"--screenshot", "a.png"}).options.screenshot, "a.png");
+  auto shaped = ParseCommandLine({"--window", "1680x720"});
+  ASSERT_EQ(shaped.error, "");
+  EXPECT_EQ(shaped.options.windowWidth, 1680);
+  EXPECT_EQ(shaped.options.windowHeight, 720);
 }
 
 TEST(CommandLineTest, BadInputGivesOneClearError) {
@@ -35,6 +39,11 @@ TEST(CommandLineTest, BadInputGivesOneClearError) {
       {{"--rounds", "0", "--scene", "1"}, "--rounds needs a whole number >= 1"},
       {{"--rounds", "2"}, "--rounds needs --scene"},
       {{"--scene", "1", "--rounds", "2", "--screenshot", "a.png"}, "cannot be combined with --rounds"},
+      {{"--window", "1280"}, "--window needs WIDTHxHEIGHT"},
+      {{"--window", "1280x0"}, "--window needs WIDTHxHEIGHT"},
+      {{"--window", "99999x720"}, "--window needs WIDTHxHEIGHT"},
+      {{"--window", "x720"}, "--window needs WIDTHxHEIGHT"},
+      {{"--window", "960x720", "--headless"}, "--headless has none"},
   };
   for (const auto& c : cases) {
     auto r = ParseCommandLine(c.args);

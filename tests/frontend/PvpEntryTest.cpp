@@ -7,6 +7,11 @@
 #include "frontend/PvpButton.h"
 #include "frontend/StageTutorial.h"
 #include "frontend/TutorialHand.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/UiSystem.h"
+#include "progression/SkinShopController.h"
 #include "support/HomeFixture.h"
 
 namespace wr::test {
@@ -48,6 +53,17 @@ TEST_F(PvpEntryTest, WithoutATicketTheFreePlayAdStartsARun) {
   Seconds(8);  // the whole rewarded ad
   EXPECT_TRUE(run().isPvpActive);
   EXPECT_EQ(save().database.playerInfo.goldTicket, 0);
+}
+
+TEST_F(PvpEntryTest, TheSkinShopOpensOverTheButtonLikeOverEveryHomeButton) {
+  Start(TutorialSteps::kFinished, 1);
+  home().gameObject().GetComponentInChildren<SkinShopController>(true)->Open();
+  Seconds(1);  // slid in
+  const Vec2 centre = button().GetComponent<RectTransform>()->ScreenCenter();
+  Graphic* top = UiSystem::Get().Raycast(centre);
+  ASSERT_NE(top, nullptr);
+  EXPECT_NE(top->gameObject().GetComponentInParent<Button>(), button().btn.get())
+      << "the shop's panel, not the PvP button, takes a tap there";
 }
 
 TEST_F(PvpEntryTest, AtStepTwelveTheHandPointsAtTheButtonAndPressingItFinishesTheSequence) {

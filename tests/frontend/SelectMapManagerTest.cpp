@@ -3,14 +3,19 @@
 #include "frontend/AdPanel.h"
 #include "frontend/DialogManager.h"
 #include "frontend/MapContent.h"
+#include "frontend/PlayGameButton.h"
+#include "frontend/PlayerUIInfo.h"
 #include "frontend/SelectMapManager.h"
 #include "frontend/StageManager.h"
 #include "frontend/StageTutorial.h"
 #include "frontend/TutorialHand.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/SnapList.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/UiSystem.h"
 #include "support/HomeFixture.h"
 
 namespace wr::test {
@@ -191,6 +196,17 @@ TEST_F(SelectMapManagerTest, MapsNotBuiltLookComingSoonAndKeepTheirNamesReadable
     ASSERT_NE(title, nullptr);
     EXPECT_GT(order(&title->gameObject()), order(soon.lockObject.get()));
     if (++shown == 2) break;  // two cards show it; the rest are built the same way
+  }
+}
+
+TEST_F(SelectMapManagerTest, NoTapFallsThroughToTheHomeScreenBeneath) {
+  OpenMaps(13);
+  for (Button* beneath :
+       {home().playerUIInfo->editNameBtn.get(), home().playGameButton->GetComponent<Button>()}) {
+    ASSERT_NE(beneath, nullptr);
+    Graphic* top = UiSystem::Get().Raycast(beneath->GetComponent<RectTransform>()->ScreenCenter());
+    ASSERT_NE(top, nullptr);
+    EXPECT_NE(top->gameObject().GetComponentInParent<Button>(), beneath) << beneath->gameObject().path();
   }
 }
 

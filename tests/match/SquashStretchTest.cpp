@@ -40,5 +40,17 @@ INSTANTIATE_TEST_SUITE_P(Hops, SquashStretchTest,
                                                 {false, -8, Moment::None},
                                                 {true, 0, Moment::Landing}}));
 
+TEST(SquashStretchLanding, RemembersHowHardTheBeanCameDown) {
+  SquashStretch bean;
+  for (float rise : {5.f, 1.f, -3.f, -9.f, -7.f}) bean.Track(false, rise, 0.1f);
+  ASSERT_EQ(bean.Track(true, 0, 0.1f), Moment::Landing);
+  EXPECT_FLOAT_EQ(bean.landingSpeed(), 9) << "the fastest descent, not the last frame's";
+  bean.Track(false, 2, 0.1f);  // a hop
+  bean.Track(false, -4, 0.1f);
+  bean.Track(false, -4, 0.1f);
+  ASSERT_EQ(bean.Track(true, 0, 0.1f), Moment::Landing);
+  EXPECT_FLOAT_EQ(bean.landingSpeed(), 4) << "each landing measures its own fall";
+}
+
 }  // namespace
 }  // namespace wr

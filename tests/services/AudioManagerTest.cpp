@@ -5,8 +5,8 @@
 namespace wr {
 namespace {
 
-std::shared_ptr<AudioClip> TestTone(const std::string& name) {
-  return std::make_shared<AudioClip>(name, std::vector<short>(AudioClip::kSampleRate * 5, 1000));
+std::shared_ptr<AudioClip> TestTone(const std::string& name, int seconds = 5) {
+  return std::make_shared<AudioClip>(name, std::vector<short>(AudioClip::kSampleRate * seconds, 1000));
 }
 
 // An audio manager with three effect players and named stand-in clips.
@@ -31,6 +31,7 @@ class AudioManagerTest : public test::EngineTest {
   }
   SettingDatabase& settings() { return data->database.playerInfo.settingDatabase; }
   std::string ClipOf(const Ref<AudioSource>& s) const { return s->clip ? s->clip->name() : ""; }
+  static float Heard(const Ref<AudioSource>& s) { return s->volume() * s->gain(); }
 
   SkinData* data = nullptr;
   AudioManager* audio = nullptr;
@@ -46,6 +47,17 @@ TEST_F(AudioManagerTest, EffectsRotateOverThePlayers) {
     EXPECT_TRUE(s->isPlaying());
     EXPECT_FLOAT_EQ(s->volume(), 0.5f);
   }
+}
+
+TEST_F(AudioManagerTest, TheSameEffectTwiceInOneFrameSoundsOnce) {
+  audio->PlaySFX(0, 1);  // the click every button makes
+  audio->PlaySFX(0, 1);  // and a button's own
+  EXPECT_EQ(audio->currentIndexSource, 1);
+  EXPECT_FALSE(audio->sfxSources[1]->isPlaying());
+  Frames(1);
+  audio->PlaySFX(0, 1);  // the next tap
+  EXPECT_EQ(ClipOf(audio->sfxSources[1]), "sfx0");
+  EXPECT_TRUE(audio->sfxSources[1]->isPlaying());
 }
 
 TEST_F(AudioManagerTest, EffectsOffLeavesEveryPlayerUntouched) {
@@ -100,6 +112,57 @@ TEST_F(AudioManagerTest, StopsFadeOutThenStop) {
   EXPECT_TRUE(audio->interSource->isPlaying()) << "the jingle takes 4 s";
   Frames(60 + 10);
   EXPECT_FALSE(audio->interSource->isPlaying());
+}
+
+TEST_F(AudioManagerTest, MusicDucksUnderAJingleAndComesBackOnceItIsOver) {
+  audio->interestialClips[1] = TestTone("one-second jingle", 1);
+  audio->PlayBGM(2, 0.2f);
+  Frames(5);
+  EXPECT_FLOAT_EQ(Heard(audio->bgmSource), 0.2f);
+
+  audio->PlayInter(1, AudioManager::kFullDuckJingle);
+  Frames(3);
+  const float sinking = Heard(audio->bgmSource);
+  EXPECT_LT(sinking, 0.2f);
+  EXPECT_GT(sinking, 0.2f * AudioManager::kDuckedLevel) << "it sinks over a moment, not in one jump";
+  Frames(12);
+  EXPECT_NEAR(Heard(audio->bgmSource), 0.2f * AudioManager::kDuckedLevel, 1e-5f);
+  EXPECT_FLOAT_EQ(audio->bgmSource->volume(), 0.2f) << "the music's own volume is left alone";
+
+  Frames(60);  // the jingle has ended; the music is on its way back
+  EXPECT_FALSE(audio->interSource->isPlaying());
+  const float rising = Heard(audio->bgmSource);
+  EXPECT_GT(rising, 0.2f * AudioManager::kDuckedLevel);
+  EXPECT_LT(rising, 0.2f);
+  Frames(60);
+  EXPECT_FLOAT_EQ(Heard(audio->bgmSource), 0.2f);
+}
+
+TEST_F(AudioManagerTest, ASoftOrFadingJingleDucksTheMusicLess) {
+  audio->PlayBGM(0, 0.5f);
+  audio->PlayInter(0, AudioManager::kFullDuckJingle / 2);
+  Frames(30);
+  const float halfDucked = 0.5f * (1 - (1 - AudioManager::kDuckedLevel) / 2);
+  EXPECT_NEAR(Heard(audio->bgmSource), halfDucked, 1e-5f);
+
+  audio->PlayInter(0, 1);
+  Frames(30);
+  EXPECT_NEAR(Heard(audio->bgmSource), 0.5f * AudioManager::kDuckedLevel, 1e-5f);
+  audio->StopInter();  // a 4 s fade: the music rises with it
+  Frames(3 * 60);
+  const float underTheTail = Heard(audio->bgmSource);
+  EXPECT_GT(underTheTail, 0.5f * AudioManager::kDuckedLevel);
+  EXPECT_LT(underTheTail, 0.5f);
+  Frames(2 * 60);
+  EXPECT_FLOAT_EQ(Heard(audio->bgmSource), 0.5f);
+}
+
+TEST_F(AudioManagerTest, WithMusicOffNoJingleSoundsSoNothingDucks) {
+  audio->PlayBGM(0, 0.5f);
+  settings().isSoundMusic = false;
+  audio->PlayInter(1, 1);
+  Frames(30);
+  EXPECT_FLOAT_EQ(audio->bgmSource->gain(), 1);
 }
 
 }  // namespace

@@ -83,6 +83,7 @@ SkinData* BuildDevFrontEnd() {
 DevScreen BuildDevCanvas() {
   SkinData* save = BuildDevFrontEnd();
   Canvas* canvas = Canvas::Create("Canvas");
+  canvas->expandToFitReference = true;  // as the home screen's: whole from 4:3 to 21:9
   RectTransform* root = &canvas->rect();
   SkyBackdrop(root);
   const playerInfo& p = save->database.playerInfo;
@@ -122,6 +123,7 @@ DevScreen BuildDevCanvas() {
   };
   HomeLinks::Get().HidePet();
   Canvas* top = Canvas::Create("CollectionCanvas", 5);
+  top->expandToFitReference = true;
   // The home screen's collection buttons, under the panels as on the home screen.
   RectTransform* buttons = RectTransform::Create("HomeButtons", &top->rect());
   buttons->Stretch();

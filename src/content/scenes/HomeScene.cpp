@@ -95,7 +95,9 @@ void WireFrontEnd(GameObject& root) {
 // The one-time frame-rate check of the device, run during rounds, with its warning on a
 // canvas of its own that stays over every scene.
 void BuildDeviceCheck(GameObject& root) {
-  RectTransform* layer = &Canvas::Create("DeviceCheckCanvas", kDeviceCheckOrder)->rect();
+  Canvas* canvas = Canvas::Create("DeviceCheckCanvas", kDeviceCheckOrder);
+  canvas->expandToFitReference = true;  // the warning stays whole on every screen shape
+  RectTransform* layer = &canvas->rect();
   GameObject::DontDestroyOnLoad(&layer->gameObject());
   auto* fps = root.AddComponent<Fps>();
   fps->dataCheck.assign(kFpsSamples, 0);

@@ -17,6 +17,7 @@
 #include "match/CharacterAudio.h"
 #include "match/CheckCollision.h"
 #include "match/HitBehavior.h"
+#include "match/LandingDust.h"
 #include "match/NameManager.h"
 #include "match/PlayerController.h"
 #include "match/SavePosition.h"
@@ -33,6 +34,7 @@
 #include "platform/render/Material.h"
 #include "platform/render/MeshLibrary.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/ParticleSystem.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
@@ -60,9 +62,10 @@ std::shared_ptr<AudioClip> Blip(const char* name, float f0, float f1, float seco
 
 const std::vector<std::shared_ptr<AudioClip>>& CharacterClips() {
   static const std::vector<std::shared_ptr<AudioClip>> clips = {
-      Blip("bean_jump", 320, 720, 0.18f, 0),    Blip("bean_pushed", 500, 140, 0.3f, 0.3f),
-      Blip("bean_item", 660, 990, 0.2f, 0),     Blip("bean_crown", 880, 1320, 0.3f, 0),
-      Blip("bean_punch", 180, 90, 0.12f, 0.6f), Blip("bean_land", 210, 110, 0.09f, 0.5f),
+      Blip("bean_jump", 320, 720, 0.18f, 0),     Blip("bean_pushed", 500, 140, 0.3f, 0.3f),
+      Blip("bean_item", 660, 990, 0.2f, 0),      Blip("bean_crown", 880, 1320, 0.3f, 0),
+      Blip("bean_punch", 180, 90, 0.12f, 0.6f),  Blip("bean_land", 210, 110, 0.09f, 0.5f),
+      Blip("bean_fall", 1100, 260, 0.8f, 0.05f),  // the cartoon whistle of a long drop
   };
   return clips;
 }
@@ -182,6 +185,41 @@ GameObject* Bazooka(GameObject& root) {
   return bazooka;
 }
 
+// Soft dust that sprays out low round the feet and hangs a moment; the landing sets how far.
+ParticleSystem* LandingPuff(GameObject& root) {
+  auto* dust = Item(root, "Dust", {0, 0.05f, 0})->AddComponent<ParticleSystem>();
+  dust->gameObject().SetActive(true);
+  dust->playOnStart = false;
+  dust->maxParticles = 2 * LandingDust::kMostPuffs;
+  dust->radius = 0.25f;
+  dust->spreadDegrees = 80;
+  dust->lifetime = {0.3f, 0.55f};
+  dust->size = {0.18f, 0.32f};
+  dust->endSizeFactor = 1.8f;
+  dust->startColor = {0.96f, 0.92f, 0.84f, 0.85f};
+  dust->endColor = {0.96f, 0.92f, 0.84f, 0};
+  dust->gravityScale = 0.05f;
+  dust->drag = 4;
+  return dust;
+}
+
+// Bright sparks where a punch lands.
+ParticleSystem* HitSparks(GameObject& root) {
+  auto* sparks = Item(root, "HitFx", {0, 1, 0.6f})->AddComponent<ParticleSystem>();
+  sparks->gameObject().SetActive(true);
+  sparks->playOnStart = false;
+  sparks->maxParticles = 3 * HitBehavior::kHitSparks;
+  sparks->speed = {3, 6};
+  sparks->lifetime = {0.15f, 0.32f};
+  sparks->size = {0.12f, 0.22f};
+  sparks->endSizeFactor = 0.3f;
+  sparks->palette = {ColorHex(0xFFF3A0), ColorHex(0xFFFFFF), ColorHex(0xFFB13D)};
+  sparks->endColor = {1, 0.9f, 0.5f, 0};
+  sparks->gravityScale = 0.3f;
+  sparks->drag = 3;
+  return sparks;
+}
+
 }  // namespace
 
 void BuildParticipant(GameObject& root, Player& player) {
@@ -201,6 +239,7 @@ void BuildParticipant(GameObject& root, Player& player) {
 
   root.AddComponent<SavePosition>();
   root.AddComponent<SquashStretch>();
+  root.AddComponent<LandingDust>()->dust = LandingPuff(root);
   auto* audio = root.AddComponent<CharacterAudio>();
   audio->clips = CharacterClips();
   root.AddComponent<AudioSource>();
@@ -209,7 +248,7 @@ void BuildParticipant(GameObject& root, Player& player) {
   auto* hit = root.AddComponent<HitBehavior>();
   hit->foot = Item(root, "Foot", {0, 0.7f, 0.6f});
   hit->foot->SetActive(true);
-  hit->hitFx = Item(root, "HitFx", {0, 1, 0.6f});
+  hit->hitFx = HitSparks(root);
   auto* weapons = root.AddComponent<ShootingBehavior>();
   weapons->gun[ShootingBehavior::kGun] = CandyBlaster(root);
   weapons->gun[ShootingBehavior::kBazooka] = Bazooka(root);

@@ -149,7 +149,8 @@ UnlockMapPopup* OfferPopup(RectTransform* root) {
 SelectMapManager* Build() {
   RectTransform* root = Layer("MapSelectCanvas", Order::kMapSelect);
   auto* manager = root->gameObject().AddComponent<SelectMapManager>();
-  Backdrop(root, Rgb255(120, 96, 240), Rgb255(60, 170, 255));
+  // The screen takes every tap: none may fall through to the home screen's buttons beneath.
+  Backdrop(root, Rgb255(120, 96, 240), Rgb255(60, 170, 255))->raycastTarget = true;
   RectTransform* head = Pinned("Title", root, {0.5f, 1}, {0, -30}, {760, 130});
   auto* ribbon = head->gameObject().AddComponent<Image>();
   ribbon->shape = ShapeKind::RoundedRect;
@@ -163,6 +164,12 @@ SelectMapManager* Build() {
   Label(head, "SELECT MAP", 72);
 
   SnapList* list = CardList("Maps", root, {0, 40}, {1920, 680}, kCard.x);
+  // The strip runs from edge to edge on every screen shape, so no card is cut off mid-screen.
+  if (auto* strip = list->GetComponent<RectTransform>()) {
+    strip->SetAnchors({0, 0.5f}, {1, 0.5f});
+    strip->SetSizeDelta({0, 680});
+    strip->SetAnchoredPosition({0, 40});
+  }
   list->spacing = 70;
   for (int p = 0; p < static_cast<int>(kMaps.size()); ++p) Card(list->content.get(), p);
   manager->list = list;

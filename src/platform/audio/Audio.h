@@ -46,6 +46,10 @@ class AudioSource : public Component {
   float volume() const { return volume_; }
   // Also ends a fade in progress: the volume asked for last wins.
   void SetVolume(float v);
+  // A level on top of volume() for the mix (music ducking under a jingle): it leaves the
+  // volume and any fade in progress alone. What is heard is volume() * gain().
+  float gain() const { return gain_; }
+  void SetGain(float g);
   // Starts `clip` from the beginning (cutting off the sound it was playing).
   void Play();
   // Plays `c` once on top of whatever plays, at volume() * volumeScale.
@@ -69,6 +73,7 @@ class AudioSource : public Component {
  private:
   void ApplyVolume();
   float volume_ = 1.f;
+  float gain_ = 1.f;
   std::unique_ptr<Impl> impl_;
 };
 

@@ -68,8 +68,13 @@ void AudioSource::SetVolume(float v) {
   ApplyVolume();
 }
 
+void AudioSource::SetGain(float g) {
+  gain_ = Clamp01(g);
+  ApplyVolume();
+}
+
 void AudioSource::ApplyVolume() {
-  impl_->ForEachVoice([&](Voice& v) { AudioDevice::SetVolume(v.channel, this, volume_ * v.gain); });
+  impl_->ForEachVoice([&](Voice& v) { AudioDevice::SetVolume(v.channel, this, volume_ * gain_ * v.gain); });
 }
 
 void AudioSource::Play() {
@@ -78,13 +83,13 @@ void AudioSource::Play() {
   impl_->paused = false;
   if (!clip) return;
   impl_->main = Voice{clip, 1.f, loop};
-  impl_->Start(*impl_->main, this, volume_);
+  impl_->Start(*impl_->main, this, volume_ * gain_);
 }
 
 void AudioSource::PlayOneShot(const std::shared_ptr<AudioClip>& c, float volumeScale) {
   if (!c) return;
   impl_->oneShots.push_back(Voice{c, std::max(0.f, volumeScale), false});
-  impl_->Start(impl_->oneShots.back(), this, volume_);
+  impl_->Start(impl_->oneShots.back(), this, volume_ * gain_);
 }
 
 void AudioSource::Stop() {

@@ -1,12 +1,13 @@
 # Sourced by the window checks: starts Xvfb on a free display, exports DISPLAY and a scratch
-# folder in $work, and stops both when the script exits.
+# folder in $work, and stops both when the script exits. WR_XVFB_SCREEN (WIDTHxHEIGHTxDEPTH)
+# sets the display's size for scripts whose windows are larger than 1280x720.
 if ! command -v Xvfb >/dev/null; then
   echo "$(basename "$0"): Xvfb is not installed (apt-get install xvfb); the window check cannot run" >&2
   exit 1
 fi
 work="$(mktemp -d)"
 # Xvfb picks a free display itself and reports its number.
-Xvfb -displayfd 3 -screen 0 1280x720x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+Xvfb -displayfd 3 -screen 0 "${WR_XVFB_SCREEN:-1280x720x24}" -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
 xvfb=$!
 trap 'kill "$xvfb" 2>/dev/null || true; rm -rf "$work"' EXIT
 for _ in $(seq 100); do
