@@ -66,6 +66,9 @@ void NetworkManager::BindServiceEvents() {
   e.peerEntered = [this](const RoomPeer& peer) { OnPlayerEnteredRoom(peer); };
   e.peerLeft = [this](const RoomPeer& peer) { OnPlayerLeftRoom(peer); };
   e.loadScene = [](std::int32_t scene) { SceneManager::LoadScene(scene); };
+  e.masterSwitched = [this](std::int32_t) {
+    if (screens.roomHostChanged) screens.roomHostChanged();
+  };
 }
 
 void NetworkManager::LoginToMaster() {
@@ -208,6 +211,7 @@ void NetworkManager::OnJoinedRoom() {
 
 void NetworkManager::OnDisconnected(DisconnectCause cause) {
   Log::Info("Disconnect: " + std::string(DisconnectCauseName(cause)));
+  if (cause != DisconnectCause::ClientDisconnect && screens.connectionLost) screens.connectionLost(cause);
 }
 
 void NetworkManager::OnPlayerEnteredRoom(const RoomPeer& player) {

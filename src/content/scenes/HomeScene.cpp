@@ -15,6 +15,7 @@
 #include "frontend/SelectMapManager.h"
 #include "frontend/StageManager.h"
 #include "frontend/StageUIManager.h"
+#include "frontend/coop/CoopPanelManager.h"
 #include "online/NetworkManager.h"
 #include "platform/audio/Audio.h"
 #include "platform/core/GameObject.h"
@@ -164,4 +165,6 @@ WR_REGISTER_SCENE(111, "HOME_SETTINGS",
                   [] { Showcase([](StageUIManager& home) { home.OnClickSettingBtn(); }); });
 WR_REGISTER_SCENE(112, "HOME_RANKING",
                   [] { Showcase([](StageUIManager& home) { home.rankManager->Open(); }); });
+WR_REGISTER_SCENE(113, "HOME_COOP",
+                  [] { Showcase([](StageUIManager& home) { home.coopPanelManager->OnOpen(); }); });
 }  // namespace wr
