@@ -98,7 +98,7 @@ ChangeRegionButton* RegionLabel(RectTransform* panel) {
   Button* face = BigButton("RegionButton", holder, "Region: -", {0, 0}, kPurple, {820, 110}, Glyph::kGlobe);
   auto* label = holder->gameObject().AddComponent<ChangeRegionButton>();
   label->changeRegionBtn = face;
-  label->regionText = face->gameObject().GetComponentInChildren<Text>();
+  label->regionText = face->gameObject().GetComponentInChildren<Text>(true);
   return label;
 }
 
@@ -111,7 +111,7 @@ ChangeRegion* RegionPicker(RectTransform* panel, CoopPanelManager& coop) {
   Button* header = BigButton("Dropdown", face, "", {0, 200}, kBlue, {600, 120}, Glyph::kGlobe);
   auto* dropdown = header->gameObject().AddComponent<Dropdown>();
   dropdown->header = header;
-  dropdown->captionText = header->gameObject().GetComponentInChildren<Text>();
+  dropdown->captionText = header->gameObject().GetComponentInChildren<Text>(true);
   Image* list = Shape(face, "Options", {0, -150}, {560, 580}, ShapeKind::RoundedRect, kInk);
   list->cornerRadius = 30;
   list->raycastTarget = true;
@@ -168,7 +168,7 @@ RoomManager* RoomScreen(RectTransform* panel, CoopPanelManager& coop) {
   Popup popup = InnerPopup("Room", panel, "ROOM ID", kSize);
   RectTransform* face = &popup.panel->rect();
   auto* room = popup.root->gameObject().AddComponent<RoomManager>();
-  room->nameRoom = popup.panel->gameObject().GetComponentInChildren<Text>();
+  room->nameRoom = popup.panel->gameObject().GetComponentInChildren<Text>(true);
   room->playerRowTemplate = kRowTemplate;
   room->rowSpacing = kRowSpacing;
   Image* well = Shape(face, "Players", {0, 40}, {940, 560}, ShapeKind::RoundedRect, Rgb255(238, 232, 250));
