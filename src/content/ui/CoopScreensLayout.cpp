@@ -265,12 +265,13 @@ CoopPanelManager* CoopPanel(RectTransform* root) {
   panel->Stretch();
   panel->gameObject().AddComponent<Image>()->color = kVeil;
   coop->panel = &panel->gameObject();
-  coop->changeRegionButton = RegionLabel(panel);
   coop->chooseModePanel = ModeChooser(panel, *coop);
   CoopChooseRoomPanel* rooms = RoomChooser(panel);
   rooms->roomId = CodeEntry(panel);
   coop->chooseModePanel->chooseRoomPanel = rooms;
   coop->roomManager = RoomScreen(panel, *coop);
+  // Over the screens' veils: the region can be changed from any of them.
+  coop->changeRegionButton = RegionLabel(panel);
   coop->changeRegionButton->changeRegion = RegionPicker(panel, *coop);
   coop->nofityConnectServer = ConnectingNotice(panel, *coop);
   NoInternet(panel);

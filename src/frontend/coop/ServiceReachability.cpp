@@ -11,6 +11,9 @@ void ServiceReachability::Awake() {
 
 void ServiceReachability::Update(float dt) {
   if (reachability_ == Reachability::Reachable) return;
+  // The session's own connection answers the question without another one.
+  if (NetworkManager* session = NetworkManager::Instance; session && session->client().isConnected())
+    return EndAttempt(Reachability::Reachable);
   if (!attempting_) {
     retryIn_ -= dt;
     if (retryIn_ <= 0) StartAttempt();

@@ -29,12 +29,12 @@ class CoopTest : public HomeTest {
     WriteSave(13);
     Prefs::SetInt("SHOWCOOPOPUP", 1);  // the one-time co-op popup was seen
   }
-  // Every region of the game at one loopback port.
+  // Two of the game's regions and one it does not know, all at one loopback port.
   static void UseServicePort(std::uint16_t port) {
     std::string at = "127.0.0.1:" + std::to_string(port);
-    ASSERT_EQ(Storage::WriteFileAtomic(
-                  Storage::PathOf("server_settings.json"),
-                  R"({"defaultRegion": "eu", "regions": {"eu": ")" + at + R"(", "us": ")" + at + R"("}})"),
+    ASSERT_EQ(Storage::WriteFileAtomic(Storage::PathOf("server_settings.json"),
+                                       R"({"defaultRegion": "eu", "regions": {"eu": ")" + at +
+                                           R"(", "us": ")" + at + R"(", "moon": ")" + at + R"("}})"),
               "");
   }
   // Steps the game and services the stand-ins until `done` or a few seconds have passed.
