@@ -1,5 +1,6 @@
 #include "online/NetworkManager.h"
 
+#include <random>
 #include <stdexcept>
 
 #include "match/GameManager.h"
@@ -120,7 +121,11 @@ void NetworkManager::CreateRoom() {
   options.maxPeers = network_manager::kPrivateRoomPeers;
   options.isVisible = false;
   options.cleanupOnLeave = false;
-  int code = Random::IntInclusive(network_manager::kPrivateCodeLow, network_manager::kPrivateCodeHigh);
+  // The code is the key to the room: drawn from the system's entropy, as the game's generator
+  // starts every process on the same sequence.
+  std::random_device entropy;
+  int code = std::uniform_int_distribution<int>(network_manager::kPrivateCodeLow,
+                                                network_manager::kPrivateCodeHigh)(entropy);
   client_->CreateRoom(std::to_string(code), options);
   isPlayWithFriend = true;
 }

@@ -40,6 +40,8 @@ constexpr Vec2 kRowSize{860, 116};
 constexpr float kRowSpacing = 130;
 constexpr float kInnerVeilAlpha = 0.35f;  // popups over the co-op panel's own veil
 constexpr int kRoomCodeLimit = 12;        // room for a mistyped code, which the service refuses
+// Tall popups sit this much lower, so their title clears the region label at the top.
+constexpr Vec2 kUnderRegionLabel{0, -60};
 
 Text* Body(RectTransform* parent, const std::string& text, Vec2 pos, Vec2 size, float fontSize = 48) {
   Text* t = Caption(parent, text, pos, size, fontSize, kInk);
@@ -103,16 +105,17 @@ ChangeRegionButton* RegionLabel(RectTransform* panel) {
 }
 
 ChangeRegion* RegionPicker(RectTransform* panel, CoopPanelManager& coop) {
-  Popup popup = InnerPopup("ChangeRegion", panel, "REGION", {900, 860});
+  Popup popup = InnerPopup("ChangeRegion", panel, "REGION", {900, 820});
   RectTransform* face = &popup.panel->rect();
+  face->SetAnchoredPosition(kUnderRegionLabel);
   auto* picker = popup.root->gameObject().AddComponent<ChangeRegion>();
   picker->coopPanelManager = &coop;
-  picker->confirmBtn = BigButton("Confirm", face, "CONFIRM", {0, -300}, kGreen, {460, 140}, Icon::kCheck);
-  Button* header = BigButton("Dropdown", face, "", {0, 200}, kBlue, {600, 120}, Glyph::kGlobe);
+  picker->confirmBtn = BigButton("Confirm", face, "CONFIRM", {0, -290}, kGreen, {460, 140}, Icon::kCheck);
+  Button* header = BigButton("Dropdown", face, "", {0, 190}, kBlue, {600, 120}, Glyph::kGlobe);
   auto* dropdown = header->gameObject().AddComponent<Dropdown>();
   dropdown->header = header;
   dropdown->captionText = header->gameObject().GetComponentInChildren<Text>(true);
-  Image* list = Shape(face, "Options", {0, -150}, {560, 580}, ShapeKind::RoundedRect, kInk);
+  Image* list = Shape(face, "Options", {0, -160}, {560, 580}, ShapeKind::RoundedRect, kInk);
   list->cornerRadius = 30;
   list->raycastTarget = true;
   float y = 250;
@@ -164,21 +167,22 @@ CoopChooseRoomPanel* RoomChooser(RectTransform* panel) {
 }
 
 RoomManager* RoomScreen(RectTransform* panel, CoopPanelManager& coop) {
-  constexpr Vec2 kSize{1100, 900};
+  constexpr Vec2 kSize{1100, 820};
   Popup popup = InnerPopup("Room", panel, "ROOM ID", kSize);
   RectTransform* face = &popup.panel->rect();
+  face->SetAnchoredPosition(kUnderRegionLabel);
   auto* room = popup.root->gameObject().AddComponent<RoomManager>();
   room->nameRoom = popup.panel->gameObject().GetComponentInChildren<Text>(true);
   room->playerRowTemplate = kRowTemplate;
   room->rowSpacing = kRowSpacing;
-  Image* well = Shape(face, "Players", {0, 40}, {940, 560}, ShapeKind::RoundedRect, Rgb255(238, 232, 250));
+  Image* well = Shape(face, "Players", {0, 50}, {940, 560}, ShapeKind::RoundedRect, Rgb255(238, 232, 250));
   well->cornerRadius = 36;
   room->playerTransform = Rect("Rows", &well->rect(), {0, -10}, {900, 540});
-  room->startBtn = BigButton("Start", face, "START", {0, -350}, kGreen, {460, 140}, Icon::kPlay);
+  room->startBtn = BigButton("Start", face, "START", {0, -310}, kGreen, {460, 140}, Icon::kPlay);
   room->startBtn->interactable = false;
   room->closeBtn = popup.close;
   // Guests: over the start button they cannot use, while the host picks the map.
-  Image* notice = Shape(face, "ChooseMap", {0, -350}, {900, 140}, ShapeKind::RoundedRect, kPurple);
+  Image* notice = Shape(face, "ChooseMap", {0, -310}, {900, 140}, ShapeKind::RoundedRect, kPurple);
   notice->cornerRadius = 40;
   notice->outlineWidth = kOutline;
   notice->outlineColor = kInk;
