@@ -49,12 +49,6 @@ for n in 1 2; do
   sed -i "s/\"stepPlay\":[0-9]*/\"stepPlay\":13/; s/\"skinSellectedId\":[0-9]*/\"skinSellectedId\":$((n * 3))/" \
     "$data/database.txt"
   seen_keyboard_hint "$data"
-  python3 - "$data/prefs.json" <<'PY'
-import json, sys
-prefs = json.load(open(sys.argv[1]))
-prefs["SHOWCOOPOPUP"] = 1  # the one-time co-op popup was seen
-json.dump(prefs, open(sys.argv[1], "w"))
-PY
 done
 declare -A window=([1]="" [2]="")
 for n in 1 2; do

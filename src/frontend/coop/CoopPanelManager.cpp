@@ -102,6 +102,7 @@ void CoopPanelManager::OnConnectionLost(DisconnectCause cause) {
   if (!isOpen()) return;
   if (NetworkManager* session = NetworkManager::Instance) session->DisconnectNetwork();
   Close();
+  if (matchPannel) matchPannel->gameObject().SetActive(false);
   if (coopMessPopup)
     coopMessPopup->OnOpen(cause == DisconnectCause::ConnectFailed ? "Could not reach the server!"
                                                                   : "Lost connection to the server!");

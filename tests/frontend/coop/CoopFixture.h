@@ -27,7 +27,6 @@ class CoopTest : public HomeTest {
     ASSERT_TRUE(server.Start()) << server.process.output();
     UseServicePort(server.port);
     WriteSave(13);
-    Prefs::SetInt("SHOWCOOPOPUP", 1);  // the one-time co-op popup was seen
   }
   // Two of the game's regions and one it does not know, all at one loopback port.
   static void UseServicePort(std::uint16_t port) {
@@ -38,8 +37,9 @@ class CoopTest : public HomeTest {
               "");
   }
   // Steps the game and services the stand-ins until `done` or a few seconds have passed.
-  bool RunUntil(const std::function<bool()>& done, std::initializer_list<RecordingPeer*> others = {}) {
-    auto deadline = Clock::now() + kWait;
+  bool RunUntil(const std::function<bool()>& done, std::initializer_list<RecordingPeer*> others = {},
+                std::chrono::milliseconds wait = kWait) {
+    auto deadline = Clock::now() + wait;
     while (!done()) {
       if (Clock::now() > deadline) return false;
       Frames(1);

@@ -62,7 +62,7 @@ TEST_F(CoopScreensTest, ConfirmingARegionClosesTheRoomAndReconnectsThere) {
   ASSERT_TRUE(Click("ChangeRegion/Panel/Dropdown"));
   ASSERT_TRUE(Click("Options/us"));
   EXPECT_FALSE(picker().dropdown->isListOpen());
-  ASSERT_TRUE(Click("ChangeRegion/Panel/Confirm"));
+  picker().OnConfirm();  // not a click: the frames of a click outlast a reconnection on loopback
   EXPECT_TRUE(Shown("NofityConnectServer"));
   EXPECT_FALSE(room().isOpen());
   EXPECT_TRUE(room().playerContentList.empty());
@@ -116,15 +116,17 @@ TEST_F(CoopScreensTest, TheWaitingPanelShowsTheSearchAndItsCancelLeavesTheRoom) 
 
 TEST_F(CoopScreensTest, CancellingTheConnectionOrClosingThePanelLeavesOnlinePlay) {
   StartHome();
-  ASSERT_TRUE(Click("CoopButton"));
-  ASSERT_TRUE(Click("NofityConnectServer/Panel/Cancel"));
-  EXPECT_FALSE(coop().isOpen());
-  EXPECT_FALSE(session().client().isConnected() || session().client().isConnecting());
   OpenCoop();
   ASSERT_TRUE(Click("ChooseMode/Close"));
   EXPECT_FALSE(coop().isOpen());
   EXPECT_FALSE(session().isNetworkGameRunning);
   EXPECT_FALSE(session().client().isConnected());
+  // A service that does not answer keeps the notice up until the player cancels.
+  server.process.Stop();
+  ASSERT_TRUE(Click("CoopButton"));
+  ASSERT_TRUE(Click("NofityConnectServer/Panel/Cancel"));
+  EXPECT_FALSE(coop().isOpen());
+  EXPECT_FALSE(session().client().isConnected() || session().client().isConnecting());
 }
 
 TEST_F(CoopScreensTest, ALostServerIsReportedAndThePanelCloses) {

@@ -68,7 +68,9 @@ TEST_F(RoomScreenTest, TheHostSeesARowPerPeerAndMayStartOnlyWithSomebodyIn) {
   EXPECT_FALSE(room().isStartUsable()) << "alone again";
 }
 
-TEST_F(RoomScreenTest, StartTellsTheGuestsAndOpensTheMapSelectionForTheHost) {
+// The host's pick loads the map for the whole room, even a map that is otherwise matched
+// with strangers online.
+TEST_F(RoomScreenTest, StartTellsTheGuestsAndTheHostsMapLoadsForTheRoom) {
   ASSERT_TRUE(Click("PlayWithFriends"));
   ASSERT_TRUE(Click("CreateRoom"));
   ASSERT_TRUE(RunUntil([&] { return room().isOpen(); }));
@@ -79,8 +81,19 @@ TEST_F(RoomScreenTest, StartTellsTheGuestsAndOpensTheMapSelectionForTheHost) {
   ASSERT_TRUE(Click("Room/Panel/Start"));
   ASSERT_TRUE(RunUntil([&] { return !ana.messages.empty(); }, {&ana}));
   EXPECT_EQ(ana.messages[0].name, "NofityChooseMap");
-  EXPECT_TRUE(home().selectMapManager->isOpen());
+  SelectMapManager& maps = *home().selectMapManager;
+  EXPECT_TRUE(maps.isOpen());
   EXPECT_FALSE(Shown("ChooseMap")) << "the notice is for the guests";
+
+  Prefs::SetInt("MAP_02", 1);  // the second map, played before, is matched online from the list
+  maps.ScrollTo(1, false);
+  Frames(2);
+  maps.CheckMapOnline();
+  EXPECT_FALSE(session().isMapOnline);
+  maps.OnJoinMap();
+  constexpr std::chrono::seconds kBarAndLobby{5};
+  ASSERT_TRUE(RunUntil([&] { return !ana.scenes.empty(); }, {&ana}, kBarAndLobby));
+  EXPECT_EQ(ana.scenes, std::vector<std::int32_t>{2});
 }
 
 // The service hands the room to the lowest actor left: this player, who joined second.
