@@ -111,19 +111,19 @@ ChangeRegion* RegionPicker(RectTransform* panel, CoopPanelManager& coop) {
   auto* picker = popup.root->gameObject().AddComponent<ChangeRegion>();
   picker->coopPanelManager = &coop;
   picker->confirmBtn = BigButton("Confirm", face, "CONFIRM", {0, -290}, kGreen, {460, 140}, Icon::kCheck);
-  Button* header = BigButton("Dropdown", face, "", {0, 190}, kBlue, {600, 120}, Glyph::kGlobe);
+  Button* header = BigButton("Dropdown", face, "", {0, 215}, kBlue, {600, 120}, Glyph::kGlobe);
   auto* dropdown = header->gameObject().AddComponent<Dropdown>();
   dropdown->header = header;
   dropdown->captionText = header->gameObject().GetComponentInChildren<Text>(true);
-  Image* list = Shape(face, "Options", {0, -160}, {560, 580}, ShapeKind::RoundedRect, kInk);
+  Image* list = Shape(face, "Options", {0, -130}, {560, 550}, ShapeKind::RoundedRect, kInk);
   list->cornerRadius = 30;
   list->raycastTarget = true;
-  float y = 250;
+  float y = 228;
   for (std::string_view code : kRegionCodes) {
     dropdown->options.emplace_back(code);
     dropdown->optionButtons.emplace_back(
-        BigButton(std::string(code), &list->rect(), std::string(code), {0, y}, kBlue, {520, 72}));
-    y -= 82;
+        BigButton(std::string(code), &list->rect(), std::string(code), {0, y}, kBlue, {520, 68}));
+    y -= 76;
   }
   list->gameObject().SetActive(false);
   dropdown->optionList = &list->gameObject();
