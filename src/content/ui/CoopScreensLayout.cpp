@@ -70,6 +70,12 @@ void BuildRow(GameObject& root) {
   back->outlineColor = kInk;
   back->raycastTarget = false;
   auto* row = root.AddComponent<RoomPlayerContent>();
+  Image* frame = Shape(r, "LocalFrame", {0, 0}, kRowSize, ShapeKind::RoundedRect, {0, 0, 0, 0});
+  frame->cornerRadius = 36;
+  frame->outlineWidth = 8;
+  frame->outlineColor = kGold;
+  frame->gameObject().SetActive(false);
+  row->localFrame = &frame->gameObject();
   row->avatar = Rect("Avatar", r, {-360, 0}, {100, 100})->gameObject().AddComponent<SkinPortrait>();
   row->namePlayer = Caption(r, "", {-20, 0}, {500, 80}, 50, kInk, TextAlign::Left);
   row->namePlayer->outlineWidth = 0;

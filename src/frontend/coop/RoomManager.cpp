@@ -64,6 +64,7 @@ void RoomManager::AddPlayerContent(const RoomPeer& player) {
   content->ChangeAvatar(room_manager::SkinOf(player));
   const std::optional<RoomState>& room = room_manager::CurrentRoom();
   if (room && room->master == player.actorNumber) content->SetMaster();
+  if (room && room->localActor == player.actorNumber) content->MarkLocal();
   playerContentList[player.actorNumber] = content;
   LayOutRows();
 }

@@ -23,4 +23,8 @@ void RoomPlayerContent::SetMaster() {
   if (masterMedal) masterMedal->SetActive(true);
 }
 
+void RoomPlayerContent::MarkLocal() {
+  if (localFrame) localFrame->SetActive(true);
+}
+
 }  // namespace wr

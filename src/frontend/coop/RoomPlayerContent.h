@@ -18,6 +18,9 @@ class RoomPlayerContent : public Component {
   Ref<GameObject> masterMedal;
   bool isMaster = false;
   Ref<SkinPortrait> avatar;
+  Ref<GameObject> localFrame;  // the highlight of this player's own row
+
+  void MarkLocal();
 
   void InitNamePlayer(const std::string& name);
   // A skin number outside the catalogue (another peer's property) shows the first skin.

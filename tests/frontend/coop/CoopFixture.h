@@ -58,13 +58,15 @@ class CoopTest : public HomeTest {
     GameObject* object = GameObject::Find(name);
     return object && object->activeInHierarchy();
   }
-  // The rows top to bottom: each peer's name, a "*" after the host's.
+  // The rows top to bottom: each peer's name, a "*" after the host's, " (you)" after the
+  // highlighted own one.
   std::vector<std::string> Rows() {
     std::vector<std::string> rows;
     for (auto& [actor, row] : room().playerContentList) {
       if (!row) continue;
       bool medal = row->isMaster && row->masterMedal->activeSelf();
-      rows.push_back(row->namePlayer->text + (medal ? "*" : ""));
+      bool own = row->localFrame->activeSelf();
+      rows.push_back(row->namePlayer->text + (medal ? "*" : "") + (own ? " (you)" : ""));
     }
     return rows;
   }

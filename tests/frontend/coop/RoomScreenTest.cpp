@@ -46,7 +46,7 @@ TEST_F(RoomScreenTest, TheHostSeesARowPerPeerAndMayStartOnlyWithSomebodyIn) {
   const std::string code = session().client().room()->name;
 
   EXPECT_EQ(room().nameRoom->text, "ROOM ID " + code);
-  EXPECT_EQ(Rows(), Names{MyName() + "*"});
+  EXPECT_EQ(Rows(), Names{MyName() + "* (you)"});
   EXPECT_FALSE(room().isStartUsable()) << "alone";
 
   RecordingPeer ana, ben;
@@ -54,7 +54,7 @@ TEST_F(RoomScreenTest, TheHostSeesARowPerPeerAndMayStartOnlyWithSomebodyIn) {
   Connect(ben, "Ben", "999");  // not a skin of this build
   ana.client.JoinRoom(code);
   ASSERT_TRUE(RunUntil([&] { return Rows().size() == 2; }, {&ana}));
-  EXPECT_EQ(Rows(), (Names{MyName() + "*", "Ana"}));
+  EXPECT_EQ(Rows(), (Names{MyName() + "* (you)", "Ana"}));
   EXPECT_EQ(AvatarOf(1), 7);
   EXPECT_TRUE(room().isStartUsable());
   ben.client.JoinRoom(code);
@@ -64,7 +64,7 @@ TEST_F(RoomScreenTest, TheHostSeesARowPerPeerAndMayStartOnlyWithSomebodyIn) {
   ana.client.LeaveRoom();
   ben.client.LeaveRoom();
   ASSERT_TRUE(RunUntil([&] { return Rows().size() == 1; }, {&ana, &ben}));
-  EXPECT_EQ(Rows(), Names{MyName() + "*"});
+  EXPECT_EQ(Rows(), Names{MyName() + "* (you)"});
   EXPECT_FALSE(room().isStartUsable()) << "alone again";
 }
 
@@ -107,7 +107,7 @@ TEST_F(RoomScreenTest, TheMedalMovesToTheNewHostWhoWaitsForAJoinBeforeStarting) 
   ASSERT_TRUE(PumpUntil({&ana}, [&] { return ana.hasJoined; }));
   JoinByCode("424242");
   ASSERT_TRUE(RunUntil([&] { return room().isOpen(); }, {&ana}));
-  EXPECT_EQ(Rows(), (Names{"Ana*", MyName()}));
+  EXPECT_EQ(Rows(), (Names{"Ana*", MyName() + " (you)"}));
   EXPECT_FALSE(room().isStartUsable()) << "a guest";
   Connect(ben, "Ben");
   ben.client.JoinRoom("424242");
@@ -115,7 +115,7 @@ TEST_F(RoomScreenTest, TheMedalMovesToTheNewHostWhoWaitsForAJoinBeforeStarting) 
   EXPECT_FALSE(room().isStartUsable()) << "still a guest";
 
   ana.client.LeaveRoom();
-  ASSERT_TRUE(RunUntil([&] { return Rows() == Names{MyName() + "*", "Ben"}; }, {&ana, &ben}));
+  ASSERT_TRUE(RunUntil([&] { return Rows() == Names{MyName() + "* (you)", "Ben"}; }, {&ana, &ben}));
   EXPECT_TRUE(session().client().isMasterClient());
   EXPECT_FALSE(room().isStartUsable()) << "only a join makes start usable";
   Connect(cleo, "Cleo");
