@@ -24,7 +24,7 @@ void RoomPlayerContent::SetMaster() {
 }
 
 void RoomPlayerContent::MarkLocal() {
-  if (localFrame) localFrame->SetActive(true);
+  if (localTag) localTag->SetActive(true);
 }
 
 }  // namespace wr

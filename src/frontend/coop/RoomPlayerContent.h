@@ -18,7 +18,7 @@ class RoomPlayerContent : public Component {
   Ref<GameObject> masterMedal;
   bool isMaster = false;
   Ref<SkinPortrait> avatar;
-  Ref<GameObject> localFrame;  // the highlight of this player's own row
+  Ref<GameObject> localTag;  // marks this player's own row
 
   void MarkLocal();
 

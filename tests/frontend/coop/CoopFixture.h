@@ -59,13 +59,13 @@ class CoopTest : public HomeTest {
     return object && object->activeInHierarchy();
   }
   // The rows top to bottom: each peer's name, a "*" after the host's, " (you)" after the
-  // highlighted own one.
+  // own one (its "YOU" tag).
   std::vector<std::string> Rows() {
     std::vector<std::string> rows;
     for (auto& [actor, row] : room().playerContentList) {
       if (!row) continue;
       bool medal = row->isMaster && row->masterMedal->activeSelf();
-      bool own = row->localFrame->activeSelf();
+      bool own = row->localTag->activeSelf();
       rows.push_back(row->namePlayer->text + (medal ? "*" : "") + (own ? " (you)" : ""));
     }
     return rows;
