@@ -5,6 +5,7 @@
 #include "frontend/SelectMapManager.h"
 #include "frontend/coop/CoopFixture.h"
 #include "online/StringNetWork.h"
+#include "platform/core/Random.h"
 #include "platform/ui/InputField.h"
 #include "progression/SkinPortrait.h"
 
@@ -142,6 +143,21 @@ TEST_F(RoomScreenTest, ClosingTheRoomLeavesItButStaysOnline) {
   EXPECT_FALSE(room().isOpen());
   EXPECT_TRUE(room().playerContentList.empty());
   EXPECT_TRUE(session().client().isConnected());
+}
+
+// Every game process starts its generator alike, so a code drawn from it would be the same
+// for two players making their first room (a clash, and a room strangers can guess).
+TEST_F(RoomScreenTest, RoomCodesDoNotFollowTheGamesGenerator) {
+  std::vector<std::string> codes;
+  for (int room = 0; room < 2; ++room) {
+    Random::Seed(1);
+    session().CreateRoom();
+    ASSERT_TRUE(RunUntil([&] { return session().client().inRoom(); }));
+    codes.push_back(session().client().room()->name);
+    session().ReconnectNetwork();
+    ASSERT_TRUE(RunUntil([&] { return !session().client().inRoom(); }));
+  }
+  EXPECT_NE(codes[0], codes[1]);  // equal once in 900 000 draws
 }
 
 }  // namespace room_screen_test
