@@ -11,6 +11,8 @@ namespace wr {
 namespace online_session_hooks {
 NetworkManager* Session() { return NetworkManager::Instance; }
 
+bool InPrivateRoom(NetworkManager& session) { return session.client().inRoom() && !session.isPublicRoom; }
+
 // A hook the scene (or a test) has set already is kept.
 template <class Hook, class Fn>
 void Fill(Hook& hook, Fn fn) {
@@ -55,8 +57,10 @@ void ConnectOnlineSession(MapSelectOnline& select) {
   online_session_hooks::Fill(select.loginToMaster, [] {
     if (online_session_hooks::Session()) online_session_hooks::Session()->LoginToMaster();
   });
+  // A host picking the map of a room with friends plays it there, never in a public match.
   online_session_hooks::Fill(select.setOnlineMap, [](int min, int max, int scene) {
-    if (online_session_hooks::Session()) online_session_hooks::Session()->SetOnlineMap(min, max, scene);
+    NetworkManager* session = online_session_hooks::Session();
+    if (session && !online_session_hooks::InPrivateRoom(*session)) session->SetOnlineMap(min, max, scene);
   });
   online_session_hooks::Fill(select.setOfflineMap, [] {
     if (online_session_hooks::Session()) online_session_hooks::Session()->isMapOnline = false;

@@ -160,6 +160,7 @@ void StageUIManager::CheckFristPlay() {
       break;
     case 13:
       if (screens.showPvpButton) screens.showPvpButton();
+      if (screens.showCoopButton) screens.showCoopButton();
       if (screens.openCoopPopup && Prefs::GetInt("SHOWCOOPOPUP") == 0) {
         Prefs::SetInt("SHOWCOOPOPUP", 1);
         screens.openCoopPopup();

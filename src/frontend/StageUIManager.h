@@ -16,6 +16,8 @@ class IAReview;
 class LoadingManager;
 class MoneyInfo;
 class PlayGameButton;
+class CoopPanelManager;
+class CoopPopupAds;
 class PopupPvpWarning;
 class PvpButton;
 class PlayerUIInfo;
@@ -42,6 +44,7 @@ struct HomeScreens {
   std::function<bool()> isRePlayPvp;      // a new PvP run was asked for at the end of the last
   std::function<void()> replayPvp;        // starts it and clears the request
   std::function<void()> openCoopPopup;    // the one-time co-op popup
+  std::function<void()> showCoopButton;   // for a player who finished the tutorial
 };
 
 // The home screen of scene 0: fills the counters from the save, builds the sub-screens and
@@ -74,6 +77,8 @@ class StageUIManager : public Component {
   Ref<PopupVersion> popupVersion;
   Ref<MoveDemoForWin> moveDemoForWin;  // the one-time desktop hint
   Ref<SoloModePanel> soloModePanel;
+  Ref<CoopPanelManager> coopPanelManager;
+  Ref<CoopPopupAds> coopPopupAds;
   HomeScreens screens;
 
   void InitUI();

@@ -1,5 +1,6 @@
 #include "online/NetworkManager.h"
 
+#include <random>
 #include <stdexcept>
 
 #include "match/GameManager.h"
@@ -66,6 +67,9 @@ void NetworkManager::BindServiceEvents() {
   e.peerEntered = [this](const RoomPeer& peer) { OnPlayerEnteredRoom(peer); };
   e.peerLeft = [this](const RoomPeer& peer) { OnPlayerLeftRoom(peer); };
   e.loadScene = [](std::int32_t scene) { SceneManager::LoadScene(scene); };
+  e.masterSwitched = [this](std::int32_t) {
+    if (screens.roomHostChanged) screens.roomHostChanged();
+  };
 }
 
 void NetworkManager::LoginToMaster() {
@@ -117,7 +121,11 @@ void NetworkManager::CreateRoom() {
   options.maxPeers = network_manager::kPrivateRoomPeers;
   options.isVisible = false;
   options.cleanupOnLeave = false;
-  int code = Random::IntInclusive(network_manager::kPrivateCodeLow, network_manager::kPrivateCodeHigh);
+  // The code is the key to the room: drawn from the system's entropy, as the game's generator
+  // starts every process on the same sequence.
+  std::random_device entropy;
+  int code = std::uniform_int_distribution<int>(network_manager::kPrivateCodeLow,
+                                                network_manager::kPrivateCodeHigh)(entropy);
   client_->CreateRoom(std::to_string(code), options);
   isPlayWithFriend = true;
 }
@@ -208,6 +216,7 @@ void NetworkManager::OnJoinedRoom() {
 
 void NetworkManager::OnDisconnected(DisconnectCause cause) {
   Log::Info("Disconnect: " + std::string(DisconnectCauseName(cause)));
+  if (cause != DisconnectCause::ClientDisconnect && screens.connectionLost) screens.connectionLost(cause);
 }
 
 void NetworkManager::OnPlayerEnteredRoom(const RoomPeer& player) {

@@ -14,6 +14,9 @@ struct OnlineScreens {
   std::function<void(const RoomPeer& peer)> addRoomPeer;  // a row for a peer who entered
   std::function<void(const RoomPeer& peer)> removeRoomPeer;
   std::function<void()> hideChooseMapNotice;
+  std::function<void()> showChooseMapNotice;                  // the host of a private room is picking the map
+  std::function<void()> roomHostChanged;                      // the service named another peer the host
+  std::function<void(DisconnectCause cause)> connectionLost;  // dropped, not left on purpose
   std::function<void(const std::string& text)> showDialog;
   std::function<void()> refreshRegionLabel;
   std::function<void()> hideConnectingNotice;

@@ -69,6 +69,7 @@ TEST_F(HomePiecesTest, TheRewardPopupShowsTheCurrencyAndClaimCloses) {
 TEST_F(HomePiecesTest, TheSoloPanelOffersAllMapsOnlyWithTheOnlineLayer) {
   Start();
   SoloModePanel& solo = *home().soloModePanel;
+  solo.joinRandomRoom = nullptr;  // as in a build without online play
   solo.Open();
   Frames(2);
   EXPECT_FALSE(solo.allMapsBtn->gameObject().activeSelf());

@@ -10,6 +10,20 @@
 #include "frontend/PopupVersion.h"
 #include "frontend/SelectMapManager.h"
 #include "frontend/SettingPanel.h"
+#include "frontend/coop/ChangeRegion.h"
+#include "frontend/coop/ChangeRegionButton.h"
+#include "frontend/coop/CheckInternet.h"
+#include "frontend/coop/CoopChooseModePanel.h"
+#include "frontend/coop/CoopChooseRoomPanel.h"
+#include "frontend/coop/CoopMessPopup.h"
+#include "frontend/coop/CoopPanelManager.h"
+#include "frontend/coop/CoopPopupAds.h"
+#include "frontend/coop/Dropdown.h"
+#include "frontend/coop/JoinRoomWithId.h"
+#include "frontend/coop/MatchPannel.h"
+#include "frontend/coop/NofityConnectServer.h"
+#include "frontend/coop/RoomManager.h"
+#include "frontend/coop/RoomPlayerContent.h"
 #include "minigames/FortuneWheel/GameController.h"
 #include "minigames/MiniGameManager.h"
 #include "minigames/MinigamePopupResuft.h"
@@ -38,6 +52,40 @@ T* OnHome(StageUIManager& home) {
   return home.gameObject().GetComponentInChildren<T>(true);
 }
 
+// The co-op panel without its session: the code entry over the choosers, the connecting
+// notice and the no-internet banner all at once.
+void OpenCoopPanel(StageUIManager& h) {
+  CoopPanelManager& coop = *h.coopPanelManager;
+  coop.panel->SetActive(true);
+  coop.chooseModePanel->chooseRoomPanel->Open();
+  coop.chooseModePanel->chooseRoomPanel->roomId->Open();
+  coop.nofityConnectServer->Show();
+  // The banner as the check shows it, without waiting for the check.
+  Transform* panel = &coop.panel->transform();
+  panel->Find("CheckInternet")->gameObject().GetComponent<CheckInternet>()->SetEnabled(false);
+  panel->Find("NoInternet")->gameObject().SetActive(true);
+}
+
+// A full room of long names, the guests' notice and the region picker with its list open.
+void OpenCoopRoom(StageUIManager& h) {
+  CoopPanelManager& coop = *h.coopPanelManager;
+  coop.panel->SetActive(true);
+  coop.roomManager->gameObject().SetActive(true);
+  for (int actor = 1; actor <= 4; ++actor)
+    coop.roomManager->AddPlayerContent(RoomPeer{actor, "Wobbly Champion " + std::to_string(actor), {}});
+  coop.roomManager->DetectPlayerContent(1)->SetMaster();
+  coop.chooseMap->SetActive(true);
+  coop.changeRegionButton->changeRegion->Init();
+  coop.changeRegionButton->changeRegion->dropdown->ToggleList();
+}
+
+void OpenCoopPopups(StageUIManager& h) {
+  CoopPanelManager& coop = *h.coopPanelManager;
+  coop.matchPannel->OnOpen(MatchPannel::kSearching);
+  coop.coopMessPopup->OnOpen("Lost connection to the server!");
+  h.coopPopupAds->OnOpen();
+}
+
 const Opener kScreens[] = {
     {"Home", [](StageUIManager&) {}},
     {"MapSelection", [](StageUIManager& h) { h.selectMapManager->Open(); }},
@@ -56,6 +104,9 @@ const Opener kScreens[] = {
        OnHome<FortuneWheel::GameController>(h)->popupPanel->gameObject().SetActive(true);
      }},
     {"MinigameRewards", [](StageUIManager& h) { OnHome<MinigameRewardPopup>(h)->Init(120, 2, 1); }},
+    {"CoopPanel", OpenCoopPanel},
+    {"CoopRoom", OpenCoopRoom},
+    {"CoopPopups", OpenCoopPopups},
 };
 
 class ScreenShapeFitTest : public HomeTest, public ::testing::WithParamInterface<std::tuple<Shape, int>> {

@@ -111,7 +111,8 @@ TEST_F(StageUIManagerTest, TheCoopPopupOpensOnceEver) {
   for (int launch = 0; launch < 2; ++launch) {
     TearDown();
     SetUp();
-    if (launch == 1) Prefs::SetInt("SHOWCOOPOPUP", 1);  // what the first launch stored
+    // A device that never saw it, then what the first launch stored.
+    Prefs::SetInt("SHOWCOOPOPUP", launch == 1 ? 1 : 0);
     WriteSave(13);
     StartHome([&] { home().screens.openCoopPopup = [&] { ++opened; }; });
     EXPECT_EQ(Prefs::GetInt("SHOWCOOPOPUP"), 1);

@@ -16,6 +16,7 @@
 #include "frontend/SelectMapManager.h"
 #include "frontend/StageManager.h"
 #include "frontend/StageUIManager.h"
+#include "frontend/coop/CoopPanelManager.h"
 #include "online/NetworkManager.h"
 #include "platform/audio/Audio.h"
 #include "platform/core/GameObject.h"
@@ -167,6 +168,8 @@ WR_REGISTER_SCENE(111, "HOME_SETTINGS",
                   [] { Showcase([](StageUIManager& home) { home.OnClickSettingBtn(); }); });
 WR_REGISTER_SCENE(112, "HOME_RANKING",
                   [] { Showcase([](StageUIManager& home) { home.rankManager->Open(); }); });
+WR_REGISTER_SCENE(113, "HOME_COOP",
+                  [] { Showcase([](StageUIManager& home) { home.coopPanelManager->OnOpen(); }); });
 WR_REGISTER_SCENE(119, "HOME_PVP_WARNING",
                   [] { Showcase([](StageUIManager& home) { home.popupPvpWarning->Open(); }); });
 }  // namespace wr

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "content/ui/CoopScreensLayout.h"
 #include "content/ui/HomePreview.h"
 #include "content/ui/HomeWidgets.h"
 #include "content/ui/MapSelectLayout.h"
@@ -356,6 +357,7 @@ StageUIManager* Build(LoadingManager& loading) {
   tutorial->selectMapManager = home->selectMapManager;
   home->stageTutorial = tutorial;
   PvpEntryLayout::Build(*home, root, popups);
+  CoopScreensLayout::Build(*home, root, popups);
   LoadingScreen(loading);
   return home;
 }

@@ -40,7 +40,8 @@ class HomeTest : public EngineTest {
     Notifications::ResetForTests();
     QualitySettings::ResetForTests();
     WriteRemote("{}");
-    Prefs::SetInt("MoveWin", 1);  // the one-time desktop hint was seen on this device
+    Prefs::SetInt("MoveWin", 1);       // the one-time desktop hint was seen on this device
+    Prefs::SetInt("SHOWCOOPOPUP", 1);  // and so was the one-time co-op popup
   }
   void TearDown() override {
     EngineTest::TearDown();
