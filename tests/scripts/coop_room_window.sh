@@ -102,26 +102,8 @@ picture() {
   xdotool windowraise "${window[$1]}"
   sleep 0.5
   xwd -silent -id "${window[$1]}" -out "$work/shot.xwd"
-  python3 - "$work/shot.xwd" "$2" <<'PY'
-import struct, sys, zlib
-data = open(sys.argv[1], "rb").read()
-head = struct.unpack(">25I", data[:100])
-size, width, height, order, bpp, stride, ncolors = head[0], head[4], head[5], head[7], head[11], head[12], head[19]
-assert bpp == 32, bpp
-pixels = data[size + ncolors * 12:]
-rows = []
-for y in range(height):
-    line = pixels[y * stride:y * stride + width * 4]
-    rgb = bytearray(width * 3)
-    b, g, r = (0, 1, 2) if order == 0 else (3, 2, 1)
-    rgb[0::3], rgb[1::3], rgb[2::3] = line[r::4], line[g::4], line[b::4]
-    rows.append(b"\0" + bytes(rgb))
-def chunk(tag, body):
-    return struct.pack(">I", len(body)) + tag + body + struct.pack(">I", zlib.crc32(tag + body) & 0xffffffff)
-png = b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 2, 0, 0, 0))
-png += chunk(b"IDAT", zlib.compress(b"".join(rows))) + chunk(b"IEND", b"")
-open(sys.argv[2], "wb").write(png)
-PY
+  PYTHONPATH="$(dirname "$0")/lib" python3 -c 'import sys; from pictures import xwd_to_png; xwd_to_png(*sys.argv[1:])' \
+    "$work/shot.xwd" "$2"
 }
 
 click 1 '/CoopButton' 60
@@ -157,30 +139,21 @@ if [ -n "${WR_COOP_SHOTS:-}" ]; then cp "$work/host.png" "$work/guest.png" "$WR_
 
 # Each room screen: two avatars (the players wear orange and red skins) down the left of the
 # list, under the title, and one gold host medal.
-python3 - "$work" <<'PY'
-import struct, sys, zlib
-def pixels(path):
-    data = open(path, "rb").read()
-    w, h = struct.unpack(">II", data[16:24])
-    raw, pos = b"", 8
-    while pos < len(data):
-        size, tag = struct.unpack(">I4s", data[pos:pos + 8])
-        if tag == b"IDAT": raw += data[pos + 8:pos + 8 + size]
-        pos += 12 + size
-    raw = zlib.decompress(raw)
-    return w, h, [raw[y * (w * 3 + 1) + 1:(y + 1) * (w * 3 + 1)] for y in range(h)]
+PYTHONPATH="$(dirname "$0")/lib" python3 - "$work" <<'PY'
+import sys
+from pictures import read_png
 def vivid(px):
     return max(px) - min(px) > 80
 def avatars_and_gold(path):
-    w, h, rows = pixels(path)
+    w, h, n, rows = read_png(path)
     hits = [y for y in range(int(h * 0.27), int(h * 0.77))
-            if any(vivid(rows[y][x * 3:x * 3 + 3]) for x in range(int(w * 0.29), int(w * 0.34)))]
+            if any(vivid(rows[y][x * n:x * n + 3]) for x in range(int(w * 0.29), int(w * 0.34)))]
     blobs = []
     for y in hits:
         if blobs and y - blobs[-1][1] < 20: blobs[-1][1] = y
         else: blobs.append([y, y])
     tall = [b for b in blobs if b[1] - b[0] >= 30]
-    gold = sum(1 for y in range(0, h, 2) for i in range(0, w * 3, 6)
+    gold = sum(1 for y in range(0, h, 2) for i in range(0, w * n, 2 * n)
                if rows[y][i] > 235 and rows[y][i + 1] > 215 and rows[y][i + 2] < 60)
     return len(tall), gold
 for name in ("host", "guest"):

@@ -33,39 +33,9 @@ picture 170 860 show-drop
 picture 170 1125 show-qualified
 picture 171 1060 run-over
 
-# Counts pixels near a colour in a box given as fractions of the picture.
-python3 - "$work" <<'PY'
-import struct, sys, zlib
-def pixels(path):
-    data = open(path, "rb").read()
-    w, h, depth, kind = struct.unpack(">IIBB", data[16:26])
-    assert depth == 8 and kind in (2, 6), (depth, kind)
-    n = 4 if kind == 6 else 3
-    raw, pos = b"", 8
-    while pos < len(data):
-        size, tag = struct.unpack(">I4s", data[pos:pos + 8])
-        if tag == b"IDAT": raw += data[pos + 8:pos + 8 + size]
-        pos += 12 + size
-    raw = zlib.decompress(raw)
-    rows, prev, stride = [], bytearray(w * n), w * n
-    for y in range(h):
-        f, line = raw[y * (stride + 1)], bytearray(raw[y * (stride + 1) + 1:(y + 1) * (stride + 1)])
-        for i in range(stride):
-            a = line[i - n] if i >= n else 0
-            b, c = prev[i], prev[i - n] if i >= n else 0
-            p = a + b - c
-            pred = [0, a, b, (a + b) // 2, a if abs(p - a) <= abs(p - b) and abs(p - a) <= abs(p - c) else (b if abs(p - b) <= abs(p - c) else c)][f]
-            line[i] = (line[i] + pred) & 255
-        rows.append(line); prev = line
-    return w, h, n, rows
-def near(path, box, rgb, tol=40):
-    w, h, n, rows = pixels(path)
-    count = 0
-    for y in range(int(box[1] * h), int(box[3] * h), 2):
-        for x in range(int(box[0] * w), int(box[2] * w), 2):
-            px = rows[y][x * n:x * n + 3]
-            count += all(abs(px[k] - rgb[k]) < tol for k in range(3))
-    return count
+PYTHONPATH="$(dirname "$0")/lib" python3 - "$work" <<'PY'
+import sys
+from pictures import near
 work = sys.argv[1]
 purple = near(f"{work}/home.png", (0.65, 0.5, 1.0, 0.75), (140, 88, 230))
 assert purple > 2000, f"no PvP button right of the character ({purple} purple pixels)"
