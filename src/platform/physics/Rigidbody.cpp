@@ -100,7 +100,7 @@ void Rigidbody::Impl::SyncParts(std::vector<Collider::Impl*>& rescaled) {
   bool haveLocal = false;
   for (int i = 0; i < static_cast<int>(parts.size()); ++i) {
     Collider::Impl* part = parts[i];
-    unsigned version = part->transform->version();
+    TransformVersion version = part->transform->version();
     if (version == part->syncedVersion) continue;
     part->syncedVersion = version;
     if (part->ShapeOutdated()) {
