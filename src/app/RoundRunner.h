@@ -26,6 +26,9 @@ class RoundRunner {
   // The last line of a PvP run: {"pvpResult": "won"|"out", "rounds": n}.
   static std::string PvpResultJson(bool won, int rounds);
   static bool IsMapScene(int scene);
+  // Headless, the count-down, banners, results and the way home run in frames of several
+  // physics steps each; from GO to the end of the round frames run on `clock` as always.
+  static std::function<float()> FastForwardOutsidePlay(std::function<float()> clock);
 
  private:
   int scene_;

@@ -3,7 +3,9 @@
 #include <nlohmann/json.hpp>
 
 #include "app/RoundRunner.h"
+#include "match/GameManager.h"
 #include "match/RoundResult.h"
+#include "platform/core/Time.h"
 #include "support/EngineFixture.h"
 
 namespace wr {
@@ -20,6 +22,21 @@ TEST_F(RoundRunnerTest, ASceneWithoutAMapIsAnErrorAndPlaysNothing) {
     EXPECT_TRUE(log.Contains("is not a map scene")) << scene;
     EXPECT_TRUE(lines.empty());
   }
+}
+
+// Only the time from GO to the end of the round is played frame by frame; the rest runs in
+// frames of eight physics steps, the most a frame simulates without dropping time.
+TEST_F(RoundRunnerTest, FramesAreLongOnlyOutsidePlay) {
+  const float wholeFrame = static_cast<float>(Engine::kMaxFixedStepsPerFrame) * Time::fixedDeltaTime();
+  auto clock = RoundRunner::FastForwardOutsidePlay([] { return 1.f / 60.f; });
+  EXPECT_FLOAT_EQ(clock(), wholeFrame) << "no round: the home scene and loading";
+  auto* round = GameObject::Create("GameManager")->AddComponent<GameManager>();
+  EXPECT_FLOAT_EQ(clock(), wholeFrame) << "count-down";
+  round->isGameStart = true;
+  EXPECT_FLOAT_EQ(clock(), 1.f / 60.f) << "in play";
+  round->isGameStart = false;
+  round->isEndGame = true;
+  EXPECT_FLOAT_EQ(clock(), wholeFrame) << "banner and results";
 }
 
 TEST(RoundRunnerJson, OneLineHoldsTheRoundReport) {
