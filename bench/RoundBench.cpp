@@ -26,6 +26,7 @@
 #include "platform/core/Random.h"
 #include "platform/core/Scenes.h"
 #include "platform/core/Templates.h"
+#include "platform/nav/NavClock.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/render/NullRenderer.h"
 #include "platform/storage/Prefs.h"
@@ -172,7 +173,7 @@ void AddBots(int participants) {
 
 struct RoundRun {
   double cpuSeconds = 0, physicsSeconds = 0, noticeSeconds = 0, bulletSeconds = 0, animationSeconds = 0,
-         tweenSeconds = 0;
+         tweenSeconds = 0, navigationSeconds = 0;
   double simulatedSeconds = 0;
   long long frames = 0, steps = 0;
   PairCount pairs;
@@ -185,6 +186,7 @@ struct RoundRun {
     bulletSeconds += r.bulletSeconds;
     animationSeconds += r.animationSeconds;
     tweenSeconds += r.tweenSeconds;
+    navigationSeconds += r.navigationSeconds;
     simulatedSeconds += r.simulatedSeconds;
     frames += r.frames;
     steps += r.steps;
@@ -225,17 +227,21 @@ RoundRun PlayOneRound(int scene, int seed, int participants, bool pvp) {
   StageManager::Instance->pvpManager.isPvpActive = pvp;
   SceneManager::LoadSceneNow(scene);
 
+  NavClock::Reset();
+  NavClock::SetEnabled(true);
   Clock::time_point start = Clock::now();
   while (!result && run.frames < kFrameLimit) {
     engine.Step(1.f / 60.f);
     if (run.frames++ == 0) AddBots(participants);
   }
   run.cpuSeconds = std::chrono::duration<double>(Clock::now() - start).count();
+  NavClock::SetEnabled(false);
   run.physicsSeconds = physics.seconds();
   run.noticeSeconds = notices.seconds();
   run.bulletSeconds = bullet.seconds();
   run.animationSeconds = animation.seconds();
   run.tweenSeconds = tween.seconds();
+  run.navigationSeconds = NavClock::seconds();
   run.simulatedSeconds = static_cast<double>(run.frames) / 60.0;
   run.finished = result.has_value();
 
@@ -268,15 +274,18 @@ void ReportSplit(benchmark::State& state, const RoundRun& total) {
   const double frames = static_cast<double>(total.frames);
   const double perFrame = 1e6 / frames;
   const double physicsStep = total.physicsSeconds - total.noticeSeconds;
-  // Everything else: components' updates (bot brains, navigation agents steering their
-  // bodies, the match), routines, the UI and the scene loads.
-  const double logic = total.cpuSeconds - total.physicsSeconds - total.animationSeconds - total.tweenSeconds;
+  // Everything else: components' updates (bot brains, the match), routines, the UI and the
+  // scene loads. Navigation (agents steering their bodies, path and mesh queries) runs within
+  // the components' updates.
+  const double logic = total.cpuSeconds - total.physicsSeconds - total.animationSeconds - total.tweenSeconds -
+                       total.navigationSeconds;
   state.counters["realtime_factor"] = total.simulatedSeconds / total.cpuSeconds;
   state.counters["frames_per_round"] = frames / static_cast<double>(state.iterations());
   state.counters["frame_us"] = perFrame * total.cpuSeconds;
   state.counters["physics_us"] = perFrame * physicsStep;
   state.counters["notices_us"] = perFrame * total.noticeSeconds;
-  state.counters["logic_nav_us"] = perFrame * logic;
+  state.counters["navigation_us"] = perFrame * total.navigationSeconds;
+  state.counters["logic_us"] = perFrame * logic;
   state.counters["animation_us"] = perFrame * total.animationSeconds;
   state.counters["tween_us"] = perFrame * total.tweenSeconds;
   // Per physics step: the whole step of ours against Bullet's own work inside it.
