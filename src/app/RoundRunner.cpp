@@ -60,14 +60,15 @@ int RoundRunner::Run(Engine& engine, const std::function<float()>& clock) {
     if (number == 0) OnLeaveRound();
   });
   SceneManager::LoadSceneNow(scene_);
-  engine.Run(engine.config().headless ? FastForwardOutsidePlay(clock) : clock);
+  engine.Run(engine.config().headless ? FastForwardOutsidePlay(clock, finished_) : clock);
   return 0;
 }
 
-std::function<float()> RoundRunner::FastForwardOutsidePlay(std::function<float()> clock) {
-  return [clock = std::move(clock)] {
+std::function<float()> RoundRunner::FastForwardOutsidePlay(std::function<float()> clock,
+                                                           const int& finishedRounds) {
+  return [clock = std::move(clock), &finishedRounds] {
     const GameManager* round = GameManager::Instance;
-    if (round && round->isGameStart) return clock();
+    if (finishedRounds == 0 || (round && round->isGameStart)) return clock();
     // The most time one frame simulates without dropping any of it.
     return static_cast<float>(Engine::kMaxFixedStepsPerFrame) * Time::fixedDeltaTime();
   };

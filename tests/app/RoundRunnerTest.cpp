@@ -24,19 +24,30 @@ TEST_F(RoundRunnerTest, ASceneWithoutAMapIsAnErrorAndPlaysNothing) {
   }
 }
 
-// Only the time from GO to the end of the round is played frame by frame; the rest runs in
-// frames of eight physics steps, the most a frame simulates without dropping time.
-TEST_F(RoundRunnerTest, FramesAreLongOnlyOutsidePlay) {
+// After the first round only the time from GO to the end of a round is played frame by frame;
+// the rest runs in frames of eight physics steps, the most a frame simulates without dropping
+// time. The first round is played as a window plays it.
+TEST_F(RoundRunnerTest, FramesAreLongOnlyOutsidePlayAfterTheFirstRound) {
   const float wholeFrame = static_cast<float>(Engine::kMaxFixedStepsPerFrame) * Time::fixedDeltaTime();
-  auto clock = RoundRunner::FastForwardOutsidePlay([] { return 1.f / 60.f; });
-  EXPECT_FLOAT_EQ(clock(), wholeFrame) << "no round: the home scene and loading";
+  const float frame = 1.f / 60.f;
+  int finished = 0;
+  auto clock = RoundRunner::FastForwardOutsidePlay([frame] { return frame; }, finished);
+  EXPECT_FLOAT_EQ(clock(), frame) << "the first round's opening";
   auto* round = GameObject::Create("GameManager")->AddComponent<GameManager>();
-  EXPECT_FLOAT_EQ(clock(), wholeFrame) << "count-down";
+  EXPECT_FLOAT_EQ(clock(), frame) << "the first count-down";
   round->isGameStart = true;
-  EXPECT_FLOAT_EQ(clock(), 1.f / 60.f) << "in play";
+  EXPECT_FLOAT_EQ(clock(), frame) << "the first round in play";
   round->isGameStart = false;
   round->isEndGame = true;
+  finished = 1;
   EXPECT_FLOAT_EQ(clock(), wholeFrame) << "banner and results";
+  GameObject::Destroy(&round->gameObject());
+  engine->Step(frame);
+  EXPECT_FLOAT_EQ(clock(), wholeFrame) << "the way home";
+  round = GameObject::Create("GameManager")->AddComponent<GameManager>();
+  EXPECT_FLOAT_EQ(clock(), wholeFrame) << "the next count-down";
+  round->isGameStart = true;
+  EXPECT_FLOAT_EQ(clock(), frame) << "the next round in play";
 }
 
 TEST(RoundRunnerJson, OneLineHoldsTheRoundReport) {
