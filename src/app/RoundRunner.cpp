@@ -2,11 +2,13 @@
 
 #include <nlohmann/json.hpp>
 
+#include "match/GameManager.h"
 #include "match/MapID.h"
 #include "match/RoundResult.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scenes.h"
+#include "platform/core/Time.h"
 
 namespace wr {
 
@@ -58,8 +60,18 @@ int RoundRunner::Run(Engine& engine, const std::function<float()>& clock) {
     if (number == 0) OnLeaveRound();
   });
   SceneManager::LoadSceneNow(scene_);
-  engine.Run(clock);
+  engine.Run(engine.config().headless ? FastForwardOutsidePlay(clock, finished_) : clock);
   return 0;
+}
+
+std::function<float()> RoundRunner::FastForwardOutsidePlay(std::function<float()> clock,
+                                                           const int& finishedRounds) {
+  return [clock = std::move(clock), &finishedRounds] {
+    const GameManager* round = GameManager::Instance;
+    if (finishedRounds == 0 || (round && round->isGameStart)) return clock();
+    // The most time one frame simulates without dropping any of it.
+    return static_cast<float>(Engine::kMaxFixedStepsPerFrame) * Time::fixedDeltaTime();
+  };
 }
 
 void RoundRunner::OnLeaveRound() {

@@ -26,6 +26,12 @@ class RoundRunner {
   // The last line of a PvP run: {"pvpResult": "won"|"out", "rounds": n}.
   static std::string PvpResultJson(bool won, int rounds);
   static bool IsMapScene(int scene);
+  // Headless, once the first round is over, the banners, results, the way home and the next
+  // count-downs run in frames of several physics steps each; from GO to the end of a round
+  // frames run on `clock` as always. The first round is played frame by frame throughout, so
+  // it is the round a window shows for the same seed.
+  static std::function<float()> FastForwardOutsidePlay(std::function<float()> clock,
+                                                       const int& finishedRounds);
 
  private:
   int scene_;

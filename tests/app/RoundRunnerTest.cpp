@@ -3,7 +3,9 @@
 #include <nlohmann/json.hpp>
 
 #include "app/RoundRunner.h"
+#include "match/GameManager.h"
 #include "match/RoundResult.h"
+#include "platform/core/Time.h"
 #include "support/EngineFixture.h"
 
 namespace wr {
@@ -20,6 +22,32 @@ TEST_F(RoundRunnerTest, ASceneWithoutAMapIsAnErrorAndPlaysNothing) {
     EXPECT_TRUE(log.Contains("is not a map scene")) << scene;
     EXPECT_TRUE(lines.empty());
   }
+}
+
+// After the first round only the time from GO to the end of a round is played frame by frame;
+// the rest runs in frames of eight physics steps, the most a frame simulates without dropping
+// time. The first round is played as a window plays it.
+TEST_F(RoundRunnerTest, FramesAreLongOnlyOutsidePlayAfterTheFirstRound) {
+  const float wholeFrame = static_cast<float>(Engine::kMaxFixedStepsPerFrame) * Time::fixedDeltaTime();
+  const float frame = 1.f / 60.f;
+  int finished = 0;
+  auto clock = RoundRunner::FastForwardOutsidePlay([frame] { return frame; }, finished);
+  EXPECT_FLOAT_EQ(clock(), frame) << "the first round's opening";
+  auto* round = GameObject::Create("GameManager")->AddComponent<GameManager>();
+  EXPECT_FLOAT_EQ(clock(), frame) << "the first count-down";
+  round->isGameStart = true;
+  EXPECT_FLOAT_EQ(clock(), frame) << "the first round in play";
+  round->isGameStart = false;
+  round->isEndGame = true;
+  finished = 1;
+  EXPECT_FLOAT_EQ(clock(), wholeFrame) << "banner and results";
+  GameObject::Destroy(&round->gameObject());
+  engine->Step(frame);
+  EXPECT_FLOAT_EQ(clock(), wholeFrame) << "the way home";
+  round = GameObject::Create("GameManager")->AddComponent<GameManager>();
+  EXPECT_FLOAT_EQ(clock(), wholeFrame) << "the next count-down";
+  round->isGameStart = true;
+  EXPECT_FLOAT_EQ(clock(), frame) << "the next round in play";
 }
 
 TEST(RoundRunnerJson, OneLineHoldsTheRoundReport) {

@@ -94,6 +94,7 @@ WR_REGISTER_TEMPLATE(kRowTemplate, BuildRow);
 
 CoopButton* EntryButton(RectTransform* root, CoopPanelManager& coop) {
   RectTransform* holder = Pinned("CoopHolder", root, {1, 0}, {-60, 520}, kCoopButtonSize);
+  UnderTheScreens(*holder, *root);
   Button* face = BigButton("CoopButton", holder, "CO-OP", {0, 0}, kOrange, kCoopButtonSize, kUsersGlyph);
   auto* button = face->gameObject().AddComponent<CoopButton>();
   button->btn = face;

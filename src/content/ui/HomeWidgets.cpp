@@ -19,6 +19,15 @@ RectTransform* Pinned(const std::string& name, RectTransform* parent, Vec2 ancho
   return r;
 }
 
+void UnderTheScreens(RectTransform& button, RectTransform& home) {
+  const auto& rows = home.transform().children();
+  for (int i = 0; i < static_cast<int>(rows.size()); ++i)
+    if (rows[static_cast<std::size_t>(i)]->gameObject().name() == "SkinShop") {
+      button.transform().SetSiblingIndex(i);
+      return;
+    }
+}
+
 Image* Backdrop(RectTransform* parent, Vec4 top, Vec4 bottom) {
   RectTransform* r = RectTransform::Create("Backdrop", parent);
   r->Stretch();

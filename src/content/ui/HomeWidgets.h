@@ -39,6 +39,9 @@ inline constexpr std::uint32_t kClock = 0xf017;
 
 // A rect tied to a point of its parent (anchor and pivot both at `anchor`, 0..1).
 RectTransform* Pinned(const std::string& name, RectTransform* parent, Vec2 anchor, Vec2 offset, Vec2 size);
+// Moves a home button built after the screens' containers under them, with the other home
+// buttons, so the shops and the quests open over it.
+void UnderTheScreens(RectTransform& button, RectTransform& home);
 // A full-size vertical gradient that lets taps through.
 Image* Backdrop(RectTransform* parent, Vec4 top, Vec4 bottom);
 // A label of its own size at `pos`.

@@ -42,16 +42,6 @@ GameObject* TicketSpent(RectTransform* button) {
   return &fx->gameObject();
 }
 
-// With the other home buttons, under the screens that open over them (the shops, the quests).
-void UnderTheScreens(RectTransform& button, RectTransform& home) {
-  const auto& rows = home.transform().children();
-  for (int i = 0; i < static_cast<int>(rows.size()); ++i)
-    if (rows[static_cast<std::size_t>(i)]->gameObject().name() == "SkinShop") {
-      button.transform().SetSiblingIndex(i);
-      return;
-    }
-}
-
 PvpButton* EntryButton(RectTransform* root) {
   RectTransform* holder = Pinned("PvpHolder", root, {1, 0}, {-60, 300}, kPvpButtonSize);
   UnderTheScreens(*holder, *root);

@@ -16,7 +16,6 @@ namespace wr {
 namespace {
 Engine* gEngine = nullptr;
 constexpr float kMaxFrameTime = 1.f / 3.f;
-constexpr int kMaxFixedStepsPerFrame = 8;
 }  // namespace
 
 Engine::Engine(EngineConfig config) : config_(config) {

@@ -38,6 +38,9 @@ class EngineService {
 // Tests make one per test; the game makes one in main().
 class Engine {
  public:
+  // A slow frame runs at most this many fixed steps and drops the rest of its time.
+  static constexpr int kMaxFixedStepsPerFrame = 8;
+
   explicit Engine(EngineConfig config = {});
   ~Engine();
   Engine(const Engine&) = delete;

@@ -6,35 +6,44 @@
 
 namespace wr {
 
-void Transform::MarkDirty() {
-  dirty_ = true;
-  ++version_;
-  for (Transform* c : children_) c->MarkDirty();
-}
+namespace {
+// The last stamp handed out. Stamps only grow, so the newest stamp on a chain of parents
+// changes with every change anywhere on it.
+TransformVersion gLastStamp = 0;
+}  // namespace
 
-unsigned Transform::version() const { return version_; }
+void Transform::MarkChanged() { stamp_ = ++gLastStamp; }
+
+TransformVersion Transform::version() const {
+  TransformVersion v = stamp_;
+  for (const Transform* p = parent_; p; p = p->parent_) v = std::max(v, p->stamp_);
+  return v;
+}
 
 void Transform::SetLocalPosition(Vec3 p) {
   localPosition_ = p;
-  MarkDirty();
+  MarkChanged();
 }
 void Transform::SetLocalRotation(Quat q) {
   localRotation_ = glm::normalize(q);
-  MarkDirty();
+  MarkChanged();
 }
 void Transform::SetLocalScale(Vec3 s) {
   localScale_ = s;
-  MarkDirty();
+  MarkChanged();
 }
 Vec3 Transform::localEulerAngles() const { return EulerAngles(localRotation_); }
 void Transform::SetLocalEulerAngles(Vec3 d) { SetLocalRotation(Euler(d)); }
 
 const Mat4& Transform::localToWorld() const {
-  if (dirty_) {
+  // The parent's matrix is brought up to date first, so its worldVersion_ is its version.
+  const Mat4* parentWorld = parent_ ? &parent_->localToWorld() : nullptr;
+  const TransformVersion v = parent_ ? std::max(stamp_, parent_->worldVersion_) : stamp_;
+  if (v != worldVersion_) {
     Mat4 local = glm::translate(Mat4(1.f), localPosition_) * glm::mat4_cast(localRotation_) *
                  glm::scale(Mat4(1.f), localScale_);
-    world_ = parent_ ? parent_->localToWorld() * local : local;
-    dirty_ = false;
+    world_ = parentWorld ? *parentWorld * local : local;
+    worldVersion_ = v;
   }
   return world_;
 }
@@ -96,11 +105,11 @@ void Transform::SetParent(Transform* newParent, bool keepWorld) {
   if (keepWorld) {
     Vec3 ps = parent_ ? parent_->lossyScale() : vec3::one;
     localScale_ = s / glm::max(glm::abs(ps), Vec3(1e-6f)) * glm::sign(ps);
-    MarkDirty();
+    MarkChanged();
     SetPosition(p);
     SetRotation(r);
   } else {
-    MarkDirty();
+    MarkChanged();
   }
   owner_.PropagateActive(wasActive);
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -7,6 +8,8 @@
 namespace wr {
 
 class GameObject;
+
+using TransformVersion = std::uint64_t;
 
 // Position, rotation and scale relative to a parent; world values are derived and cached.
 class Transform {
@@ -62,14 +65,14 @@ class Transform {
   bool IsChildOf(const Transform* ancestor) const;
   Transform* root();
 
-  // Bumped on every change of this transform or an ancestor; lets caches (physics, render)
-  // notice moves without callbacks.
-  unsigned version() const;
+  // Changes on every change of this transform or an ancestor, to a value it never had before;
+  // lets caches (physics, render) notice moves without callbacks.
+  TransformVersion version() const;
 
  private:
   friend class GameObject;
   friend class Engine;
-  void MarkDirty();
+  void MarkChanged();
   void DetachChild(Transform* child);
 
   GameObject& owner_;
@@ -78,9 +81,11 @@ class Transform {
   Vec3 localPosition_{0, 0, 0};
   Quat localRotation_{1, 0, 0, 0};
   Vec3 localScale_{1, 1, 1};
+  // A change stamps only the transform itself; its children see it through version(), so a
+  // move costs the same however many objects hang below.
+  TransformVersion stamp_ = 0;
   mutable Mat4 world_{1.f};
-  mutable bool dirty_ = true;
-  unsigned version_ = 0;
+  mutable TransformVersion worldVersion_ = ~TransformVersion{0};  // the version world_ is of
 };
 
 }  // namespace wr

@@ -5,6 +5,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/core/Transform.h"
+#include "platform/nav/NavClock.h"
 #include "platform/nav/NavLocalGraph.h"
 #include "platform/nav/NavMeshImpl.h"
 #include "platform/physics/Collider.h"
@@ -194,11 +195,15 @@ void NavAgent::Awake() {
   if (!impl_->body) Log::Warning("NavAgent on " + gameObject().name() + " has no Rigidbody to steer");
 }
 
-void NavAgent::FixedUpdate(float dt) { impl_->Step(dt); }
+void NavAgent::FixedUpdate(float dt) {
+  NavClock::Scope timed;
+  impl_->Step(dt);
+}
 
 void NavAgent::OnDisable() { impl_->free = true; }
 
 void NavAgent::SetDestination(Vec3 p) {
+  NavClock::Scope timed;
   Impl& m = *impl_;
   const bool first = !m.hasDestination;
   m.destination = p;

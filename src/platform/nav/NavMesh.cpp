@@ -9,6 +9,7 @@
 #include "DetourNavMeshBuilder.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
+#include "platform/nav/NavClock.h"
 #include "platform/nav/NavMeshImpl.h"
 #include "platform/nav/NavTileBaker.h"
 
@@ -172,12 +173,14 @@ const NavBuildSettings& NavMesh::settings() const { return impl_->settings; }
 unsigned NavMesh::version() const { return impl_->version; }
 
 NavPathStatus NavMesh::FindPath(Vec3 from, Vec3 to, std::vector<Vec3>& corners) const {
+  NavClock::Scope timed;
   std::vector<dtPolyRef> polys;
   const float reach = 2 * impl_->settings.agentRadius + 1;
   return impl_->Plan(from, to, Vec3(reach, impl_->settings.agentHeight, reach), polys, corners);
 }
 
 bool NavMesh::SamplePosition(Vec3 p, float maxDistance, Vec3& out) const {
+  NavClock::Scope timed;
   Vec3 nearest;
   if (!impl_->Nearest(p, Vec3(maxDistance), &nearest) || Distance(nearest, p) > maxDistance) return false;
   out = nearest;
@@ -185,6 +188,7 @@ bool NavMesh::SamplePosition(Vec3 p, float maxDistance, Vec3& out) const {
 }
 
 bool NavMesh::Raycast(Vec3 from, Vec3 to, NavRaycastHit& hit) const {
+  NavClock::Scope timed;
   const float reach = impl_->settings.agentRadius + 1;
   Vec3 start;
   dtPolyRef startRef = impl_->Nearest(from, Vec3(reach, impl_->settings.agentHeight, reach), &start);
@@ -205,12 +209,14 @@ bool NavMesh::Raycast(Vec3 from, Vec3 to, NavRaycastHit& hit) const {
 }
 
 bool NavMesh::RandomPoint(Vec3& out) const {
+  NavClock::Scope timed;
   if (!impl_->built()) return false;
   dtPolyRef ref = 0;
   return dtStatusSucceed(impl_->query->findRandomPoint(&impl_->filter, EngineRandom, &ref, F(out))) && ref;
 }
 
 bool NavMesh::RandomPointNear(Vec3 center, float radius, Vec3& out) const {
+  NavClock::Scope timed;
   const float reach = impl_->settings.agentRadius + 1;
   Vec3 start;
   dtPolyRef startRef = impl_->Nearest(center, Vec3(reach, impl_->settings.agentHeight, reach), &start);

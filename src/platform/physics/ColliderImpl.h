@@ -40,7 +40,7 @@ struct Collider::Impl {
   std::unique_ptr<btCollisionObject> object;  // Static and Trigger
   std::size_t listIndex = 0;                  // place in the world's list of own objects
   const Transform* transform = nullptr;       // the object's, kept for the per-step checks
-  unsigned syncedVersion = ~0u;
+  TransformVersion syncedVersion = ~TransformVersion{0};
 
  private:
   std::unique_ptr<btCollisionShape> shape_;

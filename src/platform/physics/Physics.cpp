@@ -47,10 +47,27 @@ struct OverlapCollector : btCollisionWorld::ContactResultCallback {
   std::vector<Collider*> found;
 };
 
+bool Listed(const std::vector<Collider*>& list, const Collider* c) {
+  return std::find(list.begin(), list.end(), c) != list.end();
+}
+
+// Every shape of the object is among `colliders`.
+bool AllShapesIn(const btCollisionObject* o, const std::vector<Collider*>& colliders) {
+  if (static_cast<PhysicsObjectKind>(o->getUserIndex()) != PhysicsObjectKind::Body)
+    return Listed(colliders, PhysicsWorld::ColliderOf(o, 0));
+  const auto& parts = static_cast<const Rigidbody::Impl*>(o->getUserPointer())->parts;
+  return std::all_of(parts.begin(), parts.end(),
+                     [&](const Collider::Impl* p) { return Listed(colliders, &p->self); });
+}
+
 struct SweepCollector : btCollisionWorld::ConvexResultCallback {
-  explicit SweepCollector(bool triggers) : includeTriggers(triggers) {}
+  SweepCollector(bool triggers, const std::vector<Collider*>& startInside)
+      : includeTriggers(triggers), startIn(startInside) {}
+  // Objects the sphere starts in are already hit at distance 0; sweeping them would only run
+  // Bullet's penetration solver, which is slow on round shapes such as the characters' capsules.
   bool needsCollision(btBroadphaseProxy* proxy) const override {
-    return Wanted(static_cast<btCollisionObject*>(proxy->m_clientObject), includeTriggers);
+    const auto* o = static_cast<btCollisionObject*>(proxy->m_clientObject);
+    return Wanted(o, includeTriggers) && !AllShapesIn(o, startIn);
   }
   btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorldSpace) override {
     const btCollisionObject* o = r.m_hitCollisionObject;
@@ -74,6 +91,7 @@ struct SweepCollector : btCollisionWorld::ConvexResultCallback {
     return 1;  // keep the sweep going: every collider along the way counts
   }
   bool includeTriggers;
+  const std::vector<Collider*>& startIn;
   std::vector<std::pair<RaycastHit, btScalar>> hits;
 };
 
@@ -123,22 +141,19 @@ std::vector<RaycastHit> Physics::SphereCastAll(Vec3 origin, float radius, Vec3 d
   btSphereShape sphere(std::max(radius, 1e-4f));
   btTransform from(btQuaternion::getIdentity(), bt::ToBt(origin));
   btTransform to(btQuaternion::getIdentity(), bt::ToBt(origin + dir * maxDistance));
-  SweepCollector collect(includeTriggers);
-  w.dynamics().convexSweepTest(&sphere, from, to, collect);
-  // Colliders the sphere starts in are hit at distance 0, where the sweep does not see them.
-  for (Collider* c : OverlapSphere(origin, radius, includeTriggers)) {
-    auto it = std::find_if(collect.hits.begin(), collect.hits.end(),
-                           [c](auto& h) { return h.first.collider == c; });
+  // Colliders the sphere starts in come first, hit at distance 0, where the sweep cannot tell
+  // where it touches them.
+  const std::vector<Collider*> startIn = OverlapSphere(origin, radius, includeTriggers);
+  SweepCollector collect(includeTriggers, startIn);
+  for (Collider* c : startIn) {
     RaycastHit hit;
     hit.collider = c;
     hit.rigidbody = c->attachedRigidbody();
     hit.point = c->ClosestPoint(origin);
     hit.normal = -dir;
-    if (it != collect.hits.end())
-      *it = {hit, 0};
-    else
-      collect.hits.push_back({hit, 0});
+    collect.hits.push_back({hit, 0});
   }
+  w.dynamics().convexSweepTest(&sphere, from, to, collect);
   std::stable_sort(collect.hits.begin(), collect.hits.end(),
                    [](auto& a, auto& b) { return a.second < b.second; });
   for (auto& [hit, fraction] : collect.hits) {

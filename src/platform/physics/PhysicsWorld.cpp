@@ -272,6 +272,11 @@ void PhysicsWorld::Attach(Collider::Impl* c) {
     o->setRestitution(c->self.bounciness);
     c->state = Collider::Impl::State::Static;
     AddOwnObject(c, std::move(o), group::kStatic, group::kStaticMask);
+    // Asleep, as Bullet keeps its static bodies: their bounds are refreshed only when they move
+    // (SyncOwnObject), and a body sleeping on them is left alone until it wakes. The bounds
+    // get their contact margin now, as a step would have given them.
+    c->object->setActivationState(ISLAND_SLEEPING);
+    world_->updateSingleAabb(c->object.get());
   }
 }
 

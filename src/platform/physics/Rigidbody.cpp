@@ -52,10 +52,10 @@ btTransform Rigidbody::Impl::ObjectPose() const {
 void Rigidbody::Impl::SetObjectPose(const btTransform& pose, bool teleport) {
   btTransform t = pose * btTransform(btQuaternion::getIdentity(), centerOfMass);
   body->setWorldTransform(t);
-  if (teleport) {
-    body->setInterpolationWorldTransform(t);
-    if (!kinematic()) body->activate(true);
-  }
+  if (teleport) body->setInterpolationWorldTransform(t);
+  // A kinematic body is awake in the steps it is moved, so Bullet takes its speed from the move
+  // (and wakes what it touches); left still, it falls asleep like a resting body.
+  if (teleport || kinematic()) body->activate(true);
 }
 
 void Rigidbody::Impl::Rebuild() {
@@ -100,7 +100,7 @@ void Rigidbody::Impl::SyncParts(std::vector<Collider::Impl*>& rescaled) {
   bool haveLocal = false;
   for (int i = 0; i < static_cast<int>(parts.size()); ++i) {
     Collider::Impl* part = parts[i];
-    unsigned version = part->transform->version();
+    TransformVersion version = part->transform->version();
     if (version == part->syncedVersion) continue;
     part->syncedVersion = version;
     if (part->ShapeOutdated()) {
@@ -145,7 +145,7 @@ void Rigidbody::Impl::ApplyMassAndFlags() {
 }
 
 void Rigidbody::Impl::ApplyActivation() {
-  if (kinematic() || sleepThreshold == 0) {
+  if (sleepThreshold == 0) {
     body->forceActivationState(DISABLE_DEACTIVATION);
     return;
   }

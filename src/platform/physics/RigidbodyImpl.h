@@ -45,7 +45,7 @@ struct Rigidbody::Impl {
   bool live = false;
   bool dirty = true;  // parts changed since the last rebuild
   std::size_t listIndex = 0;
-  unsigned syncedVersion = ~0u;
+  TransformVersion syncedVersion = ~TransformVersion{0};
   bool movedByCode = false;  // a kinematic move this step, for the write-back
   std::optional<btVector3> targetPosition;
   std::optional<btQuaternion> targetRotation;

@@ -1,4 +1,6 @@
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/core/Component.h"
@@ -144,6 +146,47 @@ TEST_F(ObjectModelTest, WorldTransformComposesParentPose) {
   child->transform().SetParent(nullptr);
   EXPECT_NEAR(child->transform().position().x, 11, 1e-5) << "world pose kept on re-parent";
   EXPECT_NEAR(child->transform().localPosition().x, 11, 1e-5);
+}
+
+// Caches (physics, render) keep a transform's version and its world pose; both must follow
+// a change anywhere above it, even one made after the pose was last read.
+TEST_F(ObjectModelTest, GrandchildSeesEveryAncestorChangeAndNothingElse) {
+  GameObject* top = GameObject::Create("Top");
+  GameObject* mid = GameObject::Create("Mid", &top->transform());
+  GameObject* leaf = GameObject::Create("Leaf", &mid->transform());
+  GameObject* other = GameObject::Create("Other");
+  Transform& t = leaf->transform();
+  const std::vector<std::pair<const char*, std::function<void()>>> changes = {
+      {"top moved",
+       [&] {
+         top->transform().SetPosition({1, 0, 0});
+       }},
+      {"mid moved",
+       [&] {
+         mid->transform().SetLocalPosition({0, 2, 0});
+       }},
+      {"top moved again",
+       [&] {
+         top->transform().SetPosition({3, 0, 0});
+       }},
+      {"top turned", [&] { top->transform().SetRotation(Euler(0, 90, 0)); }},
+      {"mid re-parented", [&] { mid->transform().SetParent(&other->transform(), false); }},
+      {"new top moved",
+       [&] {
+         other->transform().SetPosition({0, 0, 5});
+       }},
+  };
+  for (const auto& [what, change] : changes) {
+    const TransformVersion before = t.version();
+    EXPECT_EQ(t.version(), before) << "stable while nothing changes, before: " << what;
+    change();
+    EXPECT_NE(t.version(), before) << what;
+    const Vec3 expected = mid->transform().TransformPoint(t.localPosition());
+    EXPECT_NEAR(glm::length(t.position() - expected), 0, 1e-5f) << what;
+  }
+  const TransformVersion settled = t.version();
+  top->transform().SetPosition({9, 9, 9});  // no longer above the leaf
+  EXPECT_EQ(t.version(), settled);
 }
 
 TEST_F(ObjectModelTest, EulerRoundTripsAndYawTurnsForwardToRight) {

@@ -49,6 +49,33 @@ TEST_F(QueryTest, SphereCastCountsWhatItStartsInAtDistanceZero) {
   EXPECT_EQ(hits[1].collider, ahead);
 }
 
+// The cast starts inside the character it belongs to, as a camera or a bot looking ahead does.
+TEST_F(QueryTest, SphereCastFromInsideACharacterStillSeesWhatLiesAhead) {
+  Rigidbody* self = MakeCharacter("Self", {0, 0, 0});
+  BoxCollider* wall = MakeStaticBox("Wall", {0, 1, 6}, {4, 4, 1});
+  auto hits = Physics::SphereCastAll({0, 1, 0}, 0.25f, {0, 0, 1}, 10);
+  ASSERT_EQ(hits.size(), 2u);
+  EXPECT_EQ(hits[0].collider, self->GetComponent<CapsuleCollider>());
+  EXPECT_EQ(hits[0].distance, 0);
+  EXPECT_EQ(hits[1].collider, wall);
+  EXPECT_NEAR(hits[1].distance, 5.25f, 0.05f);
+}
+
+// Starting in one part of a body does not hide its other parts further along.
+TEST_F(QueryTest, SphereCastStartingInOnePartOfABodyFindsItsOtherParts) {
+  Rigidbody* body = MakeBoxBody("Cart", {0, 0, 0}, {2, 2, 2});
+  body->SetKinematic(true);
+  GameObject* tail = MakeObject("Tail", {0, 0, 5});
+  tail->transform().SetParent(&body->transform());
+  auto* tailBox = tail->AddComponent<BoxCollider>(Vec3{1, 1, 1});
+  auto hits = Physics::SphereCastAll({0, 0, 0}, 0.25f, {0, 0, 1}, 10);
+  ASSERT_EQ(hits.size(), 2u);
+  EXPECT_EQ(hits[0].collider, body->GetComponent<BoxCollider>());
+  EXPECT_EQ(hits[0].distance, 0);
+  EXPECT_EQ(hits[1].collider, tailBox);
+  EXPECT_NEAR(hits[1].distance, 4.25f, 0.05f);
+}
+
 TEST_F(QueryTest, RaycastFindsTheNearestSolidCollider) {
   BoxCollider* floor = MakeStaticBox("Floor", {0, -0.5f, 0}, {10, 1, 10});
   MakeStaticBox("Zone", {0, 2, 0}, {2, 1, 2}, true);
