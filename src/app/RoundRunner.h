@@ -22,7 +22,16 @@ class RoundRunner {
   // Asked for the home scene: the next round, or none once K rounds are done.
   void OnLeaveRound();
 
+  // Where an online round was played, for its round line.
+  struct OnlinePlace {
+    bool online = false;  // false: the online map fell back to bots
+    std::string room;
+    int peers = 0;
+    int actor = 0;
+  };
+
   static std::string ToJson(const RoundResult& result);
+  static std::string ToJson(const RoundResult& result, const OnlinePlace& place);
   // The last line of a PvP run: {"pvpResult": "won"|"out", "rounds": n}.
   static std::string PvpResultJson(bool won, int rounds);
   static bool IsMapScene(int scene);

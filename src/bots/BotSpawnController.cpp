@@ -27,6 +27,11 @@ Vec3 BotSpawnController::PlayerSpawnPoint() const {
   return p ? p->transform().position() : transform().position();
 }
 
+Vec3 BotSpawnController::OnlineSpawnPoint(int slot, bool isEggMap) const {
+  GameObject* p = PointOr0(isEggMap ? playerSpawnPos.spawnSpecialForMapEggs : playerSpawnPos.spawnPoss, slot);
+  return p ? p->transform().position() : PlayerSpawnPoint();
+}
+
 std::vector<int> BotSpawnController::GetRandomIdBot() const {
   BotRoster::Mode mode;
   mode.isTeamGame = GameManager::Instance && GameManager::Instance->mapMechanism.isTeamGame;

@@ -22,7 +22,9 @@ void PlanceManager::OnTriggerEnter(Collider& other) {
       // Whoever falls in the frame that ends the round is out as well, so a rival who fell
       // beside the player is never named the one left standing; the last one left stays
       // the winner.
-      if (body.CompareTag(tags::kPlayer)) {
+      // The player of this peer ends his round; anyone else (a bot, another peer's
+      // participant) drops out of it.
+      if (body.CompareTag(tags::kPlayer) && !p->IsRemote()) {
         playerFell_ = true;
         gm->OnRoundOver(true);
       } else {

@@ -3,6 +3,7 @@
 #include "data/TutorialSteps.h"
 #include "match/EliminatedManager.h"
 #include "match/GameManager.h"
+#include "match/MatchNetwork.h"
 #include "match/MatchServices.h"
 #include "match/PlayAgain.h"
 #include "match/PvpRun.h"
@@ -67,6 +68,8 @@ Routine RoundOverManager::ShowBanner(bool eliminated) {
   services.PlayInter(jingle::kResults, 0.8f);
   if (gm->winLandController) gm->winLandController->Show(eliminated);
   SendTutorialEnd(services, gm->mapID);
+  // An online round is over for this peer: the home scene starts a fresh session.
+  if (MatchNetwork* online = MatchNetwork::Installed()) online->LeaveOnline();
   co_await WaitSeconds(kResultSeconds);
   // A PvP run ends here, won or out, and offers the next one.
   if (run) {

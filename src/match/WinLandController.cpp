@@ -5,6 +5,7 @@
 
 #include "match/GameManager.h"
 #include "match/LineScoreContent.h"
+#include "match/MatchNetwork.h"
 #include "match/MatchServices.h"
 #include "match/OnHitFinish.h"
 #include "match/Player.h"
@@ -66,10 +67,20 @@ void WinLandController::CheckPlayerWin(bool roundEliminated) {
   }
   if (isFastestPlayer && gm->onHitFinish && gm->onHitFinish->isPlayer) isPlayerWin = true;
   if (isFinalPlayer && !roundEliminated) isPlayerWin = true;
-  if (isKeepItemPlayer && gm->playerKeepCrown && gm->playerKeepCrown->playerInfo.isPlayer) isPlayerWin = true;
+  MatchNetwork* online = MatchNetwork::Running();
+  if (isKeepItemPlayer) {
+    const Player* holder = gm->playerKeepCrown.get();
+    if (online ? !holder || !holder->IsRemote() : holder && holder->playerInfo.isPlayer) isPlayerWin = true;
+  }
   if (gm->mapMechanism.isTeamGame && Ui() && Ui()->teamScoreUI) {
     const auto& s = Ui()->teamScoreUI->scores;
-    if (s[0] > s[1]) isPlayerWin = true;  // offline the player is on team 0; a draw loses
+    if (online) {
+      // Team 1 (even actor numbers) takes a draw.
+      bool evenActor = online->LocalActor() % 2 == 0;
+      if ((s[1] >= s[0]) == evenActor) isPlayerWin = true;
+    } else if (s[0] > s[1]) {
+      isPlayerWin = true;  // offline the player is on team 0; a draw loses
+    }
   }
   if (gm->player) {
     ShowFigure(gm->player->playerInfo.botName, gm->player->playerInfo.skinId, {1, 1, 1, 1});

@@ -13,6 +13,7 @@ struct OnlineScreens {
   std::function<void()> openRoom;                         // the room screen for a private room
   std::function<void(const RoomPeer& peer)> addRoomPeer;  // a row for a peer who entered
   std::function<void(const RoomPeer& peer)> removeRoomPeer;
+  std::function<void()> showChooseMapNotice;  // a guest sees that the host is choosing a map
   std::function<void()> hideChooseMapNotice;
   std::function<void(const std::string& text)> showDialog;
   std::function<void()> refreshRegionLabel;

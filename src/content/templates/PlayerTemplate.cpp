@@ -7,6 +7,7 @@
 #include "content/templates/BeanAnimation.h"
 #include "content/templates/BeanCharacter.h"
 #include "content/templates/BeanSkinView.h"
+#include "content/templates/ChatBubble.h"
 #include "content/templates/CrownLook.h"
 #include "content/templates/EggLook.h"
 #include "content/templates/MiningLook.h"
@@ -18,6 +19,7 @@
 #include "match/CheckCollision.h"
 #include "match/HitBehavior.h"
 #include "match/NameManager.h"
+#include "match/NetworkBody.h"
 #include "match/PlayerController.h"
 #include "match/SavePosition.h"
 #include "match/ShootingBehavior.h"
@@ -231,6 +233,7 @@ void BuildParticipant(GameObject& root, Player& player) {
   NameLabel(*tag, *names);
   names->ring = PlayerRing(root);
   player.nameManager = names;
+  BuildChatBubble(root);
 }
 
 namespace {
@@ -240,6 +243,7 @@ void BuildPlayer(GameObject& root) {
   auto* player = root.AddComponent<PlayerController>();
   player->isMainPlayer = true;
   BuildParticipant(root, *player);
+  root.AddComponent<NetworkBody>();
 }
 }  // namespace
 
