@@ -16,9 +16,12 @@ void PlanceManager::OnTriggerEnter(Collider& other) {
   if (!gm) return;
   GameObject& body = BodyOf(other);
   if (Player* p = ParticipantOf(other)) {
+    // Another peer's participant respawns on its own peer; its stream brings it back.
     if (!isEliminated) {
-      p->ResetPlayer();
-    } else if (!gm->isEndGame || (Time::frameCount() == endFrame_ && StillStanding() > 1)) {
+      if (!p->IsRemote()) p->ResetPlayer();
+    } else if (!gm->isEndGame || p->IsRemote() || (Time::frameCount() == endFrame_ && StillStanding() > 1)) {
+      // Online the others play on after this peer's player is out; their falls still count,
+      // so the winner this peer names is the one left standing.
       // Whoever falls in the frame that ends the round is out as well, so a rival who fell
       // beside the player is never named the one left standing; the last one left stays
       // the winner.

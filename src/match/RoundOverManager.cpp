@@ -5,7 +5,9 @@
 #include "match/GameManager.h"
 #include "match/MatchNetwork.h"
 #include "match/MatchServices.h"
+#include "match/PlanceManager.h"
 #include "match/PlayAgain.h"
+#include "match/Player.h"
 #include "match/PvpRun.h"
 #include "match/QuitPopup.h"
 #include "match/RoundEndReason.h"
@@ -16,6 +18,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scenes.h"
+#include "platform/core/Time.h"
 #include "platform/tween/Tweens.h"
 #include "platform/tween/UiTweens.h"
 #include "services/SoundIds.h"
@@ -57,6 +60,7 @@ Routine RoundOverManager::ShowBanner(bool eliminated) {
   co_await WaitSeconds(3);
   CloseBanner();
   co_await WaitSeconds(2);
+  if (eliminated) co_await WatchOthersPlayOn();
 
   if (ui && ui->displayButton) ui->displayButton->SetActive(false);
   PvpRun* run = PvpRun::Active();
@@ -85,6 +89,24 @@ Routine RoundOverManager::ShowBanner(bool eliminated) {
 PlayAgain* RoundOverManager::PlayAgainPopup() {
   GameObject* canvas = GameObject::Find("/Canvas");
   return canvas ? canvas->GetComponentInChildren<PlayAgain>(true) : nullptr;
+}
+
+// The other peers' round goes on; every screen should name the same last one standing.
+Routine RoundOverManager::WatchOthersPlayOn() {
+  GameManager* gm = GameManager::Instance;
+  if (!MatchNetwork::Running() || !gm || !gm->planceManager || !gm->planceManager->isEliminated) co_return;
+  for (double watched = 0; watched < kWatchOthersSeconds && OthersStanding() > 1;
+       watched += Time::deltaTime())
+    co_await NextFrame();
+}
+
+int RoundOverManager::OthersStanding() {
+  GameManager* gm = GameManager::Instance;
+  if (!gm) return 0;
+  int standing = 0;
+  for (const Ref<Player>& p : gm->playerList)
+    if (p && p.get() != gm->player.get() && !p->playerInfo.isEliminated) ++standing;
+  return standing;
 }
 
 void RoundOverManager::ShowElimination(PvpRun& run, bool eliminated) {

@@ -40,6 +40,7 @@ void WinLandController::Show(bool roundEliminated) {
   isShown = true;
   gameObject().SetActive(true);
   if (cameraResuft) cameraResuft->SetActive(true);
+  isRoundEliminated_ = roundEliminated;
   CheckPlayerWin(roundEliminated);
   ShowWinnerByRule();
   if (UIManager* ui = Ui(); ui && ui->winnerBanner) ui->winnerBanner->ShowBanner(isPlayerWin);
@@ -152,6 +153,8 @@ void WinLandController::SetFinalPlayer() {
   if (!gm) return;
   for (const Ref<Player>& p : gm->playerList) {
     if (!p || p->playerInfo.isEliminated) continue;
+    // A player who fell is out even though nothing marked him (online he may come first).
+    if (isRoundEliminated_ && p.get() == gm->player.get()) continue;
     ShowWinner(p->playerInfo.botName, p->playerInfo.skinId, p->playerInfo.idDatabase, p->playerInfo.isPlayer);
     return;
   }

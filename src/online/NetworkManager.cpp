@@ -94,6 +94,9 @@ void NetworkManager::Awake() {
 void NetworkManager::OnDestroy() {
   if (Instance != this) return;
   Instance = nullptr;
+  // This peer's bodies stay in the scene until it goes; they stream through nobody now.
+  for (const auto& [id, copy] : netObjects_)
+    if (NetworkBody* stream = copy ? copy->GetComponent<NetworkBody>() : nullptr) stream->sendPose = nullptr;
   if (MatchNetwork::Installed() == this) MatchNetwork::Install(nullptr);
 }
 
