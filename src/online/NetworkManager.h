@@ -97,6 +97,10 @@ class NetworkManager : public Component, public MatchNetwork {
   void ShootGrenade(std::int32_t actorNumber);
   // A message as the service delivered it: checked against its stamped sender, then run.
   void OnMessage(const ReceivedMessage& message);
+  void OnObjectCreated(const NetObjectInfo& object);
+  void OnObjectDestroyed(std::uint32_t objectId);
+  // A pose streamed by the owner of a networked object.
+  void OnState(const StateUpdate& update);
 
   // Service callbacks.
   void OnConnectedToMaster();
@@ -125,9 +129,6 @@ class NetworkManager : public Component, public MatchNetwork {
   void BindServiceEvents();
   void StartMatchWhenFull();
   void OnLoadScene(std::int32_t scene);
-  void OnObjectCreated(const NetObjectInfo& object);
-  void OnObjectDestroyed(std::uint32_t objectId);
-  void OnState(const StateUpdate& update);
   void SpawnNetObject(const NetObjectInfo& object);
   void SetUpParticipant(GameObject& body, const NetObjectInfo& object);
   void CheckEveryoneLoaded();
