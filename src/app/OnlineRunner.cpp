@@ -12,6 +12,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scenes.h"
+#include "platform/core/Time.h"
 #include "platform/net/ServerSettings.h"
 
 namespace wr {
@@ -19,6 +20,7 @@ namespace online_runner {
 
 constexpr float kFrameSeconds = 1.f / 60.f;
 constexpr float kWaitingBarSeconds = 1.f;
+double sessionStart = 0;  // game time of the login, for the session's traffic rate
 
 void Fail(const std::string& line) {
   std::fprintf(stderr, "wobble: %s\n", line.c_str());
@@ -80,6 +82,7 @@ class OnlineStart : public Component {
       network.SetOnlineMap(5, 10, *options.map);
       ShowWaitingScreen();
     }
+    sessionStart = Time::time();
     network.LoginToMaster();
     phase_ = Phase::Connecting;
   }
@@ -139,6 +142,9 @@ std::string OnlineRunner::RoundLine(const RoundResult& result) {
     place.room = room.name;
     place.peers = static_cast<int>(room.peers.size());
     place.actor = room.localActor;
+    place.bytesUp = network->client().bytesSent();
+    place.bytesDown = network->client().bytesReceived();
+    place.sessionSeconds = Time::time() - online_runner::sessionStart;
   }
   return RoundRunner::ToJson(result, place);
 }

@@ -51,6 +51,9 @@ std::string RoundRunner::ToJson(const RoundResult& r, const OnlinePlace& place) 
     line["room"] = place.room;
     line["peers"] = place.peers;
     line["actor"] = place.actor;
+    line["bytesUp"] = place.bytesUp;
+    line["bytesDown"] = place.bytesDown;
+    line["sessionSeconds"] = place.sessionSeconds;
   }
   return line.dump();
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -28,6 +29,10 @@ class RoundRunner {
     std::string room;
     int peers = 0;
     int actor = 0;
+    // The traffic of the session so far and how long it has been on (game seconds).
+    std::uint64_t bytesUp = 0;
+    std::uint64_t bytesDown = 0;
+    double sessionSeconds = 0;
   };
 
   static std::string ToJson(const RoundResult& result);
