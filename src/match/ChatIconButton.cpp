@@ -9,7 +9,7 @@
 
 namespace wr {
 
-void ChatIconButton::Awake() {
+void ChatIconButton::Start() {
   for (std::size_t i = 0; i < slotIcons.size(); ++i)
     if (SlotIcon* slot = slotIcons[i].get()) {
       slot->id = static_cast<int>(i);
@@ -17,10 +17,9 @@ void ChatIconButton::Awake() {
     }
   if (chatIcon) chatIcon->AddListener([this] { OpenIconList(); });
   if (slider) slider->SetActive(false);
+  // Chat is for the other peers: an offline round keeps the HUD as it was.
+  gameObject().SetActive(MatchNetwork::Running() != nullptr);
 }
-
-// Chat is for the other peers: an offline round keeps the HUD as it was.
-void ChatIconButton::Start() { gameObject().SetActive(MatchNetwork::Running() != nullptr); }
 
 void ChatIconButton::OpenIconList() {
   if (slider) slider->SetActive(!slider->activeSelf());

@@ -17,7 +17,6 @@ class ChatIconButton : public Component {
   Ref<Button> chatIcon;    // opens and closes it
   std::vector<Ref<SlotIcon>> slotIcons;
 
-  void Awake() override;
   void Start() override;
   void OpenIconList();
   void ShowIconChat(int id);

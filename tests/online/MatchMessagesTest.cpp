@@ -9,6 +9,7 @@
 #include "frontend/StageManager.h"
 #include "match/ChatIcon.h"
 #include "match/GameManager.h"
+#include "match/NameManager.h"
 #include "match/NetworkBody.h"
 #include "match/Player.h"
 #include "match/support/FakeMatchServices.h"
@@ -145,6 +146,29 @@ TEST_F(MatchMessagesTest, ASpoofingPeerCannotActForAnotherPeer) {
   // The master (this peer) decides the crown.
   network->SendRPCBool("ActiveCrown", MessageTarget::All, cheater, true);
   EXPECT_TRUE(theirs->isGrab);
+}
+
+TEST_F(MatchMessagesTest, AChatIconShowsOverTheOwnPlayerAndGoesToTheOthersOnlyWhenNoneShows) {
+  own->ShowIcon(3);
+  own->ShowIcon(4);  // the first still shows: neither shown nor sent
+  EXPECT_TRUE(own->chatIcon->isActive);
+  EXPECT_EQ(own->chatIcon->idIcon, 3);
+  EXPECT_FALSE(own->nameManager->label->activeSelf());  // the bubble stands in for the name
+  auto chats = [&] {
+    std::vector<ReceivedMessage> found;
+    for (const ReceivedMessage& m : other.messages)
+      if (m.name == "ChatIcon") found.push_back(m);
+    return found;
+  };
+  ASSERT_TRUE(RunUntil([&] { return !chats().empty(); }));
+  Settle();
+  ASSERT_EQ(chats().size(), 1u);
+  EXPECT_EQ(chats()[0].sender, 1);
+  EXPECT_EQ(chats()[0].args, (wire::MessageArgs{1, 3}));
+  Frames(static_cast<int>(ChatIcon::kShowSeconds * 60) + 2);  // 3 s at least have passed
+  EXPECT_FALSE(own->chatIcon->isActive);
+  EXPECT_FALSE(own->chatIcon->holder->activeSelf());
+  EXPECT_TRUE(own->nameManager->label->activeSelf());  // the player's own name comes back
 }
 
 TEST_F(MatchMessagesTest, APeerBuildsNothingButParticipantsAndMapPiecesItKnows) {
