@@ -7,6 +7,7 @@
 
 #include "data/TempDataDir.h"
 #include "frontend/StageManager.h"
+#include "maps/support/TileRows.h"
 #include "match/ChatIcon.h"
 #include "match/GameManager.h"
 #include "match/NameManager.h"
@@ -169,6 +170,32 @@ TEST_F(MatchMessagesTest, AChatIconShowsOverTheOwnPlayerAndGoesToTheOthersOnlyWh
   EXPECT_FALSE(own->chatIcon->isActive);
   EXPECT_FALSE(own->chatIcon->holder->activeSelf());
   EXPECT_TRUE(own->nameManager->label->activeSelf());  // the player's own name comes back
+}
+
+// This peer is the master: it picks the solid tiles and tells the other peer; a choice sent
+// by a peer that is not the master changes nothing.
+TEST_F(MatchMessagesTest, TheMasterAloneChoosesTheSolidTiles) {
+  ManagerModular* rows = MakeTileRows(nullptr, 4, 3, 3);
+  Frames(1);
+  auto isChoice = [](const ReceivedMessage& m) { return m.name == "SetModularMap2OnOtherPlayer"; };
+  auto choice = other.messages.end();
+  ASSERT_TRUE(RunUntil([&] {
+    choice = std::find_if(other.messages.begin(), other.messages.end(), isChoice);
+    return choice != other.messages.end();
+  }));
+  const auto& columns = std::get<std::vector<std::int32_t>>(choice->args.at(0));
+  ASSERT_EQ(columns.size(), 4u);
+  auto solidColumns = [&] {
+    std::vector<std::int32_t> solid;
+    for (const auto& line : rows->lineFakes)
+      for (const auto& tile : line->fakeFlatforms)
+        if (tile->isFixed) solid.push_back(tile->idFlatform);
+    return solid;
+  };
+  EXPECT_EQ(solidColumns(), columns);
+  std::vector<std::int32_t> forged(4, columns[0] == 0 ? 2 : 0);
+  network->OnMessage(ReceivedMessage{2, "SetModularMap2OnOtherPlayer", {forged}});
+  EXPECT_EQ(solidColumns(), columns);
 }
 
 TEST_F(MatchMessagesTest, APeerBuildsNothingButParticipantsAndMapPiecesItKnows) {
