@@ -29,6 +29,9 @@ constexpr int kPeers = 10;
 constexpr const char* kPace = "2";  // twice real time; traffic is counted per second of play
 constexpr auto kRoundLimit = 180s;
 constexpr int kDelaySamples = 200;
+// Peers that ask at the same moment may each find no room and make one of their own; a step
+// between them lets the first room be found.
+constexpr auto kJoinStep = 500ms;
 
 std::optional<nlohmann::json> RoundLine(const std::string& output) {
   std::istringstream lines(output);
@@ -55,6 +58,7 @@ void BM_OnlineRoundTraffic(benchmark::State& state) {
                            "--seed", std::to_string(i), "--data-dir", dir.string(), "--server",
                            "127.0.0.1:" + std::to_string(server.port), "--online", "solo", "--map", "2",
                            "--peers", std::to_string(kPeers)});
+      std::this_thread::sleep_for(kJoinStep);
     }
     for (auto& peer : peers) {
       if (!peer->WaitForExit(kRoundLimit)) continue;

@@ -1,6 +1,7 @@
 #include "match/PlanceManager.h"
 
 #include "match/GameManager.h"
+#include "match/MatchNetwork.h"
 #include "match/Participants.h"
 #include "match/Player.h"
 #include "match/PlayerLeft.h"
@@ -16,6 +17,12 @@ void PlanceManager::OnTriggerEnter(Collider& other) {
   if (!gm) return;
   GameObject& body = BodyOf(other);
   if (Player* p = ParticipantOf(other)) {
+    // Online, peers wait for each other before the round starts: a fall then is no elimination
+    // (its own peer could not end its round), the body just starts again.
+    if (MatchNetwork::Running() && !gm->isGameStart && !gm->isEndGame) {
+      if (!p->IsRemote()) p->ResetPlayer();
+      return;
+    }
     // Another peer's participant respawns on its own peer; its stream brings it back.
     if (!isEliminated) {
       if (!p->IsRemote()) p->ResetPlayer();

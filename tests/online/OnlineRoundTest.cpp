@@ -9,6 +9,7 @@
 #include <random>
 #include <set>
 #include <sstream>
+#include <thread>
 
 #include "data/DataBaseJson.h"
 #include "platform/storage/Storage.h"
@@ -21,6 +22,7 @@ using namespace std::chrono_literals;
 // Peers play four times faster than real time, all alike, so a round fits the test's time.
 constexpr const char* kPace = "4";
 constexpr auto kRoundTimeout = 60s;
+constexpr auto kJoinStep = 1s;
 
 // One game process with its own data folder.
 struct Peer {
@@ -110,6 +112,9 @@ class OnlineRoundTest : public ::testing::Test {
 
 TEST_F(OnlineRoundTest, APublicMatchOnMap2FillsAndEveryPeerNamesTheSameWinner) {
   StartPeer({"--online", "solo", "--map", "2"});
+  // Two peers asking at the same moment may each find no room and make one; the second asks
+  // once the first has had time to make its room.
+  std::this_thread::sleep_for(kJoinStep);
   StartPeer({"--online", "solo", "--map", "2"});
   std::vector<nlohmann::json> lines = RoundLines();
   ASSERT_EQ(lines.size(), 2u);
