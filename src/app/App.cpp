@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <memory>
 
+#include "app/OnlineRunner.h"
 #include "app/PvpRunner.h"
 #include "app/RoundRunner.h"
 #include "app/TapTargetLog.h"
@@ -84,6 +85,10 @@ int RunApp(const AppOptions& options) {
     Log::Error("scene " + std::to_string(scene) + " is not a map scene");
     return 2;
   }
+  if (options.online && options.online->map && !RoundRunner::IsMapScene(*options.online->map)) {
+    std::fprintf(stderr, "wobble: map %d does not exist yet\n", *options.online->map);
+    return 2;
+  }
   if (!SceneManager::HasScene(scene)) {
     std::fprintf(stderr, "wobble: scene %d does not exist yet\n", scene);
     return 2;
@@ -114,18 +119,24 @@ int RunApp(const AppOptions& options) {
     if (!options.tapLog.empty()) InstallTapTargetLog(engine, options.tapLog);
   }
 
-  if (scene != 0 && !options.demo && SceneManager::HasScene(0)) StartFrontEnd();
+  if ((scene != 0 || options.online) && !options.demo && SceneManager::HasScene(0)) StartFrontEnd();
   // A screenshot pictures frame N of the same simulation a headless run steps, whatever the
   // machine's speed; otherwise a window runs on the real clock.
   std::function<float()> clock = [] { return 1.f / 60.f; };
   if (window && options.screenshot.empty()) clock = [&] { return window->NextFrameTime(); };
   // Only a game on the real clock freezes on a punch: a fixed-step run keeps the simulation.
   HitStop::SetEnabled(window && options.screenshot.empty());
+  // Peers play together in real time: a headless one must not run ahead of the others.
+  if (options.online && (!window || !options.screenshot.empty()))
+    clock = OnlineRunner::RealTimeClock(options.pace);
   auto printLine = [](const std::string& line) {
     std::printf("%s\n", line.c_str());
     std::fflush(stdout);
   };
-  if (options.pvp) {
+  int exitCode = 0;
+  if (options.online) {
+    exitCode = OnlineRunner(*options.online, options.rounds, printLine).Run(engine, clock);
+  } else if (options.pvp) {
     PvpRunner(printLine).Run(engine, clock);
   } else if (rounds) {
     RoundRunner runner(scene, options.rounds, printLine);
@@ -134,7 +145,8 @@ int RunApp(const AppOptions& options) {
     SceneManager::LoadSceneNow(scene);
     engine.Run(clock);
   }
-  return window && !window->WriteScreenshot() ? 1 : 0;
+  if (window && !window->WriteScreenshot()) return 1;
+  return exitCode;
 }
 
 }  // namespace wr

@@ -23,6 +23,39 @@ bool WindowSide(const std::string& text, int& side) {
   return ParseNumber(text, side) && side >= kLeastWindowSide && side <= kMostWindowSide;
 }
 
+constexpr int kMaxPublicPeers = 10;
+constexpr int kMaxPrivatePeers = 4;
+constexpr int kMaxPace = 8;
+
+// The second word of "--online join CODE" is taken here; the others take none.
+std::string ParseOnline(AppOptions& o, const std::vector<std::string>& args, std::size_t& i) {
+  static const std::map<std::string, OnlineMode> modes = {{"solo", OnlineMode::Solo},
+                                                          {"host", OnlineMode::Host},
+                                                          {"join", OnlineMode::Join},
+                                                          {"map", OnlineMode::Map}};
+  if (i + 1 >= args.size()) return "--online needs solo, host, join CODE or map";
+  auto mode = modes.find(args[++i]);
+  if (mode == modes.end()) return "--online needs solo, host, join CODE or map, got '" + args[i] + "'";
+  o.online.emplace().mode = mode->second;
+  if (mode->second != OnlineMode::Join) return "";
+  if (i + 1 >= args.size()) return "--online join needs a room code";
+  o.online->roomCode = args[++i];
+  return "";
+}
+
+// Completes the online options from --map and --peers.
+std::string CheckOnline(AppOptions& o) {
+  if (!o.online) return o.map || o.peers || o.pace != 1 ? "--map, --peers and --pace go with --online" : "";
+  OnlineOptions& online = *o.online;
+  online.map = o.map;
+  online.peers = o.peers.value_or(online.peers);
+  if (o.pvp || o.scene) return "--online starts its own map; it takes no --pvp or --scene";
+  if (online.mode != OnlineMode::Join && !online.map) return "--online needs --map N";
+  if (online.mode == OnlineMode::Host && online.peers > kMaxPrivatePeers)
+    return "--peers: a private room holds at most 4 peers";
+  return "";
+}
+
 const std::map<std::string, ValueSetter>& ValueOptions() {
   static const std::map<std::string, ValueSetter> table = {
       {"--frames",
@@ -61,6 +94,28 @@ const std::map<std::string, ValueSetter>& ValueOptions() {
        [](AppOptions& o, const std::string& v) -> std::string {
          o.server = ParseServerAddress(v);
          if (!o.server) return "--server needs HOST:PORT, got '" + v + "'";
+         return "";
+       }},
+      {"--map",
+       [](AppOptions& o, const std::string& v) -> std::string {
+         int n;
+         if (!ParseNumber(v, n) || n < 1 || n > 18)
+           return "--map needs a map number from 1 to 18, got '" + v + "'";
+         o.map = n;
+         return "";
+       }},
+      {"--peers",
+       [](AppOptions& o, const std::string& v) -> std::string {
+         int n;
+         if (!ParseNumber(v, n) || n < 2 || n > kMaxPublicPeers)
+           return "--peers needs a number of peers from 2 to 10, got '" + v + "'";
+         o.peers = n;
+         return "";
+       }},
+      {"--pace",
+       [](AppOptions& o, const std::string& v) -> std::string {
+         if (!ParseNumber(v, o.pace) || o.pace < 1 || o.pace > kMaxPace)
+           return "--pace needs a whole number from 1 to 8, got '" + v + "'";
          return "";
        }},
       {"--tap-log",
@@ -103,6 +158,9 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
       o.demo = true;
     } else if (a == "--pvp") {
       o.pvp = true;
+    } else if (a == "--online") {
+      r.error = ParseOnline(o, args, i);
+      if (!r.error.empty()) return r;
     } else if (a == "--help" || a == "-h") {
       o.help = true;
     } else if (auto it = ValueOptions().find(a); it != ValueOptions().end()) {
@@ -117,13 +175,15 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
       return r;
     }
   }
-  if (o.rounds > 0 && !o.scene) r.error = "--rounds needs --scene";
+  if (o.rounds > 0 && !o.scene && !o.online) r.error = "--rounds needs --scene or --online";
+  // --map and --peers alone make no online round.
   // A run of rounds ends when the last round goes home, a moment no frame count names.
   if (o.rounds > 0 && !o.screenshot.empty())
     r.error = "--screenshot cannot be combined with --rounds; picture a round with --scene N --frames N";
   if (o.headless && o.windowWidth > 0) r.error = "--window sizes the window; --headless has none";
   if (o.pvp && (o.scene || o.rounds > 0))
     r.error = "--pvp starts from the home scene; it takes no --scene or --rounds";
+  if (std::string online = CheckOnline(o); !online.empty()) r.error = online;
   return r;
 }
 
@@ -141,6 +201,11 @@ const char* UsageText() {
          "                     not with --rounds)\n"
          "  --window WxH       the window's size in pixels (default 1280x720)\n"
          "  --server HOST:PORT the room service to use (else server_settings.json)\n"
+         "  --online solo      a public match on --map N for --peers K (default 2), started when full\n"
+         "  --online host      make a private room, print its code, start --map N once --peers K are in\n"
+         "  --online join CODE join a private room by its code\n"
+         "  --online map       match --map N as an online map: 5 to 10 peers, bots after the wait\n"
+         "  --pace N           online: play N times faster than real time (every peer the same N)\n"
          "  --demo             the developer scene (light, character, camera)\n"
          "  --tap-log FILE     keep FILE listing the buttons on screen (for window scripts)\n";
 }

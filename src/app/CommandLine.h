@@ -8,6 +8,17 @@
 
 namespace wr {
 
+// How --online enters a room: a public match, a private room made or joined by code, or the
+// online-map matching of the map selection (5 to 10 peers, bots after the wait).
+enum class OnlineMode { Solo, Host, Join, Map };
+
+struct OnlineOptions {
+  OnlineMode mode = OnlineMode::Solo;
+  std::string roomCode;  // join
+  std::optional<int> map;
+  int peers = 2;  // solo: the room's size; host: start once this many are in
+};
+
 // What the wobble executable was asked to do.
 struct AppOptions {
   bool headless = false;
@@ -25,6 +36,10 @@ struct AppOptions {
   std::string tapLog;
   int windowWidth = 0;  // 0: the window's own default size
   int windowHeight = 0;
+  std::optional<OnlineOptions> online;
+  std::optional<int> map;    // --map, for --online
+  std::optional<int> peers;  // --peers, for --online
+  int pace = 1;              // --pace: an online peer runs this many times faster than real time
 };
 
 struct ParseResult {

@@ -24,7 +24,8 @@ bool RoundRunner::IsMapScene(int scene) {
   return scene >= 1 && scene <= kPlayableMaps && SceneManager::HasScene(scene);
 }
 
-std::string RoundRunner::ToJson(const RoundResult& r) {
+namespace round_runner {
+nlohmann::json Line(const RoundResult& r) {
   nlohmann::json line = {{"scene", r.scene},
                          {"map", r.map},
                          {"participants", r.participants},
@@ -38,6 +39,23 @@ std::string RoundRunner::ToJson(const RoundResult& r) {
   if (r.pvpRound > 0) {
     line["pvpRound"] = r.pvpRound;
     line["qualified"] = r.qualified;
+  }
+  return line;
+}
+}  // namespace round_runner
+
+std::string RoundRunner::ToJson(const RoundResult& r) { return round_runner::Line(r).dump(); }
+
+std::string RoundRunner::ToJson(const RoundResult& r, const OnlinePlace& place) {
+  nlohmann::json line = round_runner::Line(r);
+  line["online"] = place.online;
+  if (place.online) {
+    line["room"] = place.room;
+    line["peers"] = place.peers;
+    line["actor"] = place.actor;
+    line["bytesUp"] = place.bytesUp;
+    line["bytesDown"] = place.bytesDown;
+    line["sessionSeconds"] = place.sessionSeconds;
   }
   return line.dump();
 }

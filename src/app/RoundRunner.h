@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -22,7 +23,20 @@ class RoundRunner {
   // Asked for the home scene: the next round, or none once K rounds are done.
   void OnLeaveRound();
 
+  // Where an online round was played, for its round line.
+  struct OnlinePlace {
+    bool online = false;  // false: the online map fell back to bots
+    std::string room;
+    int peers = 0;
+    int actor = 0;
+    // The traffic of the session so far and how long it has been on (game seconds).
+    std::uint64_t bytesUp = 0;
+    std::uint64_t bytesDown = 0;
+    double sessionSeconds = 0;
+  };
+
   static std::string ToJson(const RoundResult& result);
+  static std::string ToJson(const RoundResult& result, const OnlinePlace& place);
   // The last line of a PvP run: {"pvpResult": "won"|"out", "rounds": n}.
   static std::string PvpResultJson(bool won, int rounds);
   static bool IsMapScene(int scene);

@@ -27,6 +27,19 @@ Vec3 BotSpawnController::PlayerSpawnPoint() const {
   return p ? p->transform().position() : transform().position();
 }
 
+// A map seats few players; online the other peers take the bots' seats, so that no two bodies
+// start inside each other (and throw each other off the map).
+Vec3 BotSpawnController::OnlineSpawnPoint(int slot, bool isEggMap) const {
+  const auto& seats = isEggMap ? playerSpawnPos.spawnSpecialForMapEggs : playerSpawnPos.spawnPoss;
+  const int players = static_cast<int>(seats.size());
+  const int botSeat = slot - players;
+  GameObject* p = slot < players ? PointOr0(seats, slot)
+                  : botSeat < static_cast<int>(spawnPosition.spawnPos.size())
+                      ? PointOr0(spawnPosition.spawnPos, botSeat)
+                      : PointOr0(seats, 0);
+  return p ? p->transform().position() : PlayerSpawnPoint();
+}
+
 std::vector<int> BotSpawnController::GetRandomIdBot() const {
   BotRoster::Mode mode;
   mode.isTeamGame = GameManager::Instance && GameManager::Instance->mapMechanism.isTeamGame;

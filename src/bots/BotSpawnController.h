@@ -34,6 +34,7 @@ class BotSpawnController : public Component, public IBotSpawner {
   PlayerSpawnPos playerSpawnPos;
 
   Vec3 PlayerSpawnPoint() const override;
+  Vec3 OnlineSpawnPoint(int slot, bool isEggMap) const override;
   void InitBot() override;
   // The league rows this match's bots stand for.
   std::vector<int> GetRandomIdBot() const;

@@ -138,6 +138,10 @@ void StageMatchServices::SpawnPlayerPet(GameObject& player) {
   if (int pet = SelectedPet(); pet > 0) PetSpawner::Spawn(player, pet - 1);
 }
 
+void StageMatchServices::SpawnPeerPet(GameObject& participant, int petId) {
+  if (petId > 0) PetSpawner::Spawn(participant, petId - 1);
+}
+
 void StageMatchServices::SpawnBotPet(GameObject& bot) { PetSpawner::SpawnForBot(bot, TutorialStep()); }
 
 void StageMatchServices::RequestTrackingPermission() {

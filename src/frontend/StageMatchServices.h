@@ -50,6 +50,7 @@ class StageMatchServices : public MatchServices {
 
   void LoadHome() override;
   void SpawnPlayerPet(GameObject& player) override;
+  void SpawnPeerPet(GameObject& participant, int petId) override;
   void SpawnBotPet(GameObject& bot) override;
   void RequestTrackingPermission() override;
 

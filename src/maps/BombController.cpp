@@ -9,6 +9,7 @@
 #include "match/Participants.h"
 #include "match/Player.h"
 #include "match/Tags.h"
+#include "online/NetworkManager.h"
 #include "platform/audio/Audio.h"
 #include "platform/core/GameObject.h"
 #include "platform/physics/Collider.h"
@@ -69,6 +70,8 @@ void BombController::Explode() {
     if (p->checkCollision) p->checkCollision->BecomeRagdoll(here, kBlastPower, false);
   for (FlatformDestruct* piece : broken) piece->OnDestruct();
   SpawnExplosion(here);
+  // Online the placer takes its bomb off the room's list; every peer removes its own copy.
+  if (NetworkManager::Instance) NetworkManager::Instance->DestroyNetworkObject(gameObject());
   GameObject::Destroy(&gameObject());
 }
 

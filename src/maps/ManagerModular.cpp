@@ -4,6 +4,7 @@
 #include "maps/FakeFlatform.h"
 #include "maps/LineFakeFlatForm.h"
 #include "match/Tags.h"
+#include "online/NetworkManager.h"
 #include "platform/core/Random.h"
 #include "platform/physics/Collider.h"
 
@@ -31,6 +32,28 @@ std::vector<int> ManagerModular::InitFakeFlatform() {
   }
   SetModularDr(columns);
   return columns;
+}
+
+void ManagerModular::Awake() {
+  NetworkManager* online = NetworkManager::Instance;
+  if (online && online->isNetworkGameRunning)
+    online->onSetModularMap = [this](const std::vector<int>& columns) { SetModularDr(columns); };
+}
+
+void ManagerModular::Start() {
+  NetworkManager* online = NetworkManager::Instance;
+  if (!online || !online->isNetworkGameRunning) {
+    InitFakeFlatform();
+    return;
+  }
+  if (!online->IsMasterClient()) return;
+  std::vector<int> columns = InitFakeFlatform();
+  online->SendRPC("SetModularMap2OnOtherPlayer", MessageTarget::Others,
+                  std::vector<std::int32_t>(columns.begin(), columns.end()));
+}
+
+void ManagerModular::OnDestroy() {
+  if (NetworkManager* online = NetworkManager::Instance) online->onSetModularMap = nullptr;
 }
 
 void ManagerModular::SetModularDr(const std::vector<int>& columns) {

@@ -24,7 +24,10 @@ class ManagerModular : public Component {
   // The rows' width: that of the first row.
   int Width() const;
 
-  void Start() override { InitFakeFlatform(); }
+  // Online only the master chooses and tells the others, who keep every tile fake until then.
+  void Awake() override;
+  void Start() override;
+  void OnDestroy() override;
   // Chooses and sets the solid tiles; returns the column chosen in each row.
   std::vector<int> InitFakeFlatform();
   // Sets the solid tiles from a list of columns chosen elsewhere, one per row.

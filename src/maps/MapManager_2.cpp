@@ -2,6 +2,7 @@
 
 #include "maps/FlatformDestruct.h"
 #include "match/GameManager.h"
+#include "online/NetworkManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Random.h"
 #include "platform/tween/Tweens.h"
@@ -15,6 +16,11 @@ GameObject* MapManager_2::GetRandomNotes() const {
   if (standing.empty()) return nullptr;
   return &standing[static_cast<std::size_t>(Random::IntExclusive(0, static_cast<int>(standing.size())))]
               ->gameObject();
+}
+
+// Online the bombs are networked objects; the session builds no template it was not told of.
+void MapManager_2::Awake() {
+  if (NetworkManager::Instance) NetworkManager::Instance->AllowNetworkTemplate(bombTemplate);
 }
 
 void MapManager_2::Update(float dt) {

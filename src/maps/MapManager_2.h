@@ -28,6 +28,7 @@ class MapManager_2 : public Component {
   // A piece still standing, drawn uniformly among those; nullptr once every piece is gone.
   GameObject* GetRandomNotes() const;
 
+  void Awake() override;
   void Update(float dt) override;
 
  private:

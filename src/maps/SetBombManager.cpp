@@ -2,6 +2,7 @@
 
 #include "maps/MapManager_2.h"
 #include "match/GameManager.h"
+#include "online/NetworkManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Templates.h"
 
@@ -26,6 +27,12 @@ void SetBombManager::InsBomb() {
   if (!map) return;
   const Transform& t = transform();
   const Vec3 at = t.position() + t.forward() + t.up() * 0.5f;
+  // Online the bomb is made for every peer; each peer's copy then goes off on its own.
+  if (NetworkManager* online = NetworkManager::Instance; online && online->isNetworkGameRunning) {
+    online->CreateNetworkObject(map->bombTemplate, at);
+    isBombReady = false;
+    return;
+  }
   if (Instantiate(map->bombTemplate, at, kIdentityRotation)) isBombReady = false;
 }
 

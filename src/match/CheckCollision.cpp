@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "match/GameManager.h"
+#include "match/MatchNetwork.h"
 #include "match/Player.h"
 #include "match/SquashStretch.h"
 #include "match/Tags.h"
@@ -55,6 +56,13 @@ void CheckCollision::TryStealCrown(GameObject& other) {
   if (!gm || !gm->isKeepItemMap() || !gm->isGameStart || player->isGrab) return;
   Player* holder = other.GetComponent<Player>();
   if (!holder || !holder->isGrab || holder->isDelayGetCrown) return;
+  // Online the master's own simulation decides a steal for everyone, taker first.
+  if (MatchNetwork* online = MatchNetwork::Running()) {
+    if (!online->IsMasterClient()) return;
+    online->SendRPCBool("ActiveCrown", MessageTarget::All, player->ActorNumber(), true);
+    online->SendRPCBool("ActiveCrown", MessageTarget::All, holder->ActorNumber(), false);
+    return;
+  }
   player->ActiveCrownGame(true);
   holder->ActiveCrownGame(false);
 }
@@ -73,15 +81,22 @@ void CheckCollision::OnTriggerExit(Collider& other) {
 }
 
 void CheckCollision::BecomeRagdoll(Vec3 obstakelesPos, float powerValue, bool isFixDirection) {
-  if (!player || player->isRagdoll) return;
-  player->isRagdoll = true;
-  if (ragdollRig) ragdollRig->SetMode(RagdollMode::Active);
+  // Another peer's participant goes limp when its owner says so, not by this peer's physics.
+  if (!player || player->isRagdoll || player->IsRemote()) return;
+  BecomeRagdollNetwork();
   if (auto* shape = GetComponent<SquashStretch>()) shape->Play(SquashStretch::Moment::Hit);
+  if (MatchNetwork* online = MatchNetwork::Running()) online->SendRPC("BecomeRagdoll", MessageTarget::Others);
   try {
     player->Pushback(obstakelesPos, powerValue, isFixDirection);
   } catch (const std::exception& e) {
     Log::Error(e.what());
   }
+}
+
+void CheckCollision::BecomeRagdollNetwork() {
+  if (!player) return;
+  player->isRagdoll = true;
+  if (ragdollRig) ragdollRig->SetMode(RagdollMode::Active);
 }
 
 void CheckCollision::RemoveRagdoll() {

@@ -24,6 +24,8 @@ class CheckCollision : public Component {
   void OnTriggerExit(Collider& other) override;
 
   void BecomeRagdoll(Vec3 obstakelesPos, float powerValue, bool isFixDirection);
+  // Limp without a push: the owner's stream carries the fall.
+  void BecomeRagdollNetwork();
   void RemoveRagdoll();
 
  private:

@@ -3,6 +3,7 @@
 #include "match/AutoPilot.h"
 #include "match/IBotSpawner.h"
 #include "match/MapRules.h"
+#include "match/MatchNetwork.h"
 #include "match/MatchServices.h"
 #include "match/NoteListOnMap.h"
 #include "match/PlanceManager.h"
@@ -43,17 +44,42 @@ void GameManager::Init() {
     Log::Error("no bot spawner at /BOTList: nobody joins the match");
     return;
   }
+  if (MatchNetwork* online = MatchNetwork::Running())
+    InitOnline(*online);
+  else
+    InitOffline();
+}
+
+void GameManager::InitOffline() {
   GameObject* body = Instantiate("PlayerTemplate", botSpawnController->PlayerSpawnPoint());
   auto* controller = body ? body->GetComponent<PlayerController>() : nullptr;
   if (!controller) {
     Log::Error("PlayerTemplate has no PlayerController");
     return;
   }
+  controller->DisableNetworkComponent();
   player = controller;
   // Bots join the list first; the human player is always its last entry offline.
   botSpawnController->InitBot();
   controller->Init();
   AutoPilot::InstallOn(*controller);
+  OpenRound();
+}
+
+// Each peer creates its own participant for the whole room; the participants, this peer's
+// own included, are set up as the session reports them, and the round opens once every peer
+// has loaded the scene.
+void GameManager::InitOnline(MatchNetwork& online) {
+  int slot = online.LocalActor() - 1;
+  online.SpawnOwnParticipant(botSpawnController->OnlineSpawnPoint(slot, mapMechanism.isEggGame));
+}
+
+void GameManager::ActiveNetwork() {
+  if (MatchServices::Installed()) MatchServices::Get().SendEvent("START_COOP");
+  OpenRound();
+}
+
+void GameManager::OpenRound() {
   if (uiManager) {
     if (uiManager->tutorialManager) uiManager->tutorialManager->OpenRound();
     uiManager->InitUI();
@@ -115,6 +141,13 @@ void GameManager::FindPlayerKeepCrow() {
 }
 
 void GameManager::SetRandomCrown() {
+  // Online the master alone draws the first holder among the peers and tells everyone.
+  if (MatchNetwork* online = MatchNetwork::Running()) {
+    if (!online->IsMasterClient()) return;
+    int actor = Random::IntInclusive(1, online->PlayersInRoom());
+    online->SendRPCBool("ActiveCrown", MessageTarget::All, actor, true);
+    return;
+  }
   if (playerList.size() < 2) return;
   // The last entry is the human player: the crown always starts on a bot.
   int i = Random::IntInclusive(0, static_cast<int>(playerList.size()) - 2);

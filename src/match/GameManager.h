@@ -21,6 +21,7 @@ class NoteListOnMap;
 class UIManager;
 class TimeRoundManager;
 class PlayerLeft;
+class MatchNetwork;
 
 // The per-match singleton of a map scene: finds the scene's managers, applies the map's
 // rule, creates the player and the bots, and turns the end of a round into the results.
@@ -70,10 +71,17 @@ class GameManager : public Component {
   void SetRandomCrown();
   // The end of the count-down: from here participants walk and clocks run.
   void StartRound();
+  // Online: every peer has loaded the scene; the round opens here as offline set-up does.
+  void ActiveNetwork();
 
   TimeRoundManager* timeRoundManager() const;
   PlayerLeft* playerLeft() const;
   bool isKeepItemMap() const;
+
+ private:
+  void InitOffline();
+  void InitOnline(MatchNetwork& online);
+  void OpenRound();
 };
 
 }  // namespace wr

@@ -80,6 +80,8 @@ class MatchServices {
   // a bot may bring.
   virtual void SpawnPlayerPet(GameObject& player) = 0;
   virtual void SpawnBotPet(GameObject& bot) = 0;
+  // Online: the pet another peer chose (pet id, 0 none) follows its participant.
+  virtual void SpawnPeerPet(GameObject& participant, int petId) = 0;
   // Asks the system for permission to track the user (a new player's first round).
   virtual void RequestTrackingPermission() = 0;
 };

@@ -11,7 +11,8 @@ namespace wr {
 void OnHitFinish::OnTriggerEnter(Collider& other) {
   Player* p = ParticipantOf(other);
   if (!p) return;
-  bool human = p->gameObject().CompareTag(tags::kPlayer);
+  // Online another peer's participant finishing first means this peer's player has lost.
+  bool human = p->gameObject().CompareTag(tags::kPlayer) && !p->IsRemote();
   if (human) isPlayer = true;
   idDatabase = p->playerInfo.idDatabase;
   idSkin = p->playerInfo.skinId;

@@ -1,6 +1,7 @@
 #include "match/PlanceManager.h"
 
 #include "match/GameManager.h"
+#include "match/MatchNetwork.h"
 #include "match/MatchServices.h"
 #include "match/Participants.h"
 #include "match/Player.h"
@@ -21,13 +22,24 @@ void PlanceManager::OnTriggerEnter(Collider& other) {
   if (!gm) return;
   GameObject& body = BodyOf(other);
   if (Player* p = ParticipantOf(other)) {
+    // Online, peers wait for each other before the round starts: a fall then is no elimination
+    // (its own peer could not end its round), the body just starts again.
+    if (MatchNetwork::Running() && !gm->isGameStart && !gm->isEndGame) {
+      if (!p->IsRemote()) p->ResetPlayer();
+      return;
+    }
+    // Another peer's participant respawns on its own peer; its stream brings it back.
     if (!isEliminated) {
-      p->ResetPlayer();
-    } else if (!gm->isEndGame || (Time::frameCount() == endFrame_ && StillStanding() > 1)) {
+      if (!p->IsRemote()) p->ResetPlayer();
+    } else if (!gm->isEndGame || p->IsRemote() || (Time::frameCount() == endFrame_ && StillStanding() > 1)) {
+      // Online the others play on after this peer's player is out; their falls still count,
+      // so the winner this peer names is the one left standing.
       // Whoever falls in the frame that ends the round is out as well, so a rival who fell
       // beside the player is never named the one left standing; the last one left stays
       // the winner.
-      if (body.CompareTag(tags::kPlayer)) {
+      // The player of this peer ends his round; anyone else (a bot, another peer's
+      // participant) drops out of it.
+      if (body.CompareTag(tags::kPlayer) && !p->IsRemote()) {
         playerFell_ = true;
         gm->OnRoundOver(true);
       } else {

@@ -1,11 +1,14 @@
 #include "match/Player.h"
 
 #include "match/CharacterAudio.h"
+#include "match/ChatIcon.h"
 #include "match/CheckCollision.h"
 #include "match/GameManager.h"
 #include "match/HitBehavior.h"
 #include "match/IGemCarrier.h"
 #include "match/IHoldEggList.h"
+#include "match/MatchNetwork.h"
+#include "match/NetworkBody.h"
 #include "match/SavePosition.h"
 #include "match/ScoreShowManager.h"
 #include "match/ShootingBehavior.h"
@@ -38,6 +41,27 @@ void Player::Awake() {
   shootingBehavior = GetComponent<ShootingBehavior>();
   if (!characterAudio) characterAudio = GetComponent<CharacterAudio>();
   if (!animator) animator = GetComponentInChildren<Animator>(true);
+  networkBody = GetComponent<NetworkBody>();
+  if (!chatIcon) chatIcon = GetComponentInChildren<ChatIcon>(true);
+}
+
+void Player::DisableNetworkComponent() {
+  if (networkBody) networkBody->SetEnabled(false);
+}
+
+bool Player::IsRemote() const { return networkBody && networkBody->enabled() && !networkBody->isMine; }
+
+int Player::ActorNumber() const { return networkBody && networkBody->enabled() ? networkBody->owner : 0; }
+
+void Player::ShowIcon(int IdIcon) {
+  if (!chatIcon || chatIcon->isActive) return;
+  chatIcon->ShowIconDelay(IdIcon);
+  if (MatchNetwork* online = MatchNetwork::Running())
+    online->SendRPCActorNumberInt("ChatIcon", MessageTarget::Others, IdIcon);
+}
+
+void Player::ShowIconNetwork(int IdIcon) {
+  if (chatIcon) chatIcon->ShowIconDelay(IdIcon);
 }
 
 void Player::SetGun() {

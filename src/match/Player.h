@@ -16,6 +16,8 @@ class HitBehavior;
 class ShootingBehavior;
 class NameManager;
 class IGemCarrier;
+class NetworkBody;
+class ChatIcon;
 
 // The character every participant wears (local player, bots). Owns the body and the
 // shared actions; PlayerController and BotController add the steering.
@@ -50,9 +52,12 @@ class Player : public Component {
   bool isRest = false;
   bool isStopMove = false;
   bool isReposeJumpPoint = false;
-  Ref<GameObject> target;         // a bot's current goal
-  Ref<GameObject> obstaklesNear;  // an obstacle zone a bot must avoid
-  bool isAutoPiloted = false;     // --autoplay: the bot brain steers this human participant
+  Ref<GameObject> target;            // a bot's current goal
+  Ref<GameObject> obstaklesNear;     // an obstacle zone a bot must avoid
+  bool isAutoPiloted = false;        // --autoplay: the bot brain steers this human participant
+  Ref<NetworkBody> networkBody;      // its presence online
+  bool isLoadSceneComplete = false;  // online: its peer has loaded the match scene
+  Ref<ChatIcon> chatIcon;            // the bubble over its head
 
   void Awake() override;
 
@@ -73,6 +78,16 @@ class Player : public Component {
   void ResetPlayer();
   // Arms the map's weapon: the gun on MAP_10, the bazooka on MAP_17; nothing elsewhere.
   void SetGun();
+  // Offline nothing travels: the network presence is switched off.
+  void DisableNetworkComponent();
+  // Online, a copy of a participant another peer owns and steers.
+  bool IsRemote() const;
+  // The owner's actor number online, 0 offline.
+  int ActorNumber() const;
+  // A chat icon over the head unless one shows already; online the other peers see it too.
+  void ShowIcon(int IdIcon);
+  // Another peer's participant showing the icon its owner picked.
+  void ShowIconNetwork(int IdIcon);
 
  protected:
   void PlaySound(int clip, float volume);

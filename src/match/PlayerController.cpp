@@ -33,6 +33,40 @@ void PlayerController::Init() {
   if (services.Debug().playerNotLose) BecomeUntouchable();
 }
 
+void PlayerController::InitNetwork(int actorNumber, const std::string& nickname, int skinId, int petId,
+                                   bool isLocal) {
+  GameManager* gm = GameManager::Instance;
+  MatchServices& services = MatchServices::Get();
+  if (rb) rb->SetSleepThreshold(0);
+  idInRound = actorNumber - 1;
+  InitEggGame();
+  if (gm) gm->playerList.push_back(this);
+  if (nameManager) {
+    if (isLocal)
+      nameManager->SetMainPlayer();
+    else
+      nameManager->SetOtherPlayer();
+  }
+  // Each participant carries its own peer's name, so every screen names the same winner.
+  playerInfo.Init(nickname, skinId, idInRound);
+  playerInfo.isPlayer = isLocal;
+  if (nameManager) nameManager->Init(nickname);
+  ScoreShowManager* board = gm && gm->uiManager ? gm->uiManager->scoreShowManager.get() : nullptr;
+  if (board && idInRound < board->lineCount()) board->InitPlayerLine(idInRound, nickname, skinId, idInRound);
+  if (petId > 0) services.SpawnPeerPet(gameObject(), petId);
+  SetGun();
+  if (gm && gm->mapMechanism.isTeamGame) SetTeam();
+}
+
+// Odd slots play for team 1, facing the other way; even slots for team 0.
+void PlayerController::SetTeam() {
+  GameManager* gm = GameManager::Instance;
+  bool odd = idInRound % 2 == 1;
+  idTeam = odd ? 1 : 0;
+  if (nameManager) nameManager->color = odd ? gm->team_1_Color : gm->team_0_Color;
+  if (odd) transform().SetRotation(Euler(0, 180, 0) * transform().rotation());
+}
+
 // The developer's "cannot lose": nothing moves the body and nothing touches it.
 void PlayerController::BecomeUntouchable() {
   if (rb) rb->SetKinematic(true);
@@ -54,6 +88,8 @@ Vec2 PlayerController::ReadStick() const {
 
 void PlayerController::FixedUpdate(float dt) {
   if (animator && rb) animator->SetBool("Walk", !isRagdoll && glm::length(rb->velocity()) > 0.1f);
+  // Another peer's participant moves by its owner's stream alone.
+  if (IsRemote()) return;
   if (!isStopMove && !isRagdoll && !isAutoPiloted) Steer();
   if (!isAutoPiloted && Input::GetKeyDown("space")) Jump();
   if (isRotate) RideTurningPlatform(dt);

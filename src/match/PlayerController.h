@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+
 #include "match/Player.h"
 
 namespace wr {
@@ -12,6 +14,9 @@ class PlayerController : public Player {
 
   // Offline set-up of the local player (identity, skin, score line, weapon).
   void Init();
+  // Online set-up of a participant on every peer, its own or another's: slot actor - 1, the
+  // peer's name, skin and pet, and the team by the slot's parity on the team maps.
+  void InitNetwork(int actorNumber, const std::string& nickname, int skinId, int petId, bool isLocal);
   void FixedUpdate(float dt) override;
 
   // Velocity for stick input (x, y) with the camera turned `cameraYaw` degrees.
@@ -22,6 +27,7 @@ class PlayerController : public Player {
   void Steer();
   void RideTurningPlatform(float dt);
   void BecomeUntouchable();
+  void SetTeam();
 };
 
 }  // namespace wr

@@ -1,6 +1,7 @@
 #include "match/QuitPopup.h"
 
 #include "match/GameManager.h"
+#include "match/MatchNetwork.h"
 #include "match/MatchServices.h"
 #include "match/PvpRun.h"
 #include "platform/core/GameObject.h"
@@ -34,6 +35,7 @@ void QuitPopup::Hide() {
 
 void QuitPopup::OnYes() {
   MatchServices& services = MatchServices::Get();
+  if (MatchNetwork* online = MatchNetwork::Installed()) online->LeaveOnline();
   services.ResetCacheQuest();
   // Leaving a PvP round gives the run up.
   if (PvpRun* run = PvpRun::Active()) run->OnResetPvp();

@@ -3,8 +3,11 @@
 #include "data/TutorialSteps.h"
 #include "match/EliminatedManager.h"
 #include "match/GameManager.h"
+#include "match/MatchNetwork.h"
 #include "match/MatchServices.h"
+#include "match/PlanceManager.h"
 #include "match/PlayAgain.h"
+#include "match/Player.h"
 #include "match/PvpRun.h"
 #include "match/QuitPopup.h"
 #include "match/RoundEndReason.h"
@@ -15,6 +18,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scenes.h"
+#include "platform/core/Time.h"
 #include "platform/tween/Tweens.h"
 #include "platform/tween/UiTweens.h"
 #include "services/SoundIds.h"
@@ -56,6 +60,7 @@ Routine RoundOverManager::ShowBanner(bool eliminated) {
   co_await WaitSeconds(3);
   CloseBanner();
   co_await WaitSeconds(2);
+  if (eliminated) co_await WatchOthersPlayOn();
 
   if (ui && ui->displayButton) ui->displayButton->SetActive(false);
   PvpRun* run = PvpRun::Active();
@@ -67,6 +72,8 @@ Routine RoundOverManager::ShowBanner(bool eliminated) {
   services.PlayInter(jingle::kResults, 0.8f);
   if (gm->winLandController) gm->winLandController->Show(eliminated);
   SendTutorialEnd(services, gm->mapID);
+  // An online round is over for this peer: the home scene starts a fresh session.
+  if (MatchNetwork* online = MatchNetwork::Installed()) online->LeaveOnline();
   co_await WaitSeconds(kResultSeconds);
   // A PvP run ends here, won or out, and offers the next one.
   if (run) {
@@ -82,6 +89,24 @@ Routine RoundOverManager::ShowBanner(bool eliminated) {
 PlayAgain* RoundOverManager::PlayAgainPopup() {
   GameObject* canvas = GameObject::Find("/Canvas");
   return canvas ? canvas->GetComponentInChildren<PlayAgain>(true) : nullptr;
+}
+
+// The other peers' round goes on; every screen should name the same last one standing.
+Routine RoundOverManager::WatchOthersPlayOn() {
+  GameManager* gm = GameManager::Instance;
+  if (!MatchNetwork::Running() || !gm || !gm->planceManager || !gm->planceManager->isEliminated) co_return;
+  for (double watched = 0; watched < kWatchOthersSeconds && OthersStanding() > 1;
+       watched += Time::deltaTime())
+    co_await NextFrame();
+}
+
+int RoundOverManager::OthersStanding() {
+  GameManager* gm = GameManager::Instance;
+  if (!gm) return 0;
+  int standing = 0;
+  for (const Ref<Player>& p : gm->playerList)
+    if (p && p.get() != gm->player.get() && !p->playerInfo.isEliminated) ++standing;
+  return standing;
 }
 
 void RoundOverManager::ShowElimination(PvpRun& run, bool eliminated) {

@@ -16,6 +16,9 @@ struct PvpRun;
 class RoundOverManager : public Component {
  public:
   static constexpr double kResultSeconds = 5;
+  // Online, a player knocked out of a last-standing round watches the others this long at
+  // most before his result names the one left.
+  static constexpr double kWatchOthersSeconds = 60;
 
   // The look the banner takes when the player was eliminated.
   struct Pictures {
@@ -35,6 +38,8 @@ class RoundOverManager : public Component {
 
  private:
   static void SendTutorialEnd(MatchServices& services, MapID map);
+  Routine WatchOthersPlayOn();
+  static int OthersStanding();
   // A survived PvP round before the last: its line, then the elimination show.
   void ShowElimination(PvpRun& run, bool eliminated);
   static PlayAgain* PlayAgainPopup();

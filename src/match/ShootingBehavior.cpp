@@ -3,6 +3,7 @@
 #include "match/CharacterAudio.h"
 #include "match/GameManager.h"
 #include "match/IProjectile.h"
+#include "match/MatchNetwork.h"
 #include "match/Player.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/GameObject.h"
@@ -41,7 +42,13 @@ void ShootingBehavior::OnShoot() {
     if (player->animator) player->animator->SetTrigger("Shoot");
   } else {
     LaunchGrenade();
+    if (MatchNetwork* online = MatchNetwork::Running())
+      online->SendRPC("ShootGrenade", MessageTarget::Others);
   }
+}
+
+void ShootingBehavior::OnShootNetwork() {
+  if (gunStyle == kBazooka) LaunchGrenade();
 }
 
 void ShootingBehavior::OnShootEvent() {

@@ -27,6 +27,8 @@ class ShootingBehavior : public Component {
   void Init(float timeDelayGun, int GunStyle);
   void OnShoot();
   void OnShootEvent();
+  // Another peer's participant threw a grenade: it flies here too.
+  void OnShootNetwork();
 
  private:
   static constexpr float kMuzzle = 0.3f;  // from the bazooka to where the grenade leaves

@@ -5,6 +5,7 @@
 
 #include "match/GameManager.h"
 #include "match/LineScoreContent.h"
+#include "match/MatchNetwork.h"
 #include "match/MatchServices.h"
 #include "match/OnHitFinish.h"
 #include "match/Player.h"
@@ -40,6 +41,7 @@ void WinLandController::Show(bool roundEliminated) {
   isShown = true;
   gameObject().SetActive(true);
   if (cameraResuft) cameraResuft->SetActive(true);
+  isRoundEliminated_ = roundEliminated;
   CheckPlayerWin(roundEliminated);
   ShowWinnerByRule();
   if (UIManager* ui = Ui(); ui && ui->winnerBanner) ui->winnerBanner->ShowBanner(isPlayerWin);
@@ -67,10 +69,20 @@ void WinLandController::CheckPlayerWin(bool roundEliminated) {
   }
   if (isFastestPlayer && gm->onHitFinish && gm->onHitFinish->isPlayer) isPlayerWin = true;
   if (isFinalPlayer && !roundEliminated) isPlayerWin = true;
-  if (isKeepItemPlayer && gm->playerKeepCrown && gm->playerKeepCrown->playerInfo.isPlayer) isPlayerWin = true;
+  MatchNetwork* online = MatchNetwork::Running();
+  if (isKeepItemPlayer) {
+    const Player* holder = gm->playerKeepCrown.get();
+    if (online ? !holder || !holder->IsRemote() : holder && holder->playerInfo.isPlayer) isPlayerWin = true;
+  }
   if (gm->mapMechanism.isTeamGame && Ui() && Ui()->teamScoreUI) {
     const auto& s = Ui()->teamScoreUI->scores;
-    if (s[0] > s[1]) isPlayerWin = true;  // offline the player is on team 0; a draw loses
+    if (online) {
+      // Team 1 (even actor numbers) takes a draw.
+      bool evenActor = online->LocalActor() % 2 == 0;
+      if ((s[1] >= s[0]) == evenActor) isPlayerWin = true;
+    } else if (s[0] > s[1]) {
+      isPlayerWin = true;  // offline the player is on team 0; a draw loses
+    }
   }
   if (gm->player) {
     ShowFigure(gm->player->playerInfo.botName, gm->player->playerInfo.skinId, {1, 1, 1, 1});
@@ -142,6 +154,8 @@ void WinLandController::SetFinalPlayer() {
   if (!gm) return;
   for (const Ref<Player>& p : gm->playerList) {
     if (!p || p->playerInfo.isEliminated) continue;
+    // A player who fell is out even though nothing marked him (online he may come first).
+    if (isRoundEliminated_ && p.get() == gm->player.get()) continue;
     ShowWinner(p->playerInfo.botName, p->playerInfo.skinId, p->playerInfo.idDatabase, p->playerInfo.isPlayer);
     return;
   }

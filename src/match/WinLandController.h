@@ -57,6 +57,8 @@ class WinLandController : public Component {
   // board's rank on score maps; maps that rank nobody else show none.
   void ShowPlacing();
   void Publish(bool roundEliminated) const;
+
+  bool isRoundEliminated_ = false;  // the round ended with the local player out
 };
 
 }  // namespace wr

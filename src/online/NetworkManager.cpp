@@ -1,19 +1,28 @@
 #include "online/NetworkManager.h"
 
+#include <algorithm>
+#include <charconv>
 #include <random>
 #include <stdexcept>
 
+#include "match/AutoPilot.h"
+#include "match/CheckCollision.h"
 #include "match/GameManager.h"
 #include "match/MapID.h"
 #include "match/MatchServices.h"
+#include "match/NetworkBody.h"
 #include "match/PlanceManager.h"
 #include "match/Player.h"
+#include "match/PlayerController.h"
+#include "match/ShootingBehavior.h"
 #include "online/RoomRules.h"
 #include "online/StringNetWork.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/Scenes.h"
+#include "platform/core/Templates.h"
+#include "platform/core/Time.h"
 #include "platform/net/ServerSettings.h"
 
 namespace wr {
@@ -31,6 +40,41 @@ RoomOptions GuardedOptions() {
   return options;
 }
 
+// A player property written as a decimal number; 0 when missing or not a number.
+int NumberProperty(const RoomPeer* peer, const char* key) {
+  if (!peer) return 0;
+  auto it = peer->properties.find(key);
+  if (it == peer->properties.end()) return 0;
+  if (const auto* text = std::get_if<std::string>(&it->second)) {
+    int value = 0;
+    auto [end, ec] = std::from_chars(text->data(), text->data() + text->size(), value);
+    return ec == std::errc() && end == text->data() + text->size() ? value : 0;
+  }
+  return 0;
+}
+
+std::optional<std::int32_t> IntArg(const wire::MessageArgs& args, std::size_t i) {
+  if (i >= args.size()) return std::nullopt;
+  if (const auto* v = std::get_if<std::int32_t>(&args[i])) return *v;
+  return std::nullopt;
+}
+
+std::optional<bool> BoolArg(const wire::MessageArgs& args, std::size_t i) {
+  if (i >= args.size()) return std::nullopt;
+  if (const auto* v = std::get_if<bool>(&args[i])) return *v;
+  return std::nullopt;
+}
+
+bool IsIn(const std::vector<std::string>& names, const std::string& name) {
+  return std::find(names.begin(), names.end(), name) != names.end();
+}
+
+wire::ObjectPose PoseAt(Vec3 position) {
+  wire::ObjectPose pose;
+  pose.position = {position.x, position.y, position.z};
+  return pose;
+}
+
 wire::Properties PublicMapProperties(int mapId) {
   return {{StringNetWork::MAP_RULE_KEY, std::string("public")}, {StringNetWork::MAP_CODE, mapId}};
 }
@@ -42,13 +86,19 @@ void NetworkManager::Awake() {
     return;
   }
   Instance = this;
+  MatchNetwork::Install(this);
   GameObject::DontDestroyOnLoad(&gameObject());
   client_ = std::make_unique<RoomClient>();
   BindServiceEvents();
 }
 
 void NetworkManager::OnDestroy() {
-  if (Instance == this) Instance = nullptr;
+  if (Instance != this) return;
+  Instance = nullptr;
+  // This peer's bodies stay in the scene until it goes; they stream through nobody now.
+  for (const auto& [id, copy] : netObjects_)
+    if (NetworkBody* stream = copy ? copy->GetComponent<NetworkBody>() : nullptr) stream->sendPose = nullptr;
+  if (MatchNetwork::Installed() == this) MatchNetwork::Install(nullptr);
 }
 
 void NetworkManager::Update(float) {
@@ -66,7 +116,11 @@ void NetworkManager::BindServiceEvents() {
   e.disconnected = [this](DisconnectCause cause, const std::string&) { OnDisconnected(cause); };
   e.peerEntered = [this](const RoomPeer& peer) { OnPlayerEnteredRoom(peer); };
   e.peerLeft = [this](const RoomPeer& peer) { OnPlayerLeftRoom(peer); };
-  e.loadScene = [](std::int32_t scene) { SceneManager::LoadScene(scene); };
+  e.loadScene = [this](std::int32_t scene) { OnLoadScene(scene); };
+  e.message = [this](const ReceivedMessage& message) { OnMessage(message); };
+  e.objectCreated = [this](const NetObjectInfo& object) { OnObjectCreated(object); };
+  e.objectDestroyed = [this](std::uint32_t objectId) { OnObjectDestroyed(objectId); };
+  e.state = [this](const StateUpdate& update) { OnState(update); };
   e.masterSwitched = [this](std::int32_t) {
     if (screens.roomHostChanged) screens.roomHostChanged();
   };
@@ -256,16 +310,264 @@ Player* NetworkManager::DetectPlayerNetwork(std::int32_t actorNumber) const {
 void NetworkManager::WhenPlayerLeftGame(const RoomPeer& player) {
   GameManager* match = GameManager::Instance;
   if (!match) return;
+  loadedActors_.erase(player.actorNumber);
   if (Player* participant = DetectPlayerNetwork(player.actorNumber)) {
     playerNetworkList.erase(player.actorNumber);
     if (!isMapOnline) participant->playerInfo.isEliminated = true;
     GameObject::Destroy(&participant->gameObject());
   }
+  // Whoever is left may have been waiting only for the peer that went.
+  CheckEveryoneLoaded();
   if (match->planceManager) match->planceManager->CheckVictoryOnPlance();
 }
 
 int NetworkManager::PlayersInRoom() const {
   return client_->room() ? static_cast<int>(client_->room()->peers.size()) : 0;
+}
+
+void NetworkManager::AllowNetworkTemplate(const std::string& templateName) {
+  networkTemplates_.insert(templateName);
+}
+
+// ---- The match scene -------------------------------------------------------------------
+
+// A scene loaded for the room: its messages wait until its set-up has made this peer's
+// participant, so none is lost to a scene that is not there yet.
+void NetworkManager::OnLoadScene(std::int32_t scene) {
+  holdMessages_ = true;
+  heldMessages_.clear();
+  netObjects_.clear();
+  playerNetworkList.clear();
+  loadedActors_.clear();
+  isNetworkLoaded = false;
+  SceneManager::LoadScene(scene);
+}
+
+void NetworkManager::SpawnOwnParticipant(Vec3 position) {
+  client_->CreateObject(playerTemplate, network_manager::PoseAt(position));
+  SendRPC("OnSceneLoaded", MessageTarget::All);
+  // Participants of peers that were quicker came while the scene was loading.
+  if (client_->room())
+    for (const auto& [id, object] : client_->room()->objects) SpawnNetObject(object);
+  ReleaseHeldMessages();
+}
+
+void NetworkManager::ReleaseHeldMessages() {
+  holdMessages_ = false;
+  std::vector<ReceivedMessage> held = std::move(heldMessages_);
+  heldMessages_.clear();
+  for (const ReceivedMessage& message : held) OnMessage(message);
+}
+
+void NetworkManager::LeaveOnline() {
+  if (isNetworkGameRunning) DisconnectNetwork();
+  GameObject::Destroy(&gameObject());
+}
+
+void NetworkManager::CreateNetworkObject(const std::string& templateName, Vec3 position) {
+  client_->CreateObject(templateName, network_manager::PoseAt(position));
+}
+
+void NetworkManager::DestroyNetworkObject(GameObject& object) {
+  const std::optional<RoomState>& room = client_->room();
+  if (!room) return;
+  for (const auto& [id, copy] : netObjects_) {
+    if (copy.get() != &object) continue;
+    auto known = room->objects.find(id);
+    if (known != room->objects.end() && known->second.owner == room->localActor) client_->DestroyObject(id);
+    return;
+  }
+}
+
+void NetworkManager::OnObjectCreated(const NetObjectInfo& object) {
+  // Before the match scene has made its own participant the copy waits in the room's list.
+  if (!GameManager::Instance || holdMessages_) return;
+  SpawnNetObject(object);
+}
+
+void NetworkManager::SpawnNetObject(const NetObjectInfo& object) {
+  if (netObjects_.count(object.id)) return;
+  bool isParticipant = object.templateName == playerTemplate;
+  // A peer names what it creates; only what a match makes online is built.
+  if (!isParticipant && !networkTemplates_.count(object.templateName)) {
+    Log::Error("networked object '" + object.templateName + "' from actor " + std::to_string(object.owner) +
+               " ignored");
+    return;
+  }
+  // One participant per peer: a second one would be a body nobody steers.
+  if (isParticipant && DetectPlayerNetwork(object.owner)) return;
+  const auto& p = object.pose.position;
+  GameObject* body = Instantiate(object.templateName, Vec3(p[0], p[1], p[2]));
+  if (!body) return;
+  netObjects_[object.id] = body;
+  if (auto* stream = body->GetComponent<NetworkBody>()) {
+    stream->owner = object.owner;
+    stream->objectId = object.id;
+    if (object.owner == client_->localActor()) {
+      std::uint32_t id = object.id;
+      stream->sendPose = [this, id](const wire::ObjectPose& pose) { client_->SendState(id, pose); };
+    } else {
+      stream->BecomeRemote();
+    }
+  }
+  if (isParticipant) SetUpParticipant(*body, object);
+}
+
+void NetworkManager::SetUpParticipant(GameObject& body, const NetObjectInfo& object) {
+  auto* controller = body.GetComponent<PlayerController>();
+  if (!controller) return;
+  bool isLocal = object.owner == client_->localActor();
+  const RoomPeer* peer = client_->FindPeer(object.owner);
+  playerNetworkList[object.owner] = controller;
+  controller->InitNetwork(object.owner, peer ? peer->nickname : std::string(),
+                          network_manager::NumberProperty(peer, StringNetWork::skinIdPlayer),
+                          network_manager::NumberProperty(peer, StringNetWork::petIdPlayer), isLocal);
+  controller->isLoadSceneComplete = loadedActors_.count(object.owner) > 0;
+  if (isLocal) {
+    if (GameManager* match = GameManager::Instance) match->player = controller;
+    AutoPilot::InstallOn(*controller);
+  }
+  CheckEveryoneLoaded();
+}
+
+void NetworkManager::OnObjectDestroyed(std::uint32_t objectId) {
+  auto it = netObjects_.find(objectId);
+  if (it == netObjects_.end()) return;
+  GameObject* copy = it->second.get();
+  // A participant goes only when its peer leaves the room.
+  if (copy && !copy->GetComponent<Player>()) GameObject::Destroy(copy);
+  netObjects_.erase(it);
+}
+
+void NetworkManager::OnState(const StateUpdate& update) {
+  auto it = netObjects_.find(update.objectId);
+  if (it == netObjects_.end() || !it->second) return;
+  auto* stream = it->second->GetComponent<NetworkBody>();
+  // Only the owner moves an object; the service checks this too.
+  if (!stream || stream->isMine || stream->owner != update.sender) return;
+  stream->OnPose(update.pose, Time::time());
+}
+
+void NetworkManager::CheckEveryoneLoaded() {
+  GameManager* match = GameManager::Instance;
+  if (isNetworkLoaded || !match || holdMessages_) return;
+  if (static_cast<int>(playerNetworkList.size()) < PlayersInRoom()) return;
+  for (const auto& [actor, participant] : playerNetworkList)
+    if (!participant || !participant->isLoadSceneComplete) return;
+  isNetworkLoaded = true;
+  match->ActiveNetwork();
+}
+
+// ---- Match messages --------------------------------------------------------------------
+
+void NetworkManager::Send(const char* name, wire::MessageArgs args, MessageTarget target) {
+  client_->SendMessage(name, std::move(args), target);
+}
+
+void NetworkManager::SendRPCNoParra(const char* name, MessageTarget target) { Send(name, {}, target); }
+
+void NetworkManager::SendRPC(const char* name, MessageTarget target) {
+  Send(name, {client_->localActor()}, target);
+}
+
+void NetworkManager::SendRPC(const char* name, MessageTarget target, const std::vector<std::int32_t>& data) {
+  Send(name, {data}, target);
+}
+
+void NetworkManager::SendRPCBool(const char* name, MessageTarget target, std::int32_t actorNumber,
+                                 bool isActive) {
+  Send(name, {actorNumber, isActive}, target);
+}
+
+void NetworkManager::SendRPCInt(const char* name, MessageTarget target, std::int32_t value) {
+  Send(name, {value}, target);
+}
+
+void NetworkManager::SendRPCActorNumberInt(const char* name, MessageTarget target, std::int32_t value) {
+  Send(name, {client_->localActor(), value}, target);
+}
+
+// Receivers trust the sender the service stamped: a message naming another peer as its
+// sender, or a master's decision from anyone else, is dropped.
+void NetworkManager::OnMessage(const ReceivedMessage& m) {
+  if (holdMessages_) {
+    heldMessages_.push_back(m);
+    return;
+  }
+  using network_manager::BoolArg;
+  using network_manager::IntArg;
+  std::optional<std::int32_t> first = IntArg(m.args, 0);
+  bool forgedSender = network_manager::IsIn(SenderStampedMessages(), m.name) && first != m.sender;
+  const std::optional<RoomState>& room = client_->room();
+  bool forgedMaster =
+      network_manager::IsIn(MasterOnlyMessages(), m.name) && (!room || room->master != m.sender);
+  if (forgedSender || forgedMaster) {
+    Log::Error("message " + m.name + " from actor " + std::to_string(m.sender) + " dropped: not its to send");
+    return;
+  }
+  if (m.name == "OnSceneLoaded") return OnSceneLoaded(m.sender);
+  if (m.name == "BecomeRagdoll") return BecomeRagdoll(m.sender);
+  if (m.name == "HoldEgg") return HoldEgg(m.sender);
+  if (m.name == "ShootGrenade") return ShootGrenade(m.sender);
+  if (m.name == "NofityChooseMap") return NofityChooseMap();
+  if (m.name == "ChatIcon") {
+    if (auto value = IntArg(m.args, 1)) ChatIcon(m.sender, *value);
+    return;
+  }
+  if (m.name == "ActiveCrown") {
+    auto actor = IntArg(m.args, 0);
+    auto isActive = BoolArg(m.args, 1);
+    if (actor && isActive) ActiveCrown(*actor, *isActive);
+    return;
+  }
+  if (m.name == "AddScoreSoccerTeam") {
+    if (first) AddScoreSoccerTeam(*first);
+    return;
+  }
+  if (m.name == "SetModularMap2OnOtherPlayer" && !m.args.empty()) {
+    if (const auto* data = std::get_if<std::vector<std::int32_t>>(&m.args[0]))
+      SetModularMap2OnOtherPlayer(*data);
+  }
+}
+
+void NetworkManager::OnSceneLoaded(std::int32_t actorNumber) {
+  loadedActors_.insert(actorNumber);
+  if (Player* participant = DetectPlayerNetwork(actorNumber)) participant->isLoadSceneComplete = true;
+  CheckEveryoneLoaded();
+}
+
+void NetworkManager::BecomeRagdoll(std::int32_t actorNumber) {
+  Player* participant = DetectPlayerNetwork(actorNumber);
+  if (participant && participant->checkCollision) participant->checkCollision->BecomeRagdollNetwork();
+}
+
+void NetworkManager::ActiveCrown(std::int32_t actorNumber, bool isActive) {
+  if (Player* participant = DetectPlayerNetwork(actorNumber)) participant->ActiveCrownGame(isActive);
+}
+
+void NetworkManager::HoldEgg(std::int32_t actorNumber) {
+  if (Player* participant = DetectPlayerNetwork(actorNumber)) participant->GrabEnemy(Player::kGrabEgg);
+}
+
+void NetworkManager::AddScoreSoccerTeam(std::int32_t Team) {
+  if ((Team == 0 || Team == 1) && onAddScoreSoccerTeam) onAddScoreSoccerTeam(Team);
+}
+
+void NetworkManager::SetModularMap2OnOtherPlayer(const std::vector<std::int32_t>& data) {
+  if (onSetModularMap) onSetModularMap(std::vector<int>(data.begin(), data.end()));
+}
+
+void NetworkManager::NofityChooseMap() {
+  if (screens.showChooseMapNotice) screens.showChooseMapNotice();
+}
+
+void NetworkManager::ChatIcon(std::int32_t actorNumber, std::int32_t value) {
+  if (Player* participant = DetectPlayerNetwork(actorNumber)) participant->ShowIconNetwork(value);
+}
+
+void NetworkManager::ShootGrenade(std::int32_t actorNumber) {
+  Player* participant = DetectPlayerNetwork(actorNumber);
+  if (participant && participant->shootingBehavior) participant->shootingBehavior->OnShootNetwork();
 }
 
 }  // namespace wr

@@ -13,8 +13,8 @@ struct OnlineScreens {
   std::function<void()> openRoom;                         // the room screen for a private room
   std::function<void(const RoomPeer& peer)> addRoomPeer;  // a row for a peer who entered
   std::function<void(const RoomPeer& peer)> removeRoomPeer;
+  std::function<void()> showChooseMapNotice;  // a guest sees that the host is choosing a map
   std::function<void()> hideChooseMapNotice;
-  std::function<void()> showChooseMapNotice;                  // the host of a private room is picking the map
   std::function<void()> roomHostChanged;                      // the service named another peer the host
   std::function<void(DisconnectCause cause)> connectionLost;  // dropped, not left on purpose
   std::function<void(const std::string& text)> showDialog;

@@ -44,11 +44,38 @@ TEST(CommandLineTest, BadInputGivesOneClearError) {
       {{"--window", "99999x720"}, "--window needs WIDTHxHEIGHT"},
       {{"--window", "x720"}, "--window needs WIDTHxHEIGHT"},
       {{"--window", "960x720", "--headless"}, "--headless has none"},
+      {{"--online"}, "--online needs solo, host, join CODE or map"},
+      {{"--online", "party"}, "got 'party'"},
+      {{"--online", "join"}, "--online join needs a room code"},
+      {{"--online", "solo"}, "--online needs --map N"},
+      {{"--online", "solo", "--map", "19"}, "--map needs a map number from 1 to 18"},
+      {{"--online", "solo", "--map", "2", "--pvp"}, "it takes no --pvp or --scene"},
+      {{"--online", "solo", "--map", "2", "--scene", "2"}, "it takes no --pvp or --scene"},
+      {{"--online", "host", "--map", "2", "--peers", "5"}, "a private room holds at most 4 peers"},
+      {{"--online", "solo", "--map", "2", "--peers", "11"}, "--peers needs a number of peers from 2 to 10"},
+      {{"--map", "2"}, "go with --online"},
+      {{"--online", "solo", "--map", "2", "--pace", "9"}, "--pace needs a whole number from 1 to 8"},
   };
   for (const auto& c : cases) {
     auto r = ParseCommandLine(c.args);
     EXPECT_NE(r.error.find(c.expected), std::string::npos) << c.args[0] << " gave: " << r.error;
   }
+}
+
+TEST(CommandLine, OnlineTakesItsWayInWithTheMapAndThePeers) {
+  auto host = ParseCommandLine({"--online", "host", "--map", "13", "--peers", "4", "--rounds", "1"});
+  ASSERT_TRUE(host.error.empty()) << host.error;
+  ASSERT_TRUE(host.options.online);
+  EXPECT_EQ(host.options.online->mode, OnlineMode::Host);
+  EXPECT_EQ(host.options.online->map, 13);
+  EXPECT_EQ(host.options.online->peers, 4);
+  EXPECT_EQ(host.options.rounds, 1);
+  auto join = ParseCommandLine({"--online", "join", "123456", "--pace", "4"});
+  ASSERT_TRUE(join.error.empty()) << join.error;
+  EXPECT_EQ(join.options.online->mode, OnlineMode::Join);
+  EXPECT_EQ(join.options.online->roomCode, "123456");
+  EXPECT_EQ(join.options.pace, 4);
+  EXPECT_EQ(ParseCommandLine({"--online", "solo", "--map", "2"}).options.online->peers, 2);
 }
 
 }  // namespace

@@ -150,3 +150,34 @@ TEST_F(BotSpawnControllerTest, AfterTheFirstRunSomeBotsBringAPetThatFollowsThem)
 
 }  // namespace
 }  // namespace wr
+
+namespace wr {
+namespace {
+
+class OnlineSpawnPointTest : public test::EngineTest {};
+
+// Online every peer's slot has a seat of its own: the player's seat first, then the bots'.
+TEST_F(OnlineSpawnPointTest, PeersTakeThePlayersSeatThenTheBotsSeatsThenThePlayersAgain) {
+  GameObject* list = GameObject::Create("BOTList");
+  auto* spawner = list->AddComponent<BotSpawnController>();
+  auto seat = [&](std::vector<Ref<GameObject>>& seats, Vec3 at) {
+    GameObject* p = GameObject::Create("Seat", &list->transform());
+    p->transform().SetPosition(at);
+    seats.emplace_back(p);
+  };
+  seat(spawner->playerSpawnPos.spawnPoss, {0, 0, 0});
+  seat(spawner->spawnPosition.spawnPos, {2, 0, 0});
+  seat(spawner->spawnPosition.spawnPos, {4, 0, 0});
+  seat(spawner->playerSpawnPos.spawnSpecialForMapEggs, {0, 0, 9});
+  const struct {
+    int slot;
+    bool egg;
+    Vec3 at;
+  } cases[] = {{0, false, {0, 0, 0}}, {1, false, {2, 0, 0}}, {2, false, {4, 0, 0}},
+               {3, false, {0, 0, 0}}, {0, true, {0, 0, 9}},  {2, true, {4, 0, 0}}};
+  for (const auto& c : cases)
+    EXPECT_EQ(spawner->OnlineSpawnPoint(c.slot, c.egg), c.at) << "slot " << c.slot << (c.egg ? " egg" : "");
+}
+
+}  // namespace
+}  // namespace wr

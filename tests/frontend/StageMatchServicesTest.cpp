@@ -40,6 +40,7 @@ const bool kRoundSceneRegistered = [] {
 class BareBotSpawner : public Component, public IBotSpawner {
  public:
   Vec3 PlayerSpawnPoint() const override { return {0, 0, 0}; }
+  Vec3 OnlineSpawnPoint(int, bool) const override { return {0, 0, 0}; }
   void InitBot() override {
     GameManager* gm = GameManager::Instance;
     for (int row = 0; row < kBots; ++row) {

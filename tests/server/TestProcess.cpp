@@ -15,6 +15,7 @@ namespace wr::test {
 
 bool TestProcess::Start(const std::vector<std::string>& argv) {
   output_.clear();
+  exitCode_ = -1;
   int fds[2];
   if (pipe(fds) != 0) return false;
   pid_ = fork();
@@ -62,11 +63,24 @@ bool TestProcess::WaitForOutput(const std::string& text, std::chrono::millisecon
   return false;
 }
 
+bool TestProcess::WaitForExit(std::chrono::milliseconds timeout) {
+  auto deadline = std::chrono::steady_clock::now() + timeout;
+  while (std::chrono::steady_clock::now() < deadline) {
+    ReadAvailable(20);
+    if (!IsRunning()) {
+      ReadAvailable(0);
+      return true;
+    }
+  }
+  return false;
+}
+
 bool TestProcess::IsRunning() {
   if (pid_ <= 0) return false;
   int status = 0;
   if (waitpid(pid_, &status, WNOHANG) == pid_) {
     pid_ = -1;
+    exitCode_ = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     return false;
   }
   return true;

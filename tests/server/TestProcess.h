@@ -23,6 +23,10 @@ class TestProcess {
   // a full pipe; only the latest 64 KiB are kept.
   void DrainOutput();
   bool IsRunning();
+  // Reads the child's output until it exits; false on timeout.
+  bool WaitForExit(std::chrono::milliseconds timeout);
+  // The exit code of a child that exited by itself (-1 otherwise, or while it runs).
+  int exitCode() const { return exitCode_; }
   void Stop();
   pid_t pid() const { return pid_; }
   const std::string& output() const { return output_; }
@@ -35,6 +39,7 @@ class TestProcess {
   pid_t pid_ = -1;
   int outFd_ = -1;
   std::string output_;
+  int exitCode_ = -1;
 };
 
 enum class PortKind { Udp, Tcp };

@@ -7,6 +7,7 @@
 #include "content/templates/BeanAnimation.h"
 #include "content/templates/BeanCharacter.h"
 #include "content/templates/BeanSkinView.h"
+#include "content/templates/ChatBubble.h"
 #include "content/templates/CrownLook.h"
 #include "content/templates/EggLook.h"
 #include "content/templates/MiningLook.h"
@@ -19,6 +20,7 @@
 #include "match/HitBehavior.h"
 #include "match/LandingDust.h"
 #include "match/NameManager.h"
+#include "match/NetworkBody.h"
 #include "match/PlayerController.h"
 #include "match/SavePosition.h"
 #include "match/ShootingBehavior.h"
@@ -270,6 +272,7 @@ void BuildParticipant(GameObject& root, Player& player) {
   NameLabel(*tag, *names);
   names->ring = PlayerRing(root);
   player.nameManager = names;
+  BuildChatBubble(root);
 }
 
 namespace {
@@ -279,6 +282,7 @@ void BuildPlayer(GameObject& root) {
   auto* player = root.AddComponent<PlayerController>();
   player->isMainPlayer = true;
   BuildParticipant(root, *player);
+  root.AddComponent<NetworkBody>();
 }
 }  // namespace
 

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "content/ui/ChatPickerLayout.h"
 #include "content/ui/UiFactory.h"
 #include "content/ui/UiStyle.h"
 #include "frontend/TutorialManager.h"
@@ -501,6 +502,7 @@ void BuildMatchCanvas(GameObject& root) {
   BuildQuestList(*ui, rect);
   BuildTutorial(*ui, rect);
   BuildQuit(*ui, rect);
+  BuildChatPicker(*round);
   BuildPlayAgain(rect);
 }
 

@@ -97,7 +97,7 @@ void RoomManager::OnHostChanged() {
 void RoomManager::OnStartGame() {
   NetworkManager* session = NetworkManager::Instance;
   if (!session || !session->client().isMasterClient()) return;
-  session->client().SendMessage("NofityChooseMap", {}, MessageTarget::Others);
+  session->SendRPCNoParra("NofityChooseMap", MessageTarget::Others);
   if (StageUIManager* home = StageUIManager::Instance; home && home->selectMapManager)
     home->selectMapManager->Open();
 }

@@ -179,6 +179,10 @@ const RoomPeer* RoomClient::FindPeer(std::int32_t actor) const {
   return it == room_->peers.end() ? nullptr : &it->second;
 }
 
+std::uint64_t RoomClient::bytesSent() const { return host_ ? host_->totalSentData : 0; }
+
+std::uint64_t RoomClient::bytesReceived() const { return host_ ? host_->totalReceivedData : 0; }
+
 void RoomClient::SendMessage(const std::string& name, wire::MessageArgs args, MessageTarget target) {
   if (!room_) return;
   Send(wire::SendMessage{name, args});

@@ -121,6 +121,9 @@ class RoomClient {
   bool isConnecting() const { return state_ == State::Connecting || state_ == State::Greeting; }
   const std::string& region() const { return region_; }
   std::uint32_t playersInRegion() const { return playersInRegion_; }
+  // Bytes this client has sent and received on the wire (UDP payloads), for measurements.
+  std::uint64_t bytesSent() const;
+  std::uint64_t bytesReceived() const;
 
   void JoinLobby();
   void CountPlayers();

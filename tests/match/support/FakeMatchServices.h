@@ -70,6 +70,7 @@ class FakeMatchServices : public MatchServices {
   void MarkRoundPlayed() override { roundPlayed = true; }
   void LoadHome() override { ++homeLoads; }
   void SpawnPlayerPet(GameObject&) override {}  // the player has no pet here
+  void SpawnPeerPet(GameObject&, int) override {}
   void SpawnBotPet(GameObject& bot) override { PetSpawner::SpawnForBot(bot, step); }
   void RequestTrackingPermission() override { ++trackingRequests; }
 };
