@@ -25,6 +25,7 @@ namespace wr {
 
 namespace {
 constexpr int kDemoScene = 100;
+constexpr int kAfterTheFirstFrame = 1000;  // after the window has presented it
 
 // Closes the sound device after the engine (declared before it) has destroyed every source.
 struct AudioSession {
@@ -103,7 +104,15 @@ int RunApp(const AppOptions& options) {
                    error.c_str());
       return 1;
     }
-    audio.open = AudioDevice::Open();
+    // Opening the sound device takes about a tenth of a second: the first frame goes on screen
+    // first (nothing sounds before the loading bar has filled).
+    engine.AddStageHook(
+        EngineStage::Present,
+        [&audio, tried = false](float) mutable {
+          if (!tried) audio.open = AudioDevice::Open();
+          tried = true;
+        },
+        kAfterTheFirstFrame);
     engine.Service<NavDebugDraw>();  // F3 shows the navmesh and the agents' paths
     ProjectThroughMainCamera();
     if (!options.tapLog.empty()) InstallTapTargetLog(engine, options.tapLog);
