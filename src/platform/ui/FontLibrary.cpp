@@ -145,29 +145,64 @@ float FontLibrary::Bucket(float pixelSize) {
   return kBuckets.back();
 }
 
-// Coverage of the glyph grown by `outline` pixels, from its signed distance field.
+namespace font_library {
+// The coverage grown by `outline` pixels: a pixel takes the furthest reach of the covered
+// pixels around it, outline + coverage - distance, so the grown edge stays antialiased. Only
+// edge pixels spread (the inside is covered anyway), which makes this far cheaper than a
+// distance field; the image grows by outline + 1 on every side.
+std::vector<unsigned char> Grow(const std::vector<unsigned char>& glyph, int w, int h, int outline) {
+  const int pad = outline + 1, gw = w + 2 * pad, gh = h + 2 * pad;
+  auto coverage = [&](int x, int y) {
+    return x < 0 || y < 0 || x >= w || y >= h
+               ? 0.f
+               : static_cast<float>(glyph[static_cast<std::size_t>(y) * w + x]) / 255;
+  };
+  struct Offset {
+    int dx, dy;
+    float reach;  // outline minus the distance
+  };
+  std::vector<Offset> disc;
+  for (int dy = -pad; dy <= pad; ++dy)
+    for (int dx = -pad; dx <= pad; ++dx) {
+      const float reach = static_cast<float>(outline) - std::sqrt(static_cast<float>(dx * dx + dy * dy));
+      if (reach > -1) disc.push_back({dx, dy, reach});
+    }
+  std::vector<float> grown(static_cast<std::size_t>(gw) * gh, 0);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      const float c = coverage(x, y);
+      if (c <= 0) continue;
+      const bool edge = c < 1 || coverage(x - 1, y) < 1 || coverage(x + 1, y) < 1 || coverage(x, y - 1) < 1 ||
+                        coverage(x, y + 1) < 1;
+      auto at = [&](int dx, int dy) -> float& {
+        return grown[static_cast<std::size_t>(y + pad + dy) * gw + x + pad + dx];
+      };
+      if (!edge) {
+        at(0, 0) = 1;
+        continue;
+      }
+      for (const Offset& o : disc) at(o.dx, o.dy) = std::max(at(o.dx, o.dy), o.reach + c);
+    }
+  std::vector<unsigned char> out(grown.size());
+  for (std::size_t i = 0; i < grown.size(); ++i)
+    out[i] = static_cast<unsigned char>(std::lround(std::clamp(grown[i], 0.f, 1.f) * 255));
+  return out;
+}
+}  // namespace font_library
+
+// Coverage of the glyph, grown by `outline` pixels when asked (outlined labels).
 static std::vector<unsigned char> Rasterize(const stbtt_fontinfo& info, float scale, std::uint32_t cp,
                                             int outline, int& w, int& h, int& x0, int& y0) {
   std::vector<unsigned char> out;
-  if (outline <= 0) {
-    unsigned char* bmp =
-        stbtt_GetCodepointBitmap(&info, scale, scale, static_cast<int>(cp), &w, &h, &x0, &y0);
-    if (bmp) out.assign(bmp, bmp + w * h);
-    stbtt_FreeBitmap(bmp, nullptr);
-    return out;
-  }
-  constexpr float kDistScale = 16;  // SDF steps per pixel
-  constexpr unsigned char kEdge = 128;
-  unsigned char* sdf = stbtt_GetCodepointSDF(&info, scale, static_cast<int>(cp), outline + 2, kEdge,
-                                             kDistScale, &w, &h, &x0, &y0);
-  if (!sdf) return out;
-  out.resize(static_cast<std::size_t>(w) * h);
-  for (int i = 0; i < w * h; ++i) {
-    float dist = (static_cast<float>(sdf[i]) - kEdge) / kDistScale;  // pixels inside the edge
-    out[i] =
-        static_cast<unsigned char>(std::clamp(dist + static_cast<float>(outline) + 0.5f, 0.f, 1.f) * 255);
-  }
-  stbtt_FreeSDF(sdf, nullptr);
+  unsigned char* bmp = stbtt_GetCodepointBitmap(&info, scale, scale, static_cast<int>(cp), &w, &h, &x0, &y0);
+  if (bmp) out.assign(bmp, bmp + w * h);
+  stbtt_FreeBitmap(bmp, nullptr);
+  if (outline <= 0 || out.empty()) return out;
+  out = font_library::Grow(out, w, h, outline);
+  w += 2 * (outline + 1);
+  h += 2 * (outline + 1);
+  x0 -= outline + 1;
+  y0 -= outline + 1;
   return out;
 }
 
