@@ -4,7 +4,7 @@
 namespace wr {
 
 // How the scene's meshes are lit, from the quality switches: without per-pixel lights (low
-// graphics) the light is worked out per vertex, with no shadows, highlight, rim or fog;
+// graphics) the light is worked out per vertex, with no shadows, highlight or rim;
 // otherwise the shadow switch picks no shadows, a hard edge or a soft one.
 enum class SceneShading { VertexLit, Unshadowed, HardShadows, SoftShadows };
 

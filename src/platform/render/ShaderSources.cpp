@@ -140,7 +140,6 @@ void main() {
 #ifdef VERTEX_LIT
     color = albedo * vLight;
   }
-  color += toLinear(vEmission);
 #else
     vec3 n = normalize(vNormal);
     vec3 v = normalize(uCameraPos - vWorldPos);
@@ -155,10 +154,11 @@ void main() {
     float rim = edge * edge * uRimStrength;
     color = albedo * (ambient + uLightColor * lit) + uLightColor * spec + uRimColor * rim * (0.4 + 0.6 * ambient);
   }
+#endif
   color += toLinear(vEmission);
+  // Fog stays in every variant: it fades the dark void far below a course into the sky.
   float fog = smoothstep(uFogRange.x, uFogRange.y, distance(uCameraPos, vWorldPos));
   color = mix(color, uFogColor, fog);
-#endif
   fragColor = vec4(sqrt(clamp(color, 0.0, 1.0)), vColor.a);
 }
 )";

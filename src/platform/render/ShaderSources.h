@@ -4,7 +4,7 @@ namespace wr::shaders {
 
 // Lit meshes, one instance per object (model matrix and material in instance attributes).
 // Variants by definitions put in front: SHADOW_TAPS 0 (no shadows), 1 (hard) or 4 (soft);
-// VERTEX_LIT lights per vertex without shadows, highlight, rim or fog (low graphics).
+// VERTEX_LIT lights per vertex without shadows, highlight or rim (low graphics).
 extern const char* const kSceneVertex;
 extern const char* const kSceneFragment;
 // Depth-only pass from the sun for the shadow map.
