@@ -3,6 +3,7 @@
 // round on every map in normal and low graphics, the home screen, and the demo scene crowded
 // like a busy map. Needs DISPLAY; without one each case is skipped with a message.
 #include <benchmark/benchmark.h>
+#include <time.h>
 
 #include <cstdlib>
 #include <functional>
@@ -44,6 +45,13 @@ bool HasDisplay(benchmark::State& state) {
   return false;
 }
 
+// CPU time of every thread of this process.
+double ProcessCpuSeconds() {
+  timespec t{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
 void UseGraphics(bool low) {
   SettingDatabase screen;
   screen.widthOriginal = kWidth;
@@ -56,6 +64,7 @@ void UseGraphics(bool low) {
 void MeasureFrames(benchmark::State& state, Engine& engine, long long settleFrames) {
   engine.StepFrames(static_cast<int>(settleFrames));
   double drawCalls = 0, instances = 0, triangles = 0;
+  const double cpuStart = ProcessCpuSeconds();
   for (auto _ : state) {
     engine.Step(1.f / 60.f);
     const RenderStats& stats = RenderWorld::Get().stats;
@@ -64,6 +73,8 @@ void MeasureFrames(benchmark::State& state, Engine& engine, long long settleFram
     triangles += stats.triangles;
   }
   const double frames = static_cast<double>(state.iterations());
+  // The software renderer's threads included: steadier than the wall clock on a busy machine.
+  state.counters["cpu_ms"] = 1000 * (ProcessCpuSeconds() - cpuStart) / frames;
   state.counters["draw_calls"] = drawCalls / frames;
   state.counters["instances"] = instances / frames;
   state.counters["triangles"] = triangles / frames;
