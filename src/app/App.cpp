@@ -30,6 +30,11 @@ constexpr int kAfterTheFirstFrame = 1000;  // after the window has presented it
 // Closes the sound device after the engine (declared before it) has destroyed every source.
 struct AudioSession {
   bool open = false;
+  bool tried = false;
+  void OpenOnce() {
+    if (!tried) open = AudioDevice::Open();
+    tried = true;
+  }
   ~AudioSession() {
     if (open) AudioDevice::Close();
   }
@@ -107,12 +112,7 @@ int RunApp(const AppOptions& options) {
     // Opening the sound device takes about a tenth of a second: the first frame goes on screen
     // first (nothing sounds before the loading bar has filled).
     engine.AddStageHook(
-        EngineStage::Present,
-        [&audio, tried = false](float) mutable {
-          if (!tried) audio.open = AudioDevice::Open();
-          tried = true;
-        },
-        kAfterTheFirstFrame);
+        EngineStage::Present, [&audio](float) { audio.OpenOnce(); }, kAfterTheFirstFrame);
     engine.Service<NavDebugDraw>();  // F3 shows the navmesh and the agents' paths
     ProjectThroughMainCamera();
     if (!options.tapLog.empty()) InstallTapTargetLog(engine, options.tapLog);
