@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstddef>
 #include <glm/gtc/matrix_transform.hpp>
+#include <map>
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Math.h"  // before any glm header: it sets glm's options
@@ -61,10 +62,12 @@ struct DrawItem {
   bool transparent;
 };
 
-// An item in one pass, with the version of its mesh that pass draws.
+// An item in one pass, with the version of its mesh that pass draws and its distance from
+// the eye (camera passes).
 struct PassDraw {
   const std::shared_ptr<const Mesh>* mesh;
   const DrawItem* item;
+  float distance = 0;
 };
 
 const std::shared_ptr<const Mesh>* Coarse(const std::shared_ptr<const Mesh>* mesh) {
@@ -75,6 +78,24 @@ const std::shared_ptr<const Mesh>* Coarse(const std::shared_ptr<const Mesh>* mes
 void SortByMesh(std::vector<PassDraw>& list) {
   std::stable_sort(list.begin(), list.end(),
                    [](const PassDraw& a, const PassDraw& b) { return a.mesh->get() < b.mesh->get(); });
+}
+
+// Runs by their nearest instance, and each run's instances, nearest first: the depth test
+// then rejects hidden pixels before they are shaded, which is what a software renderer
+// spends its time on.
+void SortNearestRunsFirst(std::vector<PassDraw>& list) {
+  std::map<const Mesh*, float> nearest;
+  for (const PassDraw& d : list) {
+    auto [it, added] = nearest.try_emplace(d.mesh->get(), d.distance);
+    if (!added) it->second = std::min(it->second, d.distance);
+  }
+  std::sort(list.begin(), list.end(), [&](const PassDraw& a, const PassDraw& b) {
+    const Mesh *ma = a.mesh->get(), *mb = b.mesh->get();
+    const float na = nearest.at(ma), nb = nearest.at(mb);
+    if (na != nb) return na < nb;
+    if (ma != mb) return ma < mb;
+    return a.distance < b.distance;
+  });
 }
 
 Vec3 Linear(Vec4 srgb) { return Vec3(srgb) * Vec3(srgb); }  // the shaders' gamma 2
@@ -457,13 +478,14 @@ void GLRenderer::Impl::CameraPass(const Camera& camera, int width, int height) {
   std::vector<PassDraw> opaque, transparent;
   for (const DrawItem& i : items) {
     if (!frustum.SeesSphere(i.center, i.radius)) continue;
-    const bool small = i.radius * detailScale < kCoarseBelowPixels * Distance(i.center, eye);
-    (i.transparent ? transparent : opaque).push_back({small ? Coarse(i.mesh) : i.mesh, &i});
+    const float distance = Distance(i.center, eye);
+    const bool small = i.radius * detailScale < kCoarseBelowPixels * distance;
+    (i.transparent ? transparent : opaque).push_back({small ? Coarse(i.mesh) : i.mesh, &i, distance});
   }
-  SortByMesh(opaque);
-  std::stable_sort(transparent.begin(), transparent.end(), [&](const PassDraw& a, const PassDraw& b) {
-    return Distance(a.item->center, eye) > Distance(b.item->center, eye);  // far to near
-  });
+  SortNearestRunsFirst(opaque);
+  std::stable_sort(transparent.begin(), transparent.end(), [](const PassDraw& a, const PassDraw& b) {
+    return a.distance > b.distance;
+  });  // far to near
 
   SetSceneUniforms(camera, viewProj);
   DrawRuns(opaque);
