@@ -14,7 +14,8 @@ void BM_SynthesizeEveryEffectAndLoop(benchmark::State& state) {
     AddSoundEffects(sounds);
     AddJingles(sounds);
     AddMusic(sounds);
-    benchmark::DoNotOptimize(sounds);
+    for (const auto& [name, clip] : sounds)
+      benchmark::DoNotOptimize(clip->samples().data());  // made on first use
   }
 }
 BENCHMARK(BM_SynthesizeEveryEffectAndLoop)->Unit(benchmark::kMillisecond);

@@ -27,10 +27,16 @@ namespace wr {
 
 namespace {
 constexpr int kDemoScene = 100;
+constexpr int kAfterTheFirstFrame = 1000;  // after the window has presented it
 
 // Closes the sound device after the engine (declared before it) has destroyed every source.
 struct AudioSession {
   bool open = false;
+  bool tried = false;
+  void OpenOnce() {
+    if (!tried) open = AudioDevice::Open();
+    tried = true;
+  }
   ~AudioSession() {
     if (open) AudioDevice::Close();
   }
@@ -113,7 +119,10 @@ int RunApp(const AppOptions& options) {
                    error.c_str());
       return 1;
     }
-    audio.open = AudioDevice::Open();
+    // Opening the sound device takes about a tenth of a second: the first frame goes on screen
+    // first (nothing sounds before the loading bar has filled).
+    engine.AddStageHook(
+        EngineStage::Present, [&audio](float) { audio.OpenOnce(); }, kAfterTheFirstFrame);
     engine.Service<NavDebugDraw>();  // F3 shows the navmesh and the agents' paths
     ProjectThroughMainCamera();
     if (!options.tapLog.empty()) InstallTapTargetLog(engine, options.tapLog);

@@ -17,6 +17,7 @@ void ApplyLow(const SettingDatabase& s) {
   QualitySettings::SetMasterTextureLimit(3);
   QualitySettings::SetPixelLightCount(0);
   QualitySettings::SetParticleRaycastBudget(4);
+  QualitySettings::SetLodBias(0);  // coarse meshes everywhere: simpler, and vertices are the cost
 }
 
 void ApplyNormal(const SettingDatabase& s) {
@@ -25,6 +26,7 @@ void ApplyNormal(const SettingDatabase& s) {
   QualitySettings::SetMasterTextureLimit(0);
   QualitySettings::SetPixelLightCount(1);
   QualitySettings::SetParticleRaycastBudget(64);
+  QualitySettings::SetLodBias(1);
 }
 
 void Apply(const SettingDatabase& s) { s.islowSetting ? ApplyLow(s) : ApplyNormal(s); }

@@ -61,11 +61,11 @@ Song LoseJingle() {
 }  // namespace
 
 void AddJingles(SoundLibrary::Sounds& into) {
-  into["jingle_intro"] = Perform(Intro()).ToClip("jingle_intro");
-  into["jingle_round"] = Perform(Round()).ToClip("jingle_round");
-  into["jingle_results"] = Perform(Results()).ToClip("jingle_results");
-  into["win"] = Perform(Win()).ToClip("win");
-  into["lose"] = Perform(LoseJingle()).ToClip("lose");
+  into["jingle_intro"] = SongClip("jingle_intro", Intro());
+  into["jingle_round"] = SongClip("jingle_round", Round());
+  into["jingle_results"] = SongClip("jingle_results", Results());
+  into["win"] = SongClip("win", Win());
+  into["lose"] = SongClip("lose", LoseJingle());
 }
 
 }  // namespace wr::synth

@@ -26,13 +26,22 @@ void Mixdown::Add(const std::vector<float>& sound, float at, float gain) {
   }
 }
 
-std::shared_ptr<AudioClip> Mixdown::ToClip(std::string name, float peak) const {
+std::vector<short> Mixdown::ToSamples(float peak) const {
   float loudest = 0;
   for (float s : samples_) loudest = std::max(loudest, std::abs(s));
   float scale = loudest > 0 ? peak * 32767 / loudest : 0;
   std::vector<short> pcm(samples_.size());
   for (std::size_t i = 0; i < pcm.size(); ++i) pcm[i] = static_cast<short>(std::lround(samples_[i] * scale));
-  return std::make_shared<AudioClip>(std::move(name), std::move(pcm), loops_);
+  return pcm;
+}
+
+std::shared_ptr<AudioClip> Mixdown::ToClip(std::string name, float peak) const {
+  return std::make_shared<AudioClip>(std::move(name), ToSamples(peak), loops_);
+}
+
+std::shared_ptr<AudioClip> LazyClip(std::string name, std::function<Mixdown()> mix, bool loops, float peak) {
+  return std::make_shared<AudioClip>(
+      std::move(name), [mix = std::move(mix), peak] { return mix().ToSamples(peak); }, loops);
 }
 
 }  // namespace wr::synth

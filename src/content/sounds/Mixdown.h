@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -21,10 +22,15 @@ class Mixdown {
   float seconds() const;
   // Scaled so the loudest sample reaches `peak` of full scale.
   std::shared_ptr<AudioClip> ToClip(std::string name, float peak = 0.8f) const;
+  std::vector<short> ToSamples(float peak = 0.8f) const;
 
  private:
   std::vector<float> samples_;
   bool loops_;
 };
+
+// A clip mixed by `mix` the first time it plays.
+std::shared_ptr<AudioClip> LazyClip(std::string name, std::function<Mixdown()> mix, bool loops,
+                                    float peak = 0.8f);
 
 }  // namespace wr::synth

@@ -73,10 +73,10 @@ Song Party() {
 }  // namespace
 
 void AddMusic(SoundLibrary::Sounds& into) {
-  into["music_home"] = Perform(Home()).ToClip("music_home", 0.7f);
-  into["music_race"] = Perform(Race()).ToClip("music_race", 0.7f);
-  into["music_battle"] = Perform(Battle()).ToClip("music_battle", 0.7f);
-  into["music_party"] = Perform(Party()).ToClip("music_party", 0.7f);
+  into["music_home"] = SongClip("music_home", Home(), 0.7f);
+  into["music_race"] = SongClip("music_race", Race(), 0.7f);
+  into["music_battle"] = SongClip("music_battle", Battle(), 0.7f);
+  into["music_party"] = SongClip("music_party", Party(), 0.7f);
 }
 
 }  // namespace wr::synth

@@ -88,4 +88,10 @@ Mixdown Perform(const Song& song) {
   return mix;
 }
 
+std::shared_ptr<AudioClip> SongClip(std::string name, Song song, float peak) {
+  const bool loops = song.loops;
+  return LazyClip(
+      std::move(name), [song = std::move(song)] { return Perform(song); }, loops, peak);
+}
+
 }  // namespace wr::synth

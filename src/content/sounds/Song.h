@@ -33,5 +33,7 @@ struct Song {
 // Frequency of a note name such as "A4" (440 Hz); throws std::invalid_argument on nonsense.
 float NoteHz(const std::string& note);
 Mixdown Perform(const Song& song);
+// The song as a clip, performed the first time it plays.
+std::shared_ptr<AudioClip> SongClip(std::string name, Song song, float peak = 0.8f);
 
 }  // namespace wr::synth

@@ -240,23 +240,25 @@ Mixdown Explosion() {
 }  // namespace
 
 void AddSoundEffects(SoundLibrary::Sounds& into) {
-  auto add = [&](const char* name, const Mixdown& m) { into[name] = m.ToClip(name); };
-  add("click", Click());
-  add("tick", Tick());
-  add("jump", JumpSound());
-  add("push", Thump(0.3f, 1800, 180, 55));
-  add("punch", Thump(0.2f, 2500, 140, 50));
-  add("shoot", ShootSound());
-  add("grab", Pop(400, 900));
-  add("release", Pop(900, 380));
-  add("coin", Coin());
-  add("reward_shown", RewardShown());
-  add("reward", Reward());
-  add("unlock", Unlock());
-  add("round_over", RoundOver());
-  add("eliminated", Eliminated());
-  add("fall", FallSound());
-  add("explosion", Explosion());
+  auto add = [&](const char* name, std::function<Mixdown()> mix) {
+    into[name] = LazyClip(name, std::move(mix), false);
+  };
+  add("click", Click);
+  add("tick", Tick);
+  add("jump", JumpSound);
+  add("push", [] { return Thump(0.3f, 1800, 180, 55); });
+  add("punch", [] { return Thump(0.2f, 2500, 140, 50); });
+  add("shoot", ShootSound);
+  add("grab", [] { return Pop(400, 900); });
+  add("release", [] { return Pop(900, 380); });
+  add("coin", Coin);
+  add("reward_shown", RewardShown);
+  add("reward", Reward);
+  add("unlock", Unlock);
+  add("round_over", RoundOver);
+  add("eliminated", Eliminated);
+  add("fall", FallSound);
+  add("explosion", Explosion);
 }
 
 }  // namespace wr::synth

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -11,14 +12,18 @@ namespace wr {
 class AudioClip {
  public:
   static constexpr int kSampleRate = 44100;
+  using Render = std::function<std::vector<short>()>;
 
   AudioClip(std::string name, std::vector<short> samples, bool loopsCleanly = false);
+  // A clip made on first use: `render` runs the first time its samples are needed, so a
+  // whole library of sounds costs nothing at start-up until each one plays.
+  AudioClip(std::string name, Render render, bool loopsCleanly);
   ~AudioClip();
   AudioClip(const AudioClip&) = delete;
   AudioClip& operator=(const AudioClip&) = delete;
   const std::string& name() const { return name_; }
   float length() const;  // seconds
-  const std::vector<short>& samples() const { return samples_; }
+  const std::vector<short>& samples() const;
   // Made to be looped: its end runs straight on into its start (music).
   bool loopsCleanly() const { return loopsCleanly_; }
 
@@ -27,7 +32,8 @@ class AudioClip {
 
  private:
   std::string name_;
-  std::vector<short> samples_;
+  mutable Render render_;  // until the samples are made
+  mutable std::vector<short> samples_;
   bool loopsCleanly_;
   std::unique_ptr<Impl> impl_;
 };

@@ -9,6 +9,7 @@ struct QualityState {
   int particleBudget = 64;
   int vSync = 1;
   int width = 0, height = 0;
+  float lodBias = 1;
 };
 QualityState& Quality() {
   static QualityState s;
@@ -33,6 +34,9 @@ void QualitySettings::SetResolution(int width, int height) {
   Quality().width = width;
   Quality().height = height;
 }
+
+float QualitySettings::lodBias() { return Quality().lodBias; }
+void QualitySettings::SetLodBias(float bias) { Quality().lodBias = bias; }
 
 void QualitySettings::ResetForTests() { Quality() = QualityState{}; }
 

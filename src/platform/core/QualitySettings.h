@@ -6,7 +6,8 @@ enum class ShadowQuality { Disable, HardOnly, All };
 
 // Device quality switches the game sets (the low-graphics mode) and the renderer reads each
 // frame: shadows, mipmap levels dropped, per-pixel lights, particle collision rays, vertical
-// sync and the render resolution (0 x 0 means the window's own size).
+// sync, the render resolution (0 x 0 means the window's own size) and the level-of-detail
+// bias (how near coarse meshes take over: 1 as designed, 0 coarse everywhere).
 class QualitySettings {
  public:
   static ShadowQuality shadows();
@@ -23,6 +24,8 @@ class QualitySettings {
   static int resolutionHeight();
   // The size the 3D view is drawn at (scaled up to the window).
   static void SetResolution(int width, int height);
+  static float lodBias();
+  static void SetLodBias(float bias);
   static void ResetForTests();
 };
 

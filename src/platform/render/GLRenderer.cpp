@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstddef>
 #include <glm/gtc/matrix_transform.hpp>
+#include <map>
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Math.h"  // before any glm header: it sets glm's options
@@ -22,12 +23,16 @@
 #include "platform/render/Overlay2D.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/RenderWorld.h"
+#include "platform/render/SceneShading.h"
 #include "platform/render/ShaderSources.h"
 
 namespace wr {
 namespace {
 
 constexpr int kShadowMapSize = 1024;
+// A round shape whose radius on screen is below this many pixels looks the same in its coarse
+// version (at a level-of-detail bias of 1).
+constexpr float kCoarseBelowPixels = 40;
 // How far toward the eye debug geometry slides, so lines on a floor are not hidden by it.
 constexpr float kDebugDepthPull = 0.01f;
 
@@ -56,6 +61,42 @@ struct DrawItem {
   bool castShadows;
   bool transparent;
 };
+
+// An item in one pass, with the version of its mesh that pass draws and its distance from
+// the eye (camera passes).
+struct PassDraw {
+  const std::shared_ptr<const Mesh>* mesh;
+  const DrawItem* item;
+  float distance = 0;
+};
+
+const std::shared_ptr<const Mesh>* Coarse(const std::shared_ptr<const Mesh>* mesh) {
+  return (*mesh)->coarser() ? &(*mesh)->coarser() : mesh;
+}
+
+// Instanced runs need equal meshes side by side.
+void SortByMesh(std::vector<PassDraw>& list) {
+  std::stable_sort(list.begin(), list.end(),
+                   [](const PassDraw& a, const PassDraw& b) { return a.mesh->get() < b.mesh->get(); });
+}
+
+// Runs by their nearest instance, and each run's instances, nearest first: the depth test
+// then rejects hidden pixels before they are shaded, which is what a software renderer
+// spends its time on.
+void SortNearestRunsFirst(std::vector<PassDraw>& list) {
+  std::map<const Mesh*, float> nearest;
+  for (const PassDraw& d : list) {
+    auto [it, added] = nearest.try_emplace(d.mesh->get(), d.distance);
+    if (!added) it->second = std::min(it->second, d.distance);
+  }
+  std::sort(list.begin(), list.end(), [&](const PassDraw& a, const PassDraw& b) {
+    const Mesh *ma = a.mesh->get(), *mb = b.mesh->get();
+    const float na = nearest.at(ma), nb = nearest.at(mb);
+    if (na != nb) return na < nb;
+    if (ma != mb) return ma < mb;
+    return a.distance < b.distance;
+  });
+}
 
 Vec3 Linear(Vec4 srgb) { return Vec3(srgb) * Vec3(srgb); }  // the shaders' gamma 2
 
@@ -94,9 +135,18 @@ void SetInstanceAttributes(GLuint buffer, std::size_t first) {
 }  // namespace
 
 struct GLRenderer::Impl {
-  GLShader scene{"scene", shaders::kSceneVertex, shaders::kSceneFragment};
+  // One scene shader per way of lighting, in SceneShading's order.
+  GLShader scenes[4] = {
+      {"scene vertex-lit", shaders::kSceneVertex, shaders::kSceneFragment,
+       SceneShaderDefines(SceneShading::VertexLit)},
+      {"scene", shaders::kSceneVertex, shaders::kSceneFragment, SceneShaderDefines(SceneShading::Unshadowed)},
+      {"scene hard shadows", shaders::kSceneVertex, shaders::kSceneFragment,
+       SceneShaderDefines(SceneShading::HardShadows)},
+      {"scene soft shadows", shaders::kSceneVertex, shaders::kSceneFragment,
+       SceneShaderDefines(SceneShading::SoftShadows)}};
   GLShader shadow{"shadow", shaders::kShadowVertex, shaders::kShadowFragment};
   GLShader sky{"sky", shaders::kSkyVertex, shaders::kSkyFragment};
+  GLShader plainSky{"plain sky", shaders::kSkyVertex, shaders::kSkyFragment, "#define PLAIN_SKY\n"};
   GLShader sprite{"sprite", shaders::kSpriteVertex, shaders::kSpriteFragment};
   GLShader overlay{"overlay", shaders::kOverlayVertex, shaders::kOverlayFragment};
   GLShader debug{"debug", shaders::kDebugVertex, shaders::kDebugFragment};
@@ -113,13 +163,13 @@ struct GLRenderer::Impl {
   std::vector<SceneInstance> instances;
   std::vector<SpriteInstance> sprites;
   Mat4 lightViewProj{1.f};
-  bool shadowsOn = false;
+  SceneShading shading = SceneShading::Unshadowed;
   RenderStats stats;
 
   Impl();
   ~Impl();
   void Gather();
-  void DrawRuns(const std::vector<const DrawItem*>& list);
+  void DrawRuns(const std::vector<PassDraw>& list);
   void ShadowPass();
   void CameraPass(const Camera& camera, int width, int height);
   void DrawCameras(int width, int height);
@@ -227,17 +277,17 @@ void GLRenderer::Impl::Gather() {
 }
 
 // Draws the list as instanced runs of the same mesh (the list is already in draw order).
-void GLRenderer::Impl::DrawRuns(const std::vector<const DrawItem*>& list) {
+void GLRenderer::Impl::DrawRuns(const std::vector<PassDraw>& list) {
   if (list.empty()) return;
   instances.clear();
-  for (const DrawItem* i : list) instances.push_back(i->data);
+  for (const PassDraw& d : list) instances.push_back(d.item->data);
   glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instances.size() * sizeof(SceneInstance)),
                instances.data(), GL_STREAM_DRAW);
   for (std::size_t start = 0; start < list.size();) {
-    const std::shared_ptr<const Mesh>& mesh = *list[start]->mesh;
+    const std::shared_ptr<const Mesh>& mesh = *list[start].mesh;
     std::size_t end = start + 1;
-    while (end < list.size() && list[end]->mesh->get() == mesh.get()) ++end;
+    while (end < list.size() && list[end].mesh->get() == mesh.get()) ++end;
     const GLMeshCache::GpuMesh& gpu = meshes.Bind(mesh);
     SetInstanceAttributes(instanceBuffer, start);
     const auto count = static_cast<GLsizei>(end - start);
@@ -253,16 +303,17 @@ void GLRenderer::Impl::DrawRuns(const std::vector<const DrawItem*>& list) {
 void GLRenderer::Impl::ShadowPass() {
   const DirectionalLight* light = DirectionalLight::main();
   const Camera* cam = Camera::main();
-  shadowsOn = light && light->shadows && cam && QualitySettings::shadows() != ShadowQuality::Disable;
-  if (!shadowsOn) return;
+  shading = ChooseSceneShading(QualitySettings::shadows(), QualitySettings::pixelLightCount(),
+                               light && light->shadows && cam);
+  if (!DrawsShadowMap(shading)) return;
   lightViewProj = FitShadow(glm::normalize(light->transform().forward()), cam->transform(),
                             RenderWorld::Get().environment.shadowDistance);
   const Frustum frustum(lightViewProj);
-  std::vector<const DrawItem*> casters;
+  // A shadow texel is a few centimetres wide: the coarse shapes cast the same shadows.
+  std::vector<PassDraw> casters;
   for (const DrawItem& i : items)
-    if (i.castShadows && frustum.SeesSphere(i.center, i.radius)) casters.push_back(&i);
-  std::stable_sort(casters.begin(), casters.end(),
-                   [](auto* a, auto* b) { return a->mesh->get() < b->mesh->get(); });
+    if (i.castShadows && frustum.SeesSphere(i.center, i.radius)) casters.push_back({Coarse(i.mesh), &i});
+  SortByMesh(casters);
 
   glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo);
   glViewport(0, 0, kShadowMapSize, kShadowMapSize);
@@ -282,6 +333,7 @@ void GLRenderer::Impl::ShadowPass() {
 void GLRenderer::Impl::SetSceneUniforms(const Camera& camera, const Mat4& viewProj) {
   const Environment& env = RenderWorld::Get().environment;
   const DirectionalLight* light = DirectionalLight::main();
+  const GLShader& scene = scenes[static_cast<int>(shading)];
   scene.Use();
   scene.Set("uViewProj", viewProj);
   scene.Set("uLightViewProj", lightViewProj);
@@ -295,7 +347,6 @@ void GLRenderer::Impl::SetSceneUniforms(const Camera& camera, const Mat4& viewPr
   scene.Set("uFogRange", Vec2(env.fogStart, std::max(env.fogEnd, env.fogStart + 0.01f)));
   scene.Set("uRimColor", Linear(env.rimColor));
   scene.Set("uRimStrength", env.rimStrength);
-  scene.Set("uShadows", shadowsOn ? 1 : 0);
   scene.Set("uShadowTexel", 1.f / kShadowMapSize);
   glActiveTexture(GL_TEXTURE0);
   glBindTexture(GL_TEXTURE_2D, shadowDepth);
@@ -306,13 +357,14 @@ void GLRenderer::Impl::DrawSky(const Camera& camera, const Mat4& viewProj) {
   const DirectionalLight* light = DirectionalLight::main();
   glDisable(GL_CULL_FACE);
   glDepthMask(GL_FALSE);
-  sky.Use();
-  sky.Set("uInvViewProj", glm::inverse(viewProj));
-  sky.Set("uTop", Vec3(camera.skyTop));
-  sky.Set("uHorizon", Vec3(camera.skyHorizon));
-  sky.Set("uBottom", Vec3(camera.skyBottom));
-  sky.Set("uSunDir", light ? -glm::normalize(light->transform().forward()) : Vec3(0, 1, 0));
-  sky.Set("uSunColor", light ? Vec3(light->color) : Vec3(0));
+  const GLShader& shader = shading == SceneShading::VertexLit ? plainSky : sky;
+  shader.Use();
+  shader.Set("uInvViewProj", glm::inverse(viewProj));
+  shader.Set("uTop", Vec3(camera.skyTop));
+  shader.Set("uHorizon", Vec3(camera.skyHorizon));
+  shader.Set("uBottom", Vec3(camera.skyBottom));
+  shader.Set("uSunDir", light ? -glm::normalize(light->transform().forward()) : Vec3(0, 1, 0));
+  shader.Set("uSunColor", light ? Vec3(light->color) : Vec3(0));
   glBindVertexArray(emptyVao);
   glDrawArrays(GL_TRIANGLES, 0, 3);
   stats.drawCalls++;
@@ -420,14 +472,20 @@ void GLRenderer::Impl::CameraPass(const Camera& camera, int width, int height) {
 
   const Frustum frustum(viewProj);
   const Vec3 eye = camera.transform().position();
-  std::vector<const DrawItem*> opaque, transparent;
-  for (const DrawItem& i : items)
-    if (frustum.SeesSphere(i.center, i.radius)) (i.transparent ? transparent : opaque).push_back(&i);
-  std::stable_sort(opaque.begin(), opaque.end(),
-                   [](auto* a, auto* b) { return a->mesh->get() < b->mesh->get(); });
-  std::stable_sort(transparent.begin(), transparent.end(), [&](auto* a, auto* b) {
-    return Distance(a->center, eye) > Distance(b->center, eye);  // far to near
-  });
+  // Screen pixels per unit of size at distance 1, scaled by the level-of-detail bias.
+  const float detailScale = QualitySettings::lodBias() * static_cast<float>(h) /
+                            (2 * std::tan(glm::radians(camera.fieldOfView) / 2));
+  std::vector<PassDraw> opaque, transparent;
+  for (const DrawItem& i : items) {
+    if (!frustum.SeesSphere(i.center, i.radius)) continue;
+    const float distance = Distance(i.center, eye);
+    const bool small = i.radius * detailScale < kCoarseBelowPixels * distance;
+    (i.transparent ? transparent : opaque).push_back({small ? Coarse(i.mesh) : i.mesh, &i, distance});
+  }
+  SortNearestRunsFirst(opaque);
+  std::stable_sort(transparent.begin(), transparent.end(), [](const PassDraw& a, const PassDraw& b) {
+    return a.distance > b.distance;
+  });  // far to near
 
   SetSceneUniforms(camera, viewProj);
   DrawRuns(opaque);

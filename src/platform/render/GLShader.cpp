@@ -15,10 +15,10 @@ constexpr const char* kHeader = "#version 300 es\nprecision highp float;\nprecis
 constexpr const char* kHeader = "#version 330 core\n";
 #endif
 
-GLuint Compile(const char* name, GLenum type, const char* source) {
+GLuint Compile(const char* name, GLenum type, const char* defines, const char* source) {
   GLuint s = glCreateShader(type);
-  const char* parts[] = {kHeader, source};
-  glShaderSource(s, 2, parts, nullptr);
+  const char* parts[] = {kHeader, defines, source};
+  glShaderSource(s, 3, parts, nullptr);
   glCompileShader(s);
   GLint ok = 0;
   glGetShaderiv(s, GL_COMPILE_STATUS, &ok);
@@ -35,9 +35,10 @@ GLuint Compile(const char* name, GLenum type, const char* source) {
 
 }  // namespace
 
-GLShader::GLShader(const char* name, const char* vertexSource, const char* fragmentSource) {
-  GLuint vs = Compile(name, GL_VERTEX_SHADER, vertexSource);
-  GLuint fs = Compile(name, GL_FRAGMENT_SHADER, fragmentSource);
+GLShader::GLShader(const char* name, const char* vertexSource, const char* fragmentSource,
+                   const char* defines) {
+  GLuint vs = Compile(name, GL_VERTEX_SHADER, defines, vertexSource);
+  GLuint fs = Compile(name, GL_FRAGMENT_SHADER, defines, fragmentSource);
   program_ = glCreateProgram();
   glAttachShader(program_, vs);
   glAttachShader(program_, fs);

@@ -7,10 +7,11 @@
 namespace wr {
 
 // A linked GL program. Sources are written in the subset shared by GLSL 3.30 core and
-// GLSL ES 3.00; the version line (and ES precision) is prepended here.
+// GLSL ES 3.00; the version line (and ES precision) is prepended here, then `defines` (lines
+// of #define choosing a variant).
 class GLShader {
  public:
-  GLShader(const char* name, const char* vertexSource, const char* fragmentSource);
+  GLShader(const char* name, const char* vertexSource, const char* fragmentSource, const char* defines = "");
   ~GLShader();
   GLShader(const GLShader&) = delete;
   GLShader& operator=(const GLShader&) = delete;

@@ -4,8 +4,12 @@
 
 namespace wr {
 
-Mesh::Mesh(std::string key, std::vector<MeshVertex> vertices, std::vector<std::uint32_t> indices)
-    : key_(std::move(key)), vertices_(std::move(vertices)), indices_(std::move(indices)) {
+Mesh::Mesh(std::string key, std::vector<MeshVertex> vertices, std::vector<std::uint32_t> indices,
+           std::shared_ptr<const Mesh> coarser)
+    : key_(std::move(key)),
+      vertices_(std::move(vertices)),
+      indices_(std::move(indices)),
+      coarser_(std::move(coarser)) {
   if (vertices_.empty()) return;
   min_ = max_ = vertices_.front().position;
   for (const MeshVertex& v : vertices_) {

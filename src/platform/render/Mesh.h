@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -14,10 +15,13 @@ struct MeshVertex {
 };
 
 // Immutable triangle mesh in its own local space. Meshes are shared (by the mesh library's
-// key), and the renderer draws every object using the same mesh in one instanced call.
+// key), and the renderer draws every object using the same mesh in one instanced call. A mesh
+// may carry a coarser version of itself, which the renderer draws where the detail would not
+// show (far away, in shadows, in low graphics).
 class Mesh {
  public:
-  Mesh(std::string key, std::vector<MeshVertex> vertices, std::vector<std::uint32_t> indices);
+  Mesh(std::string key, std::vector<MeshVertex> vertices, std::vector<std::uint32_t> indices,
+       std::shared_ptr<const Mesh> coarser = nullptr);
 
   const std::string& key() const { return key_; }
   const std::vector<MeshVertex>& vertices() const { return vertices_; }
@@ -25,11 +29,14 @@ class Mesh {
   Vec3 boundsMin() const { return min_; }
   Vec3 boundsMax() const { return max_; }
   int triangleCount() const { return static_cast<int>(indices_.size() / 3); }
+  // Null when this is already the simplest version.
+  const std::shared_ptr<const Mesh>& coarser() const { return coarser_; }
 
  private:
   std::string key_;
   std::vector<MeshVertex> vertices_;
   std::vector<std::uint32_t> indices_;
+  std::shared_ptr<const Mesh> coarser_;
   Vec3 min_{0, 0, 0};
   Vec3 max_{0, 0, 0};
 };

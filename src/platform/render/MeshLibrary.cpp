@@ -11,9 +11,19 @@ namespace {
 
 constexpr float kPi = 3.14159265358979f;
 // Detail of round shapes: smooth at phone distances while a crowded map stays cheap to draw
-// (software renderers shade vertices on one thread).
-constexpr int kRoundSegments = 20;
-constexpr int kCapRings = 5;
+// (software renderers shade vertices on one thread). Each round shape also gets a coarse
+// version, a quarter to a third of the triangles, for where the detail would not show.
+struct MeshDetail {
+  int roundSegments;
+  int capRings;
+  int torusRings;
+  int torusSegments;
+  int edgeSteps;  // of a rounded box's edge
+  const char* suffix;
+};
+constexpr MeshDetail kFineDetail{20, 5, 12, 24, 2, ""};
+// Counts that are multiples of four keep points on the axes, so both versions share bounds.
+constexpr MeshDetail kCoarseDetail{12, 2, 8, 12, 1, " coarse"};
 
 // Collects vertices and triangles. Triangles are turned so that cross(b - a, c - a) points the
 // way their vertex normals do (outward); generators need not care about winding.
@@ -164,6 +174,14 @@ std::string Key(const char* format, auto... values) {
   return buf;
 }
 
+// The fine mesh with its coarse version attached.
+std::shared_ptr<const Mesh> WithCoarse(
+    const std::function<std::shared_ptr<const Mesh>(const MeshDetail&)>& build) {
+  std::shared_ptr<const Mesh> coarse = build(kCoarseDetail);
+  std::shared_ptr<const Mesh> fine = build(kFineDetail);
+  return std::make_shared<const Mesh>(fine->key(), fine->vertices(), fine->indices(), std::move(coarse));
+}
+
 }  // namespace
 
 std::shared_ptr<const Mesh> MeshLibrary::Box() {
@@ -172,40 +190,53 @@ std::shared_ptr<const Mesh> MeshLibrary::Box() {
 
 std::shared_ptr<const Mesh> MeshLibrary::RoundedBox(Vec3 size, float radius) {
   std::string key = Key("RoundedBox(%.3f,%.3f,%.3f,%.3f)", size.x, size.y, size.z, radius);
-  return Cached(key, [&] { return BuildRoundedBox(key, size, radius, 2); });
+  return Cached(key, [&] {
+    return WithCoarse(
+        [&](const MeshDetail& d) { return BuildRoundedBox(key + d.suffix, size, radius, d.edgeSteps); });
+  });
 }
 
 std::shared_ptr<const Mesh> MeshLibrary::Sphere() {
   return Cached("Sphere", [] {
-    std::vector<ProfilePoint> profile;
-    AppendCap(profile, 0.5f, 0, kCapRings, false);
-    profile.pop_back();  // the equator ring is shared by both halves
-    AppendCap(profile, 0.5f, 0, kCapRings, true);
-    return Revolve("Sphere", profile, kRoundSegments, false);
+    return WithCoarse([](const MeshDetail& d) {
+      std::vector<ProfilePoint> profile;
+      AppendCap(profile, 0.5f, 0, d.capRings, false);
+      profile.pop_back();  // the equator ring is shared by both halves
+      AppendCap(profile, 0.5f, 0, d.capRings, true);
+      return Revolve(std::string("Sphere") + d.suffix, profile, d.roundSegments, false);
+    });
   });
 }
 
 std::shared_ptr<const Mesh> MeshLibrary::Capsule(float radius, float height) {
   std::string key = Key("Capsule(%.3f,%.3f)", radius, height);
   return Cached(key, [&] {
-    const float offset = std::max(height / 2 - radius, 0.f);
-    std::vector<ProfilePoint> profile;
-    AppendCap(profile, radius, -offset, kCapRings, false);
-    AppendCap(profile, radius, offset, kCapRings, true);
-    return Revolve(key, profile, kRoundSegments, false);
+    return WithCoarse([&](const MeshDetail& d) {
+      const float offset = std::max(height / 2 - radius, 0.f);
+      std::vector<ProfilePoint> profile;
+      AppendCap(profile, radius, -offset, d.capRings, false);
+      AppendCap(profile, radius, offset, d.capRings, true);
+      return Revolve(key + d.suffix, profile, d.roundSegments, false);
+    });
   });
 }
 
 std::shared_ptr<const Mesh> MeshLibrary::Cylinder() {
-  return Cached("Cylinder", [] { return Revolve("Cylinder", PrismProfile(), kRoundSegments, false); });
+  return Cached("Cylinder", [] {
+    return WithCoarse([](const MeshDetail& d) {
+      return Revolve(std::string("Cylinder") + d.suffix, PrismProfile(), d.roundSegments, false);
+    });
+  });
 }
 
 std::shared_ptr<const Mesh> MeshLibrary::Cone() {
   return Cached("Cone", [] {
-    const Vec2 side = glm::normalize(Vec2(1, 0.5f));  // outward normal of the slanted side
-    return Revolve("Cone",
-                   {{0, -0.5f, {0, -1}}, {0.5f, -0.5f, {0, -1}}, {0.5f, -0.5f, side}, {0, 0.5f, side}},
-                   kRoundSegments, false);
+    return WithCoarse([](const MeshDetail& d) {
+      const Vec2 side = glm::normalize(Vec2(1, 0.5f));  // outward normal of the slanted side
+      return Revolve(std::string("Cone") + d.suffix,
+                     {{0, -0.5f, {0, -1}}, {0.5f, -0.5f, {0, -1}}, {0.5f, -0.5f, side}, {0, 0.5f, side}},
+                     d.roundSegments, false);
+    });
   });
 }
 
@@ -216,14 +247,15 @@ std::shared_ptr<const Mesh> MeshLibrary::HexPrism() {
 std::shared_ptr<const Mesh> MeshLibrary::Torus(float majorRadius, float minorRadius) {
   std::string key = Key("Torus(%.3f,%.3f)", majorRadius, minorRadius);
   return Cached(key, [&] {
-    std::vector<ProfilePoint> profile;
-    constexpr int kRings = 12;
-    for (int k = 0; k <= kRings; ++k) {
-      float t = 2 * kPi * static_cast<float>(k) / kRings;
-      profile.push_back(
-          {majorRadius + minorRadius * std::cos(t), minorRadius * std::sin(t), {std::cos(t), std::sin(t)}});
-    }
-    return Revolve(key, profile, 24, false);
+    return WithCoarse([&](const MeshDetail& d) {
+      std::vector<ProfilePoint> profile;
+      for (int k = 0; k <= d.torusRings; ++k) {
+        float t = 2 * kPi * static_cast<float>(k) / static_cast<float>(d.torusRings);
+        profile.push_back(
+            {majorRadius + minorRadius * std::cos(t), minorRadius * std::sin(t), {std::cos(t), std::sin(t)}});
+      }
+      return Revolve(key + d.suffix, profile, d.torusSegments, false);
+    });
   });
 }
 

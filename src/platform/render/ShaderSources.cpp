@@ -15,10 +15,19 @@ layout(location = 9) in vec4 iParams;   // pattern, scale, unlit, -
 layout(location = 10) in vec4 iEmission;
 uniform mat4 uViewProj;
 uniform mat4 uLightViewProj;
+uniform vec3 uLightDir;
+uniform vec3 uLightColor;
+uniform vec3 uAmbientSky;
+uniform vec3 uAmbientGround;
 out vec3 vWorldPos;
 out vec3 vNormal;
 out vec3 vPatternPos;
+#if SHADOW_TAPS > 0
 out vec4 vLightPos;
+#endif
+#ifdef VERTEX_LIT
+out vec3 vLight;
+#endif
 out vec4 vColor;
 out vec4 vPatternColor;
 out vec4 vParams;
@@ -34,8 +43,13 @@ void main() {
   // Patterns live on the object, sized by its scale, sampled a hair inside the surface so a
   // face lying exactly on a pattern boundary does not flicker.
   vPatternPos = (aPosition - aNormal * 0.002) * sqrt(scale2);
+#if SHADOW_TAPS > 0
   // Normal offset keeps lit faces clear of their own shadow.
   vLightPos = uLightViewProj * vec4(world.xyz + normal * 0.04, 1.0);
+#endif
+#ifdef VERTEX_LIT
+  vLight = mix(uAmbientGround, uAmbientSky, normal.y * 0.5 + 0.5) + uLightColor * max(dot(normal, -uLightDir), 0.0);
+#endif
   vColor = iColor;
   vPatternColor = iPatternColor;
   vParams = iParams;
@@ -48,7 +62,12 @@ const char* const kSceneFragment = R"(
 in vec3 vWorldPos;
 in vec3 vNormal;
 in vec3 vPatternPos;
+#if SHADOW_TAPS > 0
 in vec4 vLightPos;
+#endif
+#ifdef VERTEX_LIT
+in vec3 vLight;
+#endif
 in vec4 vColor;
 in vec4 vPatternColor;
 in vec4 vParams;
@@ -62,7 +81,6 @@ uniform vec3 uFogColor;
 uniform vec2 uFogRange;
 uniform vec3 uRimColor;
 uniform float uRimStrength;
-uniform int uShadows;
 uniform float uShadowTexel;
 uniform sampler2DShadow uShadowMap;
 layout(location = 0) out vec4 fragColor;
@@ -91,25 +109,38 @@ float patternMask(float kind, vec3 p) {
 }
 
 float shadowVisibility() {
-  if (uShadows == 0) return 1.0;
+#if SHADOW_TAPS > 0
   vec3 p = vLightPos.xyz / vLightPos.w * 0.5 + 0.5;
   if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
-  // Four taps, each a hardware 2 x 2 comparison: a soft edge about three texels wide.
   float z = p.z - 0.0015;
+#if SHADOW_TAPS == 1
+  // One hardware 2 x 2 comparison: a hard edge, just antialiased.
+  return texture(uShadowMap, vec3(p.xy, z));
+#else
+  // Four such taps: a soft edge about three texels wide.
   float d = uShadowTexel * 0.9;
   float sum = texture(uShadowMap, vec3(p.xy + vec2(-d, -d), z)) + texture(uShadowMap, vec3(p.xy + vec2(d, -d), z)) +
               texture(uShadowMap, vec3(p.xy + vec2(-d, d), z)) + texture(uShadowMap, vec3(p.xy + vec2(d, d), z));
   return sum * 0.25;
+#endif
+#else
+  return 1.0;
+#endif
 }
 
 void main() {
-  vec3 base = vParams.x > 0.5 ? mix(vColor.rgb, vPatternColor.rgb, patternMask(vParams.x, vPatternPos * vParams.y))
-                              : vColor.rgb;
+  // A branch, not a select: plain surfaces (most of the screen) skip the pattern's work.
+  vec3 base = vColor.rgb;
+  if (vParams.x > 0.5) base = mix(base, vPatternColor.rgb, patternMask(vParams.x, vPatternPos * vParams.y));
   vec3 albedo = toLinear(base);
   vec3 color;
   if (vParams.z > 0.5) {
     color = albedo;
   } else {
+#ifdef VERTEX_LIT
+    color = albedo * vLight;
+  }
+#else
     vec3 n = normalize(vNormal);
     vec3 v = normalize(uCameraPos - vWorldPos);
     vec3 l = -uLightDir;
@@ -123,7 +154,9 @@ void main() {
     float rim = edge * edge * uRimStrength;
     color = albedo * (ambient + uLightColor * lit) + uLightColor * spec + uRimColor * rim * (0.4 + 0.6 * ambient);
   }
+#endif
   color += toLinear(vEmission);
+  // Fog stays in every variant: it fades the dark void far below a course into the sky.
   float fog = smoothstep(uFogRange.x, uFogRange.y, distance(uCameraPos, vWorldPos));
   color = mix(color, uFogColor, fog);
   fragColor = vec4(sqrt(clamp(color, 0.0, 1.0)), vColor.a);
@@ -148,18 +181,23 @@ void main() {}
 )";
 
 const char* const kSkyVertex = R"(
-out vec2 vNdc;
+uniform mat4 uInvViewProj;
+out vec4 vNear;
+out vec4 vFar;
 void main() {
   // One triangle covering the screen.
   vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2)) * 2.0 - 1.0;
-  vNdc = p;
+  // The view ray's ends, unprojected here: they vary linearly across the screen, so each
+  // pixel only divides and normalizes.
+  vNear = uInvViewProj * vec4(p, -1.0, 1.0);
+  vFar = uInvViewProj * vec4(p, 1.0, 1.0);
   gl_Position = vec4(p, 1.0, 1.0);  // on the far plane: drawn after the scene, only where nothing is
 }
 )";
 
 const char* const kSkyFragment = R"(
-in vec2 vNdc;
-uniform mat4 uInvViewProj;
+in vec4 vNear;
+in vec4 vFar;
 uniform vec3 uTop;
 uniform vec3 uHorizon;
 uniform vec3 uBottom;
@@ -167,12 +205,14 @@ uniform vec3 uSunDir;   // towards the sun
 uniform vec3 uSunColor;
 layout(location = 0) out vec4 fragColor;
 void main() {
-  vec4 a = uInvViewProj * vec4(vNdc, -1.0, 1.0);
-  vec4 b = uInvViewProj * vec4(vNdc, 1.0, 1.0);
-  vec3 dir = normalize(b.xyz / b.w - a.xyz / a.w);
+  vec3 dir = normalize(vFar.xyz / vFar.w - vNear.xyz / vNear.w);
+#ifdef PLAIN_SKY
+  vec3 c = dir.y > 0.0 ? mix(uHorizon, uTop, sqrt(dir.y)) : mix(uHorizon, uBottom, sqrt(-dir.y));
+#else
   vec3 c = dir.y > 0.0 ? mix(uHorizon, uTop, pow(dir.y, 0.55)) : mix(uHorizon, uBottom, pow(-dir.y, 0.45));
   float sun = max(dot(dir, uSunDir), 0.0);
   c += uSunColor * (pow(sun, 600.0) * 0.8 + pow(sun, 12.0) * 0.12);
+#endif
   fragColor = vec4(clamp(c, 0.0, 1.0), 1.0);
 }
 )";

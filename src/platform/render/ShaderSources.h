@@ -3,12 +3,14 @@
 namespace wr::shaders {
 
 // Lit meshes, one instance per object (model matrix and material in instance attributes).
+// Variants by definitions put in front: SHADOW_TAPS 0 (no shadows), 1 (hard) or 4 (soft);
+// VERTEX_LIT lights per vertex without shadows, highlight or rim (low graphics).
 extern const char* const kSceneVertex;
 extern const char* const kSceneFragment;
 // Depth-only pass from the sun for the shadow map.
 extern const char* const kShadowVertex;
 extern const char* const kShadowFragment;
-// Full-screen sky gradient.
+// Full-screen sky gradient with a sun glow; PLAIN_SKY leaves the gradient only.
 extern const char* const kSkyVertex;
 extern const char* const kSkyFragment;
 // Camera-facing quads: particles and billboards.

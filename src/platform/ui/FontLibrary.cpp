@@ -8,6 +8,7 @@
 #include <cmath>
 #include <fstream>
 #include <iterator>
+#include <tuple>
 
 #include "platform/core/Log.h"
 
@@ -19,15 +20,40 @@ struct FontLibrary::Face {
   float unitScale = 0;  // font units to "one unit of font size"
 };
 
-// Shelf packing into a fixed-width page whose height doubles when full.
+// Shelf packing into a fixed-width page whose height doubles when full. Glyphs keep their
+// place in pixels; texture coordinates follow from the page's size when a glyph is handed out.
+namespace font_library {
+// A glyph's place in the atlas, in pixels (empty glyphs have no size).
+struct GlyphSlot {
+  int x = 0, y = 0, w = 0, h = 0;
+  Vec2 boxLo{0, 0}, boxHi{0, 0};
+  float bucketPx = 0;
+};
+
+GlyphImage ImageOf(const Texture2D& tex, const GlyphSlot& slot) {
+  GlyphImage g;
+  g.atlas = &tex;
+  g.bucketPx = slot.bucketPx;
+  if (slot.w <= 0) return g;
+  g.empty = false;
+  const Vec2 size{static_cast<float>(tex.width), static_cast<float>(tex.height)};
+  g.uvLo = Vec2{static_cast<float>(slot.x), static_cast<float>(slot.y)} / size;
+  g.uvHi = Vec2{static_cast<float>(slot.x + slot.w), static_cast<float>(slot.y + slot.h)} / size;
+  g.boxLo = slot.boxLo;
+  g.boxHi = slot.boxHi;
+  return g;
+}
+}  // namespace font_library
+
 struct FontLibrary::Atlas {
   Texture2D texture;
-  std::map<std::pair<std::uint32_t, int>, GlyphImage> glyphs;
-  int shelfX = 1, shelfY = 1, shelfH = 0;
+  std::map<std::tuple<FontFace, int, std::uint32_t, int>, font_library::GlyphSlot> glyphs;
+  int shelfX = 1, shelfY = 2, shelfH = 0;  // texel (0, 0) is the white one; row 1 keeps it apart
 };
 
 namespace {
-constexpr int kAtlasWidth = 1024;
+constexpr int kAtlasWidth = 2048;
+constexpr int kFirstAtlasHeight = 512;
 constexpr int kMaxAtlasHeight = 4096;
 constexpr std::array<float, 17> kBuckets{8,  12, 16, 20, 24,  28,  32,  40, 48,
                                          56, 64, 80, 96, 112, 128, 160, 192};
@@ -53,7 +79,15 @@ FontLibrary& FontLibrary::Get() {
   return lib;
 }
 
-FontLibrary::FontLibrary() = default;
+FontLibrary::FontLibrary() : atlas_(std::make_unique<Atlas>()) {
+  Texture2D& t = atlas_->texture;
+  t.width = kAtlasWidth;
+  t.height = kFirstAtlasHeight;
+  t.rgba.assign(static_cast<std::size_t>(kAtlasWidth) * kFirstAtlasHeight * 4, 0);
+  std::fill_n(t.rgba.begin(), 4, 255);
+}
+
+const Texture2D& FontLibrary::atlas() const { return atlas_->texture; }
 FontLibrary::~FontLibrary() = default;
 
 FontLibrary::Face* FontLibrary::Load(FontFace face) {
@@ -111,93 +145,119 @@ float FontLibrary::Bucket(float pixelSize) {
   return kBuckets.back();
 }
 
-FontLibrary::Atlas& FontLibrary::AtlasFor(FontFace face, float bucket) {
-  auto& a = atlases_[{face, static_cast<int>(bucket)}];
-  if (!a) {
-    a = std::make_unique<Atlas>();
-    a->texture.width = kAtlasWidth;
-    a->texture.height = 256;
-    a->texture.rgba.assign(static_cast<std::size_t>(kAtlasWidth) * 256 * 4, 0);
-  }
-  return *a;
+namespace font_library {
+// The coverage grown by `outline` pixels: a pixel takes the furthest reach of the covered
+// pixels around it, outline + coverage - distance, so the grown edge stays antialiased. Only
+// edge pixels spread (the inside is covered anyway), which makes this far cheaper than a
+// distance field; the image grows by outline + 1 on every side.
+std::vector<unsigned char> Grow(const std::vector<unsigned char>& glyph, int w, int h, int outline) {
+  const int pad = outline + 1, gw = w + 2 * pad, gh = h + 2 * pad;
+  auto coverage = [&](int x, int y) {
+    return x < 0 || y < 0 || x >= w || y >= h
+               ? 0.f
+               : static_cast<float>(glyph[static_cast<std::size_t>(y) * w + x]) / 255;
+  };
+  struct Offset {
+    int dx, dy;
+    float reach;  // outline minus the distance
+  };
+  std::vector<Offset> disc;
+  for (int dy = -pad; dy <= pad; ++dy)
+    for (int dx = -pad; dx <= pad; ++dx) {
+      const float reach = static_cast<float>(outline) - std::sqrt(static_cast<float>(dx * dx + dy * dy));
+      if (reach > -1) disc.push_back({dx, dy, reach});
+    }
+  std::vector<float> grown(static_cast<std::size_t>(gw) * gh, 0);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      const float c = coverage(x, y);
+      if (c <= 0) continue;
+      const bool edge = c < 1 || coverage(x - 1, y) < 1 || coverage(x + 1, y) < 1 || coverage(x, y - 1) < 1 ||
+                        coverage(x, y + 1) < 1;
+      auto at = [&](int dx, int dy) -> float& {
+        return grown[static_cast<std::size_t>(y + pad + dy) * gw + x + pad + dx];
+      };
+      if (!edge) {
+        at(0, 0) = 1;
+        continue;
+      }
+      for (const Offset& o : disc) at(o.dx, o.dy) = std::max(at(o.dx, o.dy), o.reach + c);
+    }
+  std::vector<unsigned char> out(grown.size());
+  for (std::size_t i = 0; i < grown.size(); ++i)
+    out[i] = static_cast<unsigned char>(std::lround(std::clamp(grown[i], 0.f, 1.f) * 255));
+  return out;
 }
+}  // namespace font_library
 
-// Coverage of the glyph grown by `outline` pixels, from its signed distance field.
+// Coverage of the glyph, grown by `outline` pixels when asked (outlined labels).
 static std::vector<unsigned char> Rasterize(const stbtt_fontinfo& info, float scale, std::uint32_t cp,
                                             int outline, int& w, int& h, int& x0, int& y0) {
   std::vector<unsigned char> out;
-  if (outline <= 0) {
-    unsigned char* bmp =
-        stbtt_GetCodepointBitmap(&info, scale, scale, static_cast<int>(cp), &w, &h, &x0, &y0);
-    if (bmp) out.assign(bmp, bmp + w * h);
-    stbtt_FreeBitmap(bmp, nullptr);
-    return out;
-  }
-  constexpr float kDistScale = 16;  // SDF steps per pixel
-  constexpr unsigned char kEdge = 128;
-  unsigned char* sdf = stbtt_GetCodepointSDF(&info, scale, static_cast<int>(cp), outline + 2, kEdge,
-                                             kDistScale, &w, &h, &x0, &y0);
-  if (!sdf) return out;
-  out.resize(static_cast<std::size_t>(w) * h);
-  for (int i = 0; i < w * h; ++i) {
-    float dist = (static_cast<float>(sdf[i]) - kEdge) / kDistScale;  // pixels inside the edge
-    out[i] =
-        static_cast<unsigned char>(std::clamp(dist + static_cast<float>(outline) + 0.5f, 0.f, 1.f) * 255);
-  }
-  stbtt_FreeSDF(sdf, nullptr);
+  unsigned char* bmp = stbtt_GetCodepointBitmap(&info, scale, scale, static_cast<int>(cp), &w, &h, &x0, &y0);
+  if (bmp) out.assign(bmp, bmp + w * h);
+  stbtt_FreeBitmap(bmp, nullptr);
+  if (outline <= 0 || out.empty()) return out;
+  out = font_library::Grow(out, w, h, outline);
+  w += 2 * (outline + 1);
+  h += 2 * (outline + 1);
+  x0 -= outline + 1;
+  y0 -= outline + 1;
   return out;
+}
+
+// Finds room for a w x h image, growing the page when it is full; false when it cannot grow.
+bool FontLibrary::Place(int w, int h, int& x, int& y) {
+  Atlas& a = *atlas_;
+  Texture2D& tex = a.texture;
+  if (a.shelfX + w + 1 > tex.width) {
+    a.shelfX = 1;
+    a.shelfY += a.shelfH + 1;
+    a.shelfH = 0;
+  }
+  while (a.shelfY + h + 1 > tex.height && tex.height < kMaxAtlasHeight) {
+    tex.height *= 2;
+    tex.rgba.resize(static_cast<std::size_t>(tex.width) * tex.height * 4, 0);
+  }
+  if (a.shelfY + h + 1 > tex.height) return false;
+  x = a.shelfX;
+  y = a.shelfY;
+  a.shelfX += w + 1;
+  a.shelfH = std::max(a.shelfH, h);
+  return true;
 }
 
 GlyphImage FontLibrary::Glyph(FontFace face, std::uint32_t cp, float pixelSize, int outlinePx) {
   Face* f = Load(face);
   if (!f) return {};
-  float bucket = Bucket(pixelSize);
-  Atlas& atlas = AtlasFor(face, bucket);
-  auto key = std::make_pair(cp, outlinePx);
-  if (auto it = atlas.glyphs.find(key); it != atlas.glyphs.end()) return it->second;
+  const float bucket = Bucket(pixelSize);
+  const auto key = std::make_tuple(face, static_cast<int>(bucket), cp, outlinePx);
+  if (auto it = atlas_->glyphs.find(key); it != atlas_->glyphs.end())
+    return font_library::ImageOf(atlas_->texture, it->second);
 
   int w = 0, h = 0, x0 = 0, y0 = 0;
   auto bmp = Rasterize(f->info, f->unitScale * bucket, cp, outlinePx, w, h, x0, y0);
-  GlyphImage g;
-  g.bucketPx = bucket;
-  g.atlas = &atlas.texture;
-  if (bmp.empty() || w <= 0 || h <= 0) return atlas.glyphs[key] = g;
-
-  Texture2D& tex = atlas.texture;
-  if (atlas.shelfX + w + 1 > tex.width) {
-    atlas.shelfX = 1;
-    atlas.shelfY += atlas.shelfH + 1;
-    atlas.shelfH = 0;
-  }
-  while (atlas.shelfY + h + 1 > tex.height && tex.height < kMaxAtlasHeight) {
-    tex.height *= 2;
-    tex.rgba.resize(static_cast<std::size_t>(tex.width) * tex.height * 4, 0);
-    // Every uv is relative to the height: refresh the ones handed out.
-    for (auto& [k, old] : atlas.glyphs) {
-      old.uvLo.y /= 2;
-      old.uvHi.y /= 2;
-    }
-  }
-  if (atlas.shelfY + h + 1 > tex.height) {
+  font_library::GlyphSlot slot;
+  slot.bucketPx = bucket;
+  if (bmp.empty() || w <= 0 || h <= 0)
+    return font_library::ImageOf(atlas_->texture, atlas_->glyphs[key] = slot);
+  if (!Place(w, h, slot.x, slot.y)) {
     Log::Warning("Glyph atlas full");
-    return g;
+    return font_library::ImageOf(atlas_->texture, font_library::GlyphSlot{});
   }
+  Texture2D& tex = atlas_->texture;
   for (int y = 0; y < h; ++y)
     for (int x = 0; x < w; ++x) {
-      std::size_t o = (static_cast<std::size_t>(atlas.shelfY + y) * tex.width + atlas.shelfX + x) * 4;
+      std::size_t o = (static_cast<std::size_t>(slot.y + y) * tex.width + slot.x + x) * 4;
       tex.rgba[o] = tex.rgba[o + 1] = tex.rgba[o + 2] = 255;
       tex.rgba[o + 3] = bmp[static_cast<std::size_t>(y) * w + x];
     }
   ++tex.version;
-  g.empty = false;
-  g.uvLo = {static_cast<float>(atlas.shelfX) / tex.width, static_cast<float>(atlas.shelfY) / tex.height};
-  g.uvHi = {static_cast<float>(atlas.shelfX + w) / tex.width,
-            static_cast<float>(atlas.shelfY + h) / tex.height};
-  g.boxLo = {static_cast<float>(x0), static_cast<float>(y0)};
-  g.boxHi = {static_cast<float>(x0 + w), static_cast<float>(y0 + h)};
-  atlas.shelfX += w + 1;
-  atlas.shelfH = std::max(atlas.shelfH, h);
-  return atlas.glyphs[key] = g;
+  slot.w = w;
+  slot.h = h;
+  slot.boxLo = {static_cast<float>(x0), static_cast<float>(y0)};
+  slot.boxHi = {static_cast<float>(x0 + w), static_cast<float>(y0 + h)};
+  return font_library::ImageOf(atlas_->texture, atlas_->glyphs[key] = slot);
 }
 
 std::vector<std::uint32_t> DecodeUtf8(const std::string& s) {

@@ -29,9 +29,11 @@ struct FontMetrics {
   float ascent = 0, descent = 0, lineGap = 0;  // per unit of font size; descent negative
 };
 
-// Loads the fonts once per process and keeps one growing glyph atlas per face and pixel-size
-// bucket, so text stays crisp at any canvas scale without a texture per size. Glyphs a face
-// lacks come from DejaVu Sans, which covers far more of Unicode than Comfortaa.
+// Loads the fonts once per process and keeps every glyph and icon, of every face and pixel-size
+// bucket, in one growing atlas: text stays crisp at any canvas scale, and a screen's shapes,
+// labels and icons share one texture, so they draw in a few calls. The atlas' first texel is
+// white: plain shapes sample it and join the same draws. Glyphs a face lacks come from
+// DejaVu Sans, which covers far more of Unicode than Comfortaa.
 class FontLibrary {
  public:
   static FontLibrary& Get();
@@ -49,16 +51,18 @@ class FontLibrary {
   GlyphImage Glyph(FontFace face, std::uint32_t codepoint, float pixelSize, int outlinePx = 0);
   // Bucket chosen for a wanted pixel size.
   static float Bucket(float pixelSize);
+  // The one texture of every glyph; texture coordinate (0, 0) is plain white.
+  const Texture2D& atlas() const;
 
  private:
   struct Face;
   struct Atlas;
   FontLibrary();
   Face* Load(FontFace face);
-  Atlas& AtlasFor(FontFace face, float bucket);
+  bool Place(int w, int h, int& x, int& y);
 
   std::map<FontFace, std::unique_ptr<Face>> faces_;
-  std::map<std::pair<FontFace, int>, std::unique_ptr<Atlas>> atlases_;
+  std::unique_ptr<Atlas> atlas_;
 };
 
 // Decodes UTF-8 into code points; malformed bytes become U+FFFD.

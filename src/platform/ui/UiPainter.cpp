@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "platform/ui/FontLibrary.h"
 #include "platform/ui/UiColor.h"
 
 namespace wr {
@@ -93,7 +94,7 @@ void UiPainter::Fill(const Outline& shape, const std::function<Vec4(Vec2)>& colo
   std::vector<std::uint32_t> idx;
   v.reserve(n * 2);
   for (std::size_t i = 0; i < n; ++i) {
-    Vec2 uv = uvAt ? uvAt(shape[i].p) : Vec2{0, 0};
+    Vec2 uv = texture && uvAt ? uvAt(shape[i].p) : Vec2{0, 0};
     v.push_back({px[i], uv, PackColor(colorAt(shape[i].p))});
   }
   for (std::uint32_t i = 1; i + 1 < n; ++i) idx.insert(idx.end(), {0u, i, i + 1});
@@ -117,6 +118,8 @@ void UiPainter::Fill(const Outline& shape, const std::function<Vec4(Vec2)>& colo
       idx.insert(idx.end(), {i, j, oj, i, oj, oi});
     }
   }
+  // Plain shapes sample the glyph atlas' white corner, so they join the text's draws.
+  if (!texture) texture = &FontLibrary::Get().atlas();
   Overlay2D::Get().AddTriangles(v.data(), v.size(), idx.data(), idx.size(), texture, clip_);
 }
 

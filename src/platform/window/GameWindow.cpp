@@ -63,7 +63,8 @@ struct GameWindow::Impl {
   long long drawFromFrame = 0;
   std::vector<std::uint8_t> lastFrame;
   int lastWidth = 0, lastHeight = 0;
-  int appliedVSync = -1;  // the quality setting last handed to the driver
+  int appliedVSync = -1;
+  bool firstFrameShown = false;  // the quality setting last handed to the driver
   std::vector<int> hooks;
   Vec2 stick{0, 0};
 
@@ -188,6 +189,8 @@ struct GameWindow::Impl {
       lastFrame = renderer->ReadPixels(lastWidth, lastHeight);
     }
     SDL_GL_SwapWindow(window);
+    if (!firstFrameShown) Log::Info("First frame drawn");  // start-up is timed to this line
+    firstFrameShown = true;
   }
 
   void InstallHooks() {

@@ -76,8 +76,38 @@ INSTANTIATE_TEST_SUITE_P(
                   [] { return MeshLibrary::Torus(1, 0.25f); },
                   {-1.25f, -0.25f, -1.25f},
                   {1.25f, 0.25f, 1.25f}},
-        ShapeCase{"Plane", [] { return MeshLibrary::Plane(); }, {-0.5f, 0, -0.5f}, {0.5f, 0, 0.5f}}),
+        ShapeCase{"Plane", [] { return MeshLibrary::Plane(); }, {-0.5f, 0, -0.5f}, {0.5f, 0, 0.5f}},
+        // The coarse versions drawn far away and in shadows are whole shapes of the same size.
+        ShapeCase{"CoarseRoundedBox",
+                  [] {
+                    return MeshLibrary::RoundedBox({2, 1, 3}, 0.2f)->coarser();
+                  },
+                  {-1, -0.5f, -1.5f},
+                  {1, 0.5f, 1.5f}},
+        ShapeCase{"CoarseSphere", [] { return MeshLibrary::Sphere()->coarser(); }, -kHalf, kHalf},
+        ShapeCase{"CoarseCapsule",
+                  [] { return MeshLibrary::Capsule(0.5f, 2)->coarser(); },
+                  {-0.5f, -1, -0.5f},
+                  {0.5f, 1, 0.5f}},
+        ShapeCase{"CoarseCylinder", [] { return MeshLibrary::Cylinder()->coarser(); }, -kHalf, kHalf},
+        ShapeCase{"CoarseCone", [] { return MeshLibrary::Cone()->coarser(); }, -kHalf, kHalf},
+        ShapeCase{"CoarseTorus",
+                  [] { return MeshLibrary::Torus(1, 0.25f)->coarser(); },
+                  {-1.25f, -0.25f, -1.25f},
+                  {1.25f, 0.25f, 1.25f}}),
     [](const auto& info) { return info.param.name; });
+
+TEST(MeshLibrary, RoundShapesHaveACoarseVersionOfAtMostTwoThirdsTheTrianglesAndFlatOnesNone) {
+  for (const auto& mesh :
+       {MeshLibrary::RoundedBox({2, 1, 3}, 0.2f), MeshLibrary::Sphere(), MeshLibrary::Capsule(0.5f, 2),
+        MeshLibrary::Cylinder(), MeshLibrary::Cone(), MeshLibrary::Torus(1, 0.25f)}) {
+    ASSERT_NE(mesh->coarser(), nullptr) << mesh->key();
+    EXPECT_LE(3 * mesh->coarser()->triangleCount(), 2 * mesh->triangleCount()) << mesh->key();
+    EXPECT_EQ(mesh->coarser()->coarser(), nullptr) << mesh->key();
+  }
+  for (const auto& mesh : {MeshLibrary::Box(), MeshLibrary::HexPrism(), MeshLibrary::Plane()})
+    EXPECT_EQ(mesh->coarser(), nullptr) << mesh->key();
+}
 
 TEST(MeshLibrary, DifferentParametersGiveDifferentMeshes) {
   EXPECT_NE(MeshLibrary::Capsule(0.5f, 2).get(), MeshLibrary::Capsule(0.4f, 2).get());
