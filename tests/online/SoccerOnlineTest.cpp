@@ -163,14 +163,15 @@ TEST_F(SoccerOnlineTest, APeerThatIsNotTheMasterScoresOnlyTheMastersGoalAndBring
 
   other.client.SendMessage("AddScoreSoccerTeam", {1}, MessageTarget::Others);
   other.client.DestroyObject(BallsBy(1)[0].id);
-  ASSERT_TRUE(RunUntil([&] { return Scores()[0] == 1 && manager->BallCount() == 0; }));
+  ASSERT_TRUE(RunUntil([&] { return Scores()[0] == 1; }));
+  GameObject* fx = GameObject::Find("/" + manager->goalFx);  // it lasts a few seconds only
+  ASSERT_NE(fx, nullptr);
+  EXPECT_LT(Distance(fx->transform().position(), goal), 0.01f);
+  ASSERT_TRUE(RunUntil([&] { return manager->BallCount() == 0; }));
   Settle();
   EXPECT_EQ(Scores(), (std::array<int, 2>{1, 0}));
   EXPECT_EQ(manager->BallCount(), 0);
   EXPECT_TRUE(BallsBy(2).empty());
-  GameObject* fx = GameObject::Find("/" + manager->goalFx);
-  ASSERT_NE(fx, nullptr);
-  EXPECT_LT(Distance(fx->transform().position(), goal), 0.01f);
 }
 
 }  // namespace soccer_online_test
