@@ -149,13 +149,14 @@ TEST_F(SoccerOnlineTest, APeerThatIsNotTheMasterScoresOnlyTheMastersGoalAndBring
   pose.position = {spot.x, spot.y, spot.z};
   other.client.CreateObject(manager->ballTemplate, pose);
   ASSERT_TRUE(RunUntil([&] { return manager->BallCount() == 1 && BallsBy(1).size() == 1; }));
-  GameObject* copy = manager->BallAt(0);
+  Ref<GameObject> copy = manager->BallAt(0);
   EXPECT_FALSE(copy->GetComponent<NetworkBody>()->isMine);
 
   const Vec3 goal = GoalPosition(1);
   pose.position = {goal.x, goal.y, goal.z};
   other.client.SendState(BallsBy(1)[0].id, pose);
-  ASSERT_TRUE(RunUntil([&] { return Distance(copy->transform().position(), goal) < 0.1f; }));
+  ASSERT_TRUE(RunUntil([&] { return !copy || Distance(copy->transform().position(), goal) < 0.1f; }));
+  ASSERT_TRUE(copy) << "this peer's physics took the master's ball out";
   manager->goals[1]->GetComponent<Goal_Scoccer>()->OnTriggerEnter(*copy->GetComponent<Collider>());
   Settle();
   EXPECT_EQ(Scores(), (std::array<int, 2>{0, 0}));
