@@ -5,9 +5,11 @@
 namespace wr {
 
 class MapManager_11;
+class MatchNetwork;
 
 // A goal of the ball game (a trigger inside the net): a ball that enters scores for the
-// team attacking it and a new ball is put on the centre spot.
+// team attacking it and a new ball is put on the centre spot; online the master client's
+// goals alone count, for every peer.
 class Goal_Scoccer : public Component {
  public:
   int idTeam = 0;  // the team that defends this goal
@@ -20,6 +22,7 @@ class Goal_Scoccer : public Component {
 
  private:
   void Score(GameObject& ball);
+  void ScoreOnline(MatchNetwork& online, GameObject& ball);
 };
 
 }  // namespace wr

@@ -8,7 +8,8 @@
 namespace wr {
 
 // MAP_11, the ball game: kicks off the balls when the round starts, puts a new one on the
-// centre spot after every goal and shows the goal effect.
+// centre spot after every goal and shows the goal effect. Online the master client alone puts
+// balls in play, through the session, so every peer plays the same ball.
 class MapManager_11 : public Component {
  public:
   // Offline two balls share the pitch, so both teams always have something to chase.
@@ -26,16 +27,27 @@ class MapManager_11 : public Component {
   bool isBallStarted = false;
 
   void SpawnBallStart();
-  GameObject* SpawnNewBall();
+  void SpawnNewBall();
   void SpawnGoalFx(Vec3 position);
+  // `scoringTeam` gains a point, with the goal effect at `fxPosition`.
+  void GoalScored(int scoringTeam, Vec3 fxPosition);
+  // Takes a ball out of play; online it goes for every peer.
+  void RemoveBall(GameObject& ball);
+  // The goal the master saw, as every peer receives it: `Team` defends the goal it went in.
+  void AddScoreSoccerTeam(int Team);
   // The balls in play, leaving out one already scored and on its way out.
   int BallCount() const;
   GameObject* BallAt(int index) const;
 
   void Update(float dt) override;
 
+ protected:
+  void Awake() override;
+  void OnDestroy() override;
+
  private:
   void ReplaceLostBalls();
+  void AdoptBall(GameObject& ball);
 };
 
 }  // namespace wr

@@ -340,6 +340,8 @@ void NetworkManager::OnLoadScene(std::int32_t scene) {
   playerNetworkList.clear();
   loadedActors_.clear();
   isNetworkLoaded = false;
+  // Each map allows its own pieces again as it starts.
+  networkTemplates_.clear();
   SceneManager::LoadScene(scene);
 }
 
@@ -411,6 +413,7 @@ void NetworkManager::SpawnNetObject(const NetObjectInfo& object) {
     }
   }
   if (isParticipant) SetUpParticipant(*body, object);
+  if (!isParticipant && onNetworkObject) onNetworkObject(*body);
 }
 
 void NetworkManager::SetUpParticipant(GameObject& body, const NetObjectInfo& object) {

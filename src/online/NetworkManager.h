@@ -43,6 +43,8 @@ class NetworkManager : public Component, public MatchNetwork {
   // What map pieces above the session do with the messages that concern them.
   std::function<void(int team)> onAddScoreSoccerTeam;
   std::function<void(const std::vector<int>& columns)> onSetModularMap;
+  // A copy of a map piece's networked object (one a map allowed), just built on this peer.
+  std::function<void(GameObject& object)> onNetworkObject;
 
   void LoginToMaster();
   void InitNetwork();

@@ -1,6 +1,7 @@
 // "SoccerBall", the big ball of the ball game: light enough that a bean running into it sends
 // it rolling, bouncy, and patterned so its spin reads from across the pitch.
 #include "content/scenes/MapKit.h"
+#include "match/NetworkBody.h"
 #include "match/Tags.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Templates.h"
@@ -22,6 +23,8 @@ void BuildSoccerBall(GameObject& root) {
   body->SetMass(kBallMass);
   body->SetDrag(0.4f, 0.6f);
   root.AddComponent<SphereCollider>(kBallRadius);
+  // Online the master's ball is streamed to every peer like a participant.
+  root.AddComponent<NetworkBody>();
   auto skin = Material::Make(ColorHex(0xFFFFFF), Pattern::Checks, ColorHex(0x2B2B3A), 2.2f);
   mapkit::Look(root, MeshLibrary::Sphere(), skin, vec3::zero, Vec3(2 * kBallRadius));
 }
