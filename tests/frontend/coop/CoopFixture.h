@@ -36,9 +36,12 @@ class CoopTest : public HomeTest {
                                            R"(", "us": ")" + at + R"(", "moon": ")" + at + R"("}})"),
               "");
   }
-  // Steps the game and services the stand-ins until `done` or a few seconds have passed.
+  // Steps the game and services the stand-ins until `done`. The game keeps its own time in
+  // frames, which run slowly under the sanitizers on a busy machine, so the wait is long: only
+  // a failing wait costs it.
+  static constexpr std::chrono::seconds kLongWait{30};
   bool RunUntil(const std::function<bool()>& done, std::initializer_list<RecordingPeer*> others = {},
-                std::chrono::milliseconds wait = kWait) {
+                std::chrono::milliseconds wait = kLongWait) {
     auto deadline = Clock::now() + wait;
     while (!done()) {
       if (Clock::now() > deadline) return false;
@@ -53,6 +56,14 @@ class CoopTest : public HomeTest {
     ASSERT_TRUE(Click("CoopButton"));
     ASSERT_TRUE(RunUntil([&] { return session().isNetworkGameRunning && !Shown("NofityConnectServer"); }));
     Frames(2);
+  }
+  // Whether `name` shows at any frame of the next `seconds` of game time.
+  bool ShownWithin(const std::string& name, float seconds) {
+    for (int frame = 0; frame < static_cast<int>(seconds * 60); ++frame) {
+      Frames(1);
+      if (Shown(name)) return true;
+    }
+    return false;
   }
   static bool Shown(const std::string& name) {
     GameObject* object = GameObject::Find(name);

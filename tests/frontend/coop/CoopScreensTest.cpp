@@ -167,8 +167,8 @@ TEST_F(CoopScreensTest, TheNoInternetBannerShowsUntilTheServiceIsReachedAndThenF
   ASSERT_TRUE(RunUntil([&] { return !Shown("NoInternet"); }));
   EXPECT_TRUE(check.isConnect);
   server.process.Stop();
-  EXPECT_FALSE(RunUntil([&] { return Shown("NoInternet"); }))
-      << "the check is over once the service answered";
+  // Longer than an attempt and a retry of the check together.
+  EXPECT_FALSE(ShownWithin("NoInternet", 4)) << "the check is over once the service answered";
 }
 
 }  // namespace coop_screens_test

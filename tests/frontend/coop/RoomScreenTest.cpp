@@ -92,8 +92,7 @@ TEST_F(RoomScreenTest, StartTellsTheGuestsAndTheHostsMapLoadsForTheRoom) {
   maps.CheckMapOnline();
   EXPECT_FALSE(session().isMapOnline);
   maps.OnJoinMap();
-  constexpr std::chrono::seconds kBarAndLobby{5};
-  ASSERT_TRUE(RunUntil([&] { return !ana.scenes.empty(); }, {&ana}, kBarAndLobby));
+  ASSERT_TRUE(RunUntil([&] { return !ana.scenes.empty(); }, {&ana}));
   EXPECT_EQ(ana.scenes, std::vector<std::int32_t>{2});
 }
 
