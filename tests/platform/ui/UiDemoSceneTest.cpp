@@ -11,7 +11,13 @@
 namespace wr {
 namespace {
 
-class UiDemoScene : public test::EngineTest {};
+class UiDemoScene : public test::EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    DrawInterface();
+  }
+};
 
 TEST_F(UiDemoScene, PlayOpensThePopupWithThePopAndCloseHidesIt) {
   Screen::SetSize(1920, 1080);

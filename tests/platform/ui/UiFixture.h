@@ -16,6 +16,7 @@ class UiFixture : public EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
+    DrawInterface();
     Screen::SetSize(1920, 1080);
     canvas = Canvas::Create("Canvas");
   }
