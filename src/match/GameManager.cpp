@@ -19,6 +19,7 @@
 #include "platform/core/Random.h"
 #include "platform/core/Templates.h"
 #include "platform/core/Time.h"
+#include "platform/physics/Rigidbody.h"
 
 namespace wr {
 
@@ -120,8 +121,18 @@ void GameManager::OnRoundOver(bool isEliminated) {
   isGameStart = false;
   roundEndTime = Time::time();
   roundEndFrame = Time::frameCount();
+  if (!isEliminated && MatchNetwork::Running()) HoldPlayerStill();
   if (uiManager && uiManager->roundOverManager)
     uiManager->roundOverManager->StartRoutine(uiManager->roundOverManager->ShowBanner(isEliminated));
+}
+
+// The other peers watch this peer's player until their own round is decided: once this peer's
+// round is over its player stands still, so no late push or fall makes them name another
+// winner than this peer does.
+void GameManager::HoldPlayerStill() {
+  if (!player) return;
+  player->isStopMove = true;
+  if (player->rb) player->rb->SetKinematic(true);
 }
 
 int GameManager::GetQuantilyPlayerAvailable() const {

@@ -82,6 +82,7 @@ class GameManager : public Component {
   void InitOffline();
   void InitOnline(MatchNetwork& online);
   void OpenRound();
+  void HoldPlayerStill();
 };
 
 }  // namespace wr
