@@ -14,6 +14,7 @@
 #include "match/NetworkBody.h"
 #include "match/Player.h"
 #include "match/support/FakeMatchServices.h"
+#include "net/GameWithPeers.h"
 #include "net/RecordingPeer.h"
 #include "online/NetworkManager.h"
 #include "platform/core/GameObject.h"
@@ -59,24 +60,12 @@ class MatchMessagesTest : public EngineTest {
   }
 
   bool RunUntil(const std::function<bool()>& done) {
-    auto deadline = Clock::now() + kWait;
-    while (!done()) {
-      if (Clock::now() > deadline) return false;
-      Frames(1);
-      other.client.Service();
-      std::this_thread::sleep_for(1ms);
-    }
-    return true;
+    return StepGameUntil([this] { Frames(1); }, {&other}, done);
   }
 
   // Gives whatever the cheater sent time to arrive (things that must not happen).
   void Settle() {
-    auto until = Clock::now() + 300ms;
-    while (Clock::now() < until) {
-      Frames(1);
-      other.client.Service();
-      std::this_thread::sleep_for(1ms);
-    }
+    StepGameFor([this] { Frames(1); }, {&other}, 300ms);
   }
 
   TempDataDir data;

@@ -13,6 +13,7 @@
 #include "match/TeamScoreUI.h"
 #include "match/UIManager.h"
 #include "match/support/FakeMatchServices.h"
+#include "net/GameWithPeers.h"
 #include "net/RecordingPeer.h"
 #include "online/NetworkManager.h"
 #include "platform/core/GameObject.h"
@@ -66,24 +67,12 @@ class SoccerOnlineTest : public EngineTest {
   }
 
   bool RunUntil(const std::function<bool()>& done) {
-    auto deadline = Clock::now() + kWait;
-    while (!done()) {
-      if (Clock::now() > deadline) return false;
-      Frames(1);
-      other.client.Service();
-      std::this_thread::sleep_for(1ms);
-    }
-    return true;
+    return StepGameUntil([this] { Frames(1); }, {&other}, done);
   }
 
   // Gives what might still come time to arrive (things that must not happen).
   void Settle() {
-    auto until = Clock::now() + 300ms;
-    while (Clock::now() < until) {
-      Frames(1);
-      other.client.Service();
-      std::this_thread::sleep_for(1ms);
-    }
+    StepGameFor([this] { Frames(1); }, {&other}, 300ms);
   }
 
   // The balls the room has seen created by `actor`.

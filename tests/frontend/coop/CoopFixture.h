@@ -10,6 +10,7 @@
 #include "frontend/coop/RoomManager.h"
 #include "frontend/coop/RoomPlayerContent.h"
 #include "frontend/support/HomeFixture.h"
+#include "net/GameWithPeers.h"
 #include "net/RecordingPeer.h"
 #include "online/NetworkManager.h"
 #include "platform/core/GameObject.h"
@@ -42,14 +43,7 @@ class CoopTest : public HomeTest {
   static constexpr std::chrono::seconds kLongWait{30};
   bool RunUntil(const std::function<bool()>& done, std::initializer_list<RecordingPeer*> others = {},
                 std::chrono::milliseconds wait = kLongWait) {
-    auto deadline = Clock::now() + wait;
-    while (!done()) {
-      if (Clock::now() > deadline) return false;
-      Frames(1);
-      for (RecordingPeer* peer : others) peer->client.Service();
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return true;
+    return StepGameUntil([this] { Frames(1); }, others, done, wait);
   }
   // The co-op button, as a player presses it, up to the mode chooser once online.
   void OpenCoop() {
