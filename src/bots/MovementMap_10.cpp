@@ -1,6 +1,7 @@
 #include "bots/MovementMap_10.h"
 
 #include "bots/BotController.h"
+#include "bots/GunAim.h"
 #include "match/GameManager.h"
 #include "match/HitBehavior.h"
 #include "match/NoteListOnMap.h"
@@ -33,7 +34,7 @@ bool MovementMap_10::IsShotReady() {
 
 void MovementMap_10::Movement() {
   if (isSightseeing) {
-    FaceTarget();
+    GunAim::FaceTarget(*controller);
     return;
   }
   Player& bot = controller->body();
@@ -84,23 +85,9 @@ GameObject* MovementMap_10::ChooseRival() {
               ->gameObject();
 }
 
-void MovementMap_10::FaceTarget() {
-  Player& bot = controller->body();
-  if (!bot.target) return;
-  const Vec3 toward = Horizontal(bot.target->transform().position() - controller->position());
-  const float length = Distance(toward, vec3::zero);
-  if (length < 0.01f) return;
-  bot.transform().SetRotation(LookRotation(toward / length));
-}
-
-// Waits in real seconds, as the aim is a person's hesitation rather than game time.
 Routine MovementMap_10::AimAndFire() {
-  isSightseeing = true;
-  co_await WaitRealSeconds(Random::Real(kAimMin, kAimMax));
+  co_await GunAim::AimAndFire(*controller, isSightseeing, {kAimMin, kAimMax, kRecoilMin, kRecoilMax});
   Player& bot = controller->body();
-  if (bot.shootingBehavior) bot.shootingBehavior->OnShoot();
-  co_await WaitRealSeconds(Random::Real(kRecoilMin, kRecoilMax));
-  isSightseeing = false;
   if (bot.hitBehavior) bot.hitBehavior->rememberTarget.Reset();
   bot.target.Reset();
 }

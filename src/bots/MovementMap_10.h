@@ -25,7 +25,6 @@ class MovementMap_10 : public IBotMovement {
 
  private:
   bool IsShotReady();
-  void FaceTarget();
   Routine AimAndFire();
   GameObject* ChooseRival();
 };

@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "bots/BotController.h"
+#include "bots/GunAim.h"
 #include "maps/M17_FlagManager.h"
 #include "maps/MapManager_17.h"
 #include "match/GameManager.h"
@@ -35,7 +36,7 @@ bool MovementMap_17::IsShotReady() {
 
 void MovementMap_17::Movement() {
   if (isSightseeing) {
-    FaceTarget();
+    GunAim::FaceTarget(*controller);
     return;
   }
   CheckEnemy();
@@ -140,23 +141,8 @@ void MovementMap_17::FindTarget() {
 
 void MovementMap_17::Disengage() { isAnotherTeamAround = false; }
 
-void MovementMap_17::FaceTarget() {
-  Player& bot = controller->body();
-  if (!bot.target) return;
-  const Vec3 toward = Horizontal(bot.target->transform().position() - controller->position());
-  const float length = Distance(toward, vec3::zero);
-  if (length < 0.01f) return;
-  bot.transform().SetRotation(LookRotation(toward / length));
-}
-
-// Waits in real seconds, as the aim is a person's hesitation rather than game time.
 Routine MovementMap_17::AimAndFire() {
-  isSightseeing = true;
-  co_await WaitRealSeconds(Random::Real(kAimMin, kAimMax));
-  Player& bot = controller->body();
-  if (bot.shootingBehavior) bot.shootingBehavior->OnShoot();
-  co_await WaitRealSeconds(Random::Real(kRecoilMin, kRecoilMax));
-  isSightseeing = false;
+  co_await GunAim::AimAndFire(*controller, isSightseeing, {kAimMin, kAimMax, kRecoilMin, kRecoilMax});
 }
 
 }  // namespace wr

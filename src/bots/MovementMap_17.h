@@ -38,7 +38,6 @@ class MovementMap_17 : public IBotMovement {
   void AnswerAttacker(Player& attacker);
   void GoToFlag();
   void Disengage();
-  void FaceTarget();
   void PaintBazooka();
   Routine AimAndFire();
 };

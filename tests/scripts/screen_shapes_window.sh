@@ -2,8 +2,8 @@
 # Draws the front end in real windows of three phone shapes, 16:9, 4:3 and 21:9 (home, skin
 # shop, pet shop, quests, map selection, settings, ranking, a minigame's prize popup and a
 # round's result), and checks that every button the 16:9 screen offers is on screen and
-# answers at the other two shapes as well. The pictures are left in $WR_ASPECT_SHOTS when set.
-# usage: aspect_screens.sh <wobble> <test-build-dir>
+# answers at the other two shapes as well. The pictures are left in $WR_SHAPE_SHOTS when set.
+# usage: screen_shapes_window.sh <wobble> <test-build-dir>
 set -euo pipefail
 wobble="$1"
 build="$2"
@@ -14,7 +14,7 @@ shapes=(1280x720 960x720 1680x720)
 
 # A returning player who has seen the first run and the keyboard hint.
 "$wobble" --headless --data-dir "$work/player" --frames 200 >"$work/first.log" 2>&1 ||
-  { echo "aspect_screens: the first launch failed:" >&2; cat "$work/first.log" >&2; exit 1; }
+  { echo "screen_shapes_window: the first launch failed:" >&2; cat "$work/first.log" >&2; exit 1; }
 sed -i 's/"stepPlay":[0-9]*/"stepPlay":13/' "$work/player/database.txt"
 seen_keyboard_hint "$work/player"
 # A round's result, well after the round the same seed plays headless.
@@ -42,7 +42,7 @@ shoot_shape() {
     # shellcheck disable=SC2086
     "$wobble" --window "$shape" --data-dir "$data" --scene "$scene" --frames "$count" $extra \
       --screenshot "$work/${name}_$shape.png" --tap-log "$work/${name}_$shape.taps" >"$work/${name}_$shape.log" 2>&1 ||
-      { echo "aspect_screens: $name at $shape failed:" >&2; cat "$work/${name}_$shape.log" >&2; return 1; }
+      { echo "screen_shapes_window: $name at $shape failed:" >&2; cat "$work/${name}_$shape.log" >&2; return 1; }
   done
 }
 # The shapes are independent; side by side they take as long as the longest. (Wait for these
@@ -58,7 +58,7 @@ failed=0
 for entry in "${screens[@]}"; do
   read -r name _ <<<"$entry"
   for shape in "${shapes[@]}"; do
-    [ -s "$work/${name}_$shape.png" ] || { echo "aspect_screens: no picture of $name at $shape" >&2; failed=1; }
+    [ -s "$work/${name}_$shape.png" ] || { echo "screen_shapes_window: no picture of $name at $shape" >&2; failed=1; }
   done
   # The buttons a tap reaches, by path; where on screen they sit differs by shape.
   wide="$work/${name}_${shapes[0]}.taps"
@@ -67,14 +67,14 @@ for entry in "${screens[@]}"; do
     missing=$(comm -23 <(awk '$NF == "answers" {print $1}' "$wide" | sort) \
       <(awk '$NF == "answers" {print $1}' "$work/${name}_$shape.taps" | sort))
     if [ -n "$missing" ]; then
-      echo "aspect_screens: at $shape the $name screen lost buttons that answer at 16:9:" >&2
+      echo "screen_shapes_window: at $shape the $name screen lost buttons that answer at 16:9:" >&2
       echo "$missing" >&2
       failed=1
     fi
   done
 done
-if [ -n "${WR_ASPECT_SHOTS:-}" ]; then
-  mkdir -p "$WR_ASPECT_SHOTS"
-  cp "$work"/*.png "$work"/*.taps "$WR_ASPECT_SHOTS"/
+if [ -n "${WR_SHAPE_SHOTS:-}" ]; then
+  mkdir -p "$WR_SHAPE_SHOTS"
+  cp "$work"/*.png "$work"/*.taps "$WR_SHAPE_SHOTS"/
 fi
 exit "$failed"
