@@ -60,16 +60,18 @@ struct CpuClock {
 using Clock = CpuClock;
 constexpr long long kFrameLimit = 60LL * 60 * 5;  // a round that never ends stops here
 
-// CPU time between two moments, summed over the round.
+// Time between two moments, summed over the round. The split is read thousands of times a
+// round, so it uses the monotonic clock (read in user space; the thread's CPU clock is a
+// system call that cost a tenth of a frame); on a core of its own the two agree.
 class SpanTimer {
  public:
-  void Begin() { start_ = Clock::now(); }
-  void End() { total_ += Clock::now() - start_; }
+  void Begin() { start_ = std::chrono::steady_clock::now(); }
+  void End() { total_ += std::chrono::steady_clock::now() - start_; }
   double seconds() const { return std::chrono::duration<double>(total_).count(); }
 
  private:
-  Clock::time_point start_;
-  Clock::duration total_{};
+  std::chrono::steady_clock::time_point start_;
+  std::chrono::steady_clock::duration total_{};
 };
 
 // Times the hooks of a stage between two orders (the whole stage by default).

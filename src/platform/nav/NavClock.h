@@ -1,5 +1,5 @@
 #pragma once
-// CPU time spent in navigation: agents' steps and the mesh's queries. The round bench reads it
+// Time spent in navigation: agents' steps and the mesh's queries. The round bench reads it
 // to tell navigation apart from the rest of a frame; off (and free) unless switched on.
 namespace wr {
 
