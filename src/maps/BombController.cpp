@@ -6,6 +6,7 @@
 
 #include "maps/FlatformDestruct.h"
 #include "match/CheckCollision.h"
+#include "match/EffectSound.h"
 #include "match/Participants.h"
 #include "match/Player.h"
 #include "match/Tags.h"
@@ -46,7 +47,7 @@ void BombController::Update(float dt) {
 
 // One tick a second, and a glow that pulses faster as the fuse burns down.
 void BombController::ShowFuse(float before) {
-  if (fuseSound && std::ceil(before) != std::ceil(timeToExplode)) fuseSound->Play();
+  if (std::ceil(before) != std::ceil(timeToExplode)) PlayEffectSound(fuseSound.get());
   if (!glow) return;
   const float burnt = kFuseSeconds - timeToExplode;
   const float pulse = 0.5f + 0.5f * std::sin(burnt * burnt * 2.4f);

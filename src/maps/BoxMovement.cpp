@@ -1,6 +1,7 @@
 #include "maps/BoxMovement.h"
 
 #include "maps/WallMomentManager.h"
+#include "match/EffectSound.h"
 #include "match/GameManager.h"
 #include "match/Player.h"
 #include "platform/audio/Audio.h"
@@ -32,7 +33,7 @@ void BoxMovement::Active(float newSpeed) {
   isActive = true;
   FollowPath();
   gameObject().SetActive(true);
-  if (launchSound) launchSound->Play();
+  PlayEffectSound(launchSound.get());
   if (!wallMomentManager) wallMomentManager = GetComponentInParent<WallMomentManager>();
   if (wallMomentManager) wallMomentManager->SetNoteSafe(listNoteAllow);
   if (GameManager* gm = GameManager::Instance)

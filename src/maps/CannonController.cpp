@@ -1,7 +1,7 @@
 #include "maps/CannonController.h"
 
+#include "match/EffectSound.h"
 #include "match/GameManager.h"
-#include "match/MatchServices.h"
 #include "platform/anim/Animator.h"
 #include "platform/audio/Audio.h"
 #include "platform/core/GameObject.h"
@@ -41,8 +41,7 @@ void CannonController::OnAnimationEvent(const std::string& name) {
 
 void CannonController::Event_Shoot() {
   if (fx) fx->Emit(cannon_controller::kPuff);
-  if (audioSource && MatchServices::Installed() && MatchServices::Get().IsSoundEffectOn())
-    audioSource->Play();
+  PlayEffectSound(audioSource.get());
   if (PoolerManager* pool = PoolerManager::Instance) {
     if (GameObject* candy = pool->SpawnFormPool(canndyBullet, transform().position()))
       candy->transform().SetRotation(kIdentityRotation);

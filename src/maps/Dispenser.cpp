@@ -1,6 +1,6 @@
 #include "maps/Dispenser.h"
 
-#include "match/MatchServices.h"
+#include "match/EffectSound.h"
 #include "online/NetworkManager.h"
 #include "platform/audio/Audio.h"
 #include "platform/core/GameObject.h"
@@ -51,8 +51,7 @@ void Dispenser::Load() {
 void Dispenser::Shoot() {
   const float multiplier = dispenser::NextMultiplier();
   if (fx) fx->Emit(dispenser::kPuff);
-  if (audioSource && MatchServices::Installed() && MatchServices::Get().IsSoundEffectOn())
-    audioSource->Play();
+  PlayEffectSound(audioSource.get());
   delayToSpawn = kReloadSeconds;
   GameObject* shot = currentArrow.get();
   if (!shot) return;

@@ -2,6 +2,7 @@
 
 #include "maps/NavCutManager.h"
 #include "maps/PlatformWarning.h"
+#include "match/EffectSound.h"
 #include "match/GameManager.h"
 #include "platform/audio/Audio.h"
 #include "platform/core/GameObject.h"
@@ -33,7 +34,7 @@ void MapManager_10::DestroyFlatform() {
 Routine MapManager_10::ActiveDestroy(int index) {
   Ref<GameObject> platform = flatformList[static_cast<std::size_t>(index)];
   ShakeBeforeRemoval(*platform, kShakeSeconds, warningMaterial);
-  if (removeSound) removeSound->Play();
+  PlayEffectSound(removeSound.get());
   co_await WaitSeconds(kShakeSeconds);
   if (platform) GameObject::Destroy(platform.get());
   if (navCutManager) navCutManager->ShowNav(index);

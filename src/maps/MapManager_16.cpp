@@ -3,6 +3,7 @@
 #include "maps/Map16_Path.h"
 #include "maps/NavCutManager.h"
 #include "maps/PlatformWarning.h"
+#include "match/EffectSound.h"
 #include "match/GameManager.h"
 #include "platform/audio/Audio.h"
 #include "platform/core/GameObject.h"
@@ -34,7 +35,7 @@ Routine MapManager_16::ActiveDestroy(int index) {
   for (const Ref<GameObject>& note : path->noteObjectList)
     if (note) GameObject::Destroy(note.get());
   ShakeBeforeRemoval(path->gameObject(), kShakeSeconds, warningMaterial);
-  if (removeSound) removeSound->Play();
+  PlayEffectSound(removeSound.get());
   co_await WaitSeconds(kShakeSeconds);
   if (path) GameObject::Destroy(&path->gameObject());
   if (navCutManager) navCutManager->ShowNav(index);

@@ -1,6 +1,7 @@
 #include "maps/MapManager_18.h"
 
 #include "maps/M18_Tower.h"
+#include "match/EffectSound.h"
 #include "match/GameManager.h"
 #include "platform/audio/Audio.h"
 #include "platform/core/GameObject.h"
@@ -38,7 +39,7 @@ Routine MapManager_18::TowerRises() {
     if (M18_Tower* tower = towerList[index].get()) {
       Tweens::LocalMoveY(tower->transform(), height, kRiseSeconds);
       tower->SetPoint();
-      if (riseSound) riseSound->Play();
+      PlayEffectSound(riseSound.get());
     }
     co_await WaitSeconds(kBetweenTowers);
   }

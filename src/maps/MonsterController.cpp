@@ -1,5 +1,6 @@
 #include "maps/MonsterController.h"
 
+#include "match/EffectSound.h"
 #include "match/GameManager.h"
 #include "match/Player.h"
 #include "match/Tags.h"
@@ -87,7 +88,7 @@ void MonsterController::OnAnimationEvent(const std::string& name) {
 }
 
 void MonsterController::Attack() {
-  if (audioSource) audioSource->Play();
+  PlayEffectSound(audioSource.get());
   target.Reset();
   const Vec3 at = hand ? hand->transform().position() : transform().position();
   for (Collider* c : Physics::OverlapSphere(at, kHandReach, false))

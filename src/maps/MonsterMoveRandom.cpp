@@ -1,5 +1,6 @@
 #include "maps/MonsterMoveRandom.h"
 
+#include "match/EffectSound.h"
 #include "match/GameManager.h"
 #include "match/NoteListOnMap.h"
 #include "match/Player.h"
@@ -84,7 +85,7 @@ void MonsterMoveRandom::OnAnimationEvent(const std::string& name) {
 }
 
 void MonsterMoveRandom::Attack() {
-  if (audioSource) audioSource->Play();
+  PlayEffectSound(audioSource.get());
   const Vec3 at = hand ? hand->transform().position() : transform().position();
   for (Collider* c : Physics::OverlapSphere(at, kHandReach, false))
     if (monster_move_random::IsParticipant(*c))

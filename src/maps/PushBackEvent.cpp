@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "match/CheckCollision.h"
+#include "match/EffectSound.h"
 #include "match/Participants.h"
 #include "match/Player.h"
 #include "platform/audio/Audio.h"
@@ -18,7 +19,7 @@ void PushBackEvent::OnAnimationEvent(const std::string& name) {
 }
 
 void PushBackEvent::OnPushBack() {
-  if (pushSound) pushSound->Play();
+  PlayEffectSound(pushSound.get());
   const Vec3 at = center ? center->transform().position() : transform().position();
   // A body may show up with several colliders; it is thrown once.
   std::vector<Player*> thrown;

@@ -7,6 +7,7 @@
 #include "match/GameManager.h"
 #include "match/Player.h"
 #include "match/support/FakeMatchServices.h"
+#include "platform/audio/Audio.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Templates.h"
 #include "platform/nav/NavAgent.h"
@@ -92,6 +93,16 @@ TEST_P(GuardRange, HuntsNearItsHomeAndTurnsBackBeyond) {
 
 INSTANTIATE_TEST_SUITE_P(Home, GuardRange,
                          ::testing::Values(GuardRangeCase{14.9f, true}, GuardRangeCase{15.1f, false}));
+
+class GuardBlowSound : public GuardMonsterTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(GuardBlowSound, FollowsTheSoundEffectsSetting) {
+  services.soundOn = GetParam();
+  guard->Attack();
+  EXPECT_EQ(guard->GetComponent<AudioSource>()->isPlaying(), GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(EffectsOnOff, GuardBlowSound, ::testing::Bool());
 
 }  // namespace
 }  // namespace wr

@@ -9,6 +9,7 @@
 #include "match/Tags.h"
 #include "match/support/FakeMatchServices.h"
 #include "platform/anim/Animator.h"
+#include "platform/audio/Audio.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Templates.h"
 #include "platform/physics/Collider.h"
@@ -74,6 +75,16 @@ TEST_F(RoamingMonsterTest, RaisesItsFistCloseToItsPreyAndTheBlowSendsItBack) {
   monster->Attack();
   EXPECT_NEAR(bot->transform().position().z, -30, 0.01f) << "back at its save point";
 }
+
+class RoamingMonsterBlowSound : public RoamingMonsterTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(RoamingMonsterBlowSound, FollowsTheSoundEffectsSetting) {
+  services.soundOn = GetParam();
+  monster->Attack();
+  EXPECT_EQ(monster->GetComponent<AudioSource>()->isPlaying(), GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(EffectsOnOff, RoamingMonsterBlowSound, ::testing::Bool());
 
 }  // namespace
 }  // namespace wr
