@@ -68,6 +68,21 @@ click() {
   done
   fail "nothing matching '$1' to click"
 }
+# click_until <path pattern> <next pattern>: clicks until what the click opens has come. On a
+# loaded machine a tap can land while the screen under it is still sliding in; a click that
+# took hides its button within a second or two, so one that still answers after 4 s was lost.
+click_until() {
+  local line
+  for _ in 1 2 3 4 5; do
+    line="$(button "$1")"
+    if [ -n "$line" ]; then tap "$line"; fi
+    for _ in $(seq 40); do
+      if [ -n "$(button "$2")" ]; then return 0; fi
+      poll
+    done
+  done
+  fail "clicking '$1' never brought '$2'"
+}
 # until_scene <n> [seconds]
 until_scene() {
   for _ in $(seq $((${2:-20} * 10))); do
@@ -97,8 +112,8 @@ note "first round played"
 click '/MoveDemoForWin/.*/GotIt'
 # The free skin: the hinted skin button, the random unlock, the reveal's equip.
 click '/SkinButton'
-click '/SkinShop/.*/UnlockButton'
-click '/EquipNow' 30
+click_until '/SkinShop/.*/UnlockButton' '/EquipNow'
+click '/EquipNow'
 expect_step 4
 # Play, the tutorial's arrow to the second map, its free unlock, Join.
 click '/PlayButton'
