@@ -141,6 +141,9 @@ PhysicsWorld::PhysicsWorld()
                                                        config_.get())) {
   broadphase_->getOverlappingPairCache()->setInternalGhostPairCallback(ghostCallback_.get());
   dispatcher_->setNearCallback(SkipOverlapPairs);
+  boxCapsule_.m_swapped = true;
+  dispatcher_->registerCollisionCreateFunc(CAPSULE_SHAPE_PROXYTYPE, BOX_SHAPE_PROXYTYPE, &capsuleBox_);
+  dispatcher_->registerCollisionCreateFunc(BOX_SHAPE_PROXYTYPE, CAPSULE_SHAPE_PROXYTYPE, &boxCapsule_);
   world_->setGravity(bt::ToBt(gravity_));
   // Static objects get their bounds refreshed when they move, not every step.
   world_->setForceUpdateAllAabbs(false);

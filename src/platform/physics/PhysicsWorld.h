@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/core/Engine.h"
+#include "platform/physics/CapsuleBoxCollision.h"
 #include "platform/physics/ColliderImpl.h"
 #include "platform/physics/ContactTracker.h"
 #include "platform/physics/PlatformCarrier.h"
@@ -98,6 +99,7 @@ class PhysicsWorld : public EngineService {
   void RecordTrigger(Collider::Impl& trigger, const btCollisionObject* other, int childIndex);
 
   std::unique_ptr<btDefaultCollisionConfiguration> config_;
+  CapsuleBoxCollisionAlgorithm::CreateFunc capsuleBox_, boxCapsule_;  // outlive the dispatcher
   std::unique_ptr<btCollisionDispatcher> dispatcher_;
   std::unique_ptr<btGhostPairCallback> ghostCallback_;  // outlives the broadphase that calls it
   std::unique_ptr<btDbvtBroadphase> broadphase_;
