@@ -15,6 +15,8 @@ constexpr btScalar kTouchDistance = 0.01f;
 constexpr btScalar kStandingNormal = 0.7f;
 // Code moving a kinematic body further than this in one step teleports it (no carrying).
 constexpr btScalar kTeleportDistance = 1.f;
+// How far a moving body's broadphase bounds reach ahead of it, as a share of its half size.
+constexpr btScalar kBoundsLead = 0.5f;
 
 PhysicsObjectKind KindOf(const btCollisionObject* o) {
   return static_cast<PhysicsObjectKind>(o->getUserIndex());
@@ -145,6 +147,9 @@ PhysicsWorld::PhysicsWorld()
   dispatcher_->registerCollisionCreateFunc(CAPSULE_SHAPE_PROXYTYPE, BOX_SHAPE_PROXYTYPE, &capsuleBox_);
   dispatcher_->registerCollisionCreateFunc(BOX_SHAPE_PROXYTYPE, CAPSULE_SHAPE_PROXYTYPE, &boxCapsule_);
   world_->setGravity(bt::ToBt(gravity_));
+  // A moving body's broadphase bounds reach ahead of it, so a walking character stays inside
+  // them for a few steps instead of being re-sorted into the tree every step.
+  broadphase_->setVelocityPrediction(kBoundsLead);
   // Static objects get their bounds refreshed when they move, not every step.
   world_->setForceUpdateAllAabbs(false);
   hook_ = Engine::Get().AddStageHook(
