@@ -263,7 +263,7 @@ void PhysicsWorld::Attach(Collider::Impl* c) {
     ghost->setCollisionFlags(btCollisionObject::CF_NO_CONTACT_RESPONSE);
     c->state = Collider::Impl::State::Trigger;
     if (body)
-      AddOwnObject(c, std::move(ghost), group::kBodyTrigger, group::kAll);
+      AddOwnObject(c, std::move(ghost), group::kBodyTrigger, group::kBodyTriggerMask);
     else
       AddOwnObject(c, std::move(ghost), group::kStaticTrigger, group::kStaticTriggerMask);
     // Triggers stay awake so that sleeping bodies inside them still count as inside.

@@ -20,14 +20,18 @@ namespace wr {
 enum class PhysicsObjectKind { None = 0, Body, Static, Trigger, Limb };
 
 // Collision groups: who may touch whom. Tags tell pieces apart; these only keep Bullet from
-// pairing things that can never matter (static with static, limbs with triggers).
+// pairing things that can never matter (static with static, limbs with triggers). Triggers
+// notice bodies, and a body's trigger (a gumball, a critter's senses) the scenery too, but
+// no trigger notices another: every zone waits for characters, balls or pieces, and a
+// critter's five-metre senses overlapping each other were a quarter of the round's pairs.
 namespace group {
 inline constexpr int kDynamic = 1, kStatic = 2, kKinematic = 4, kStaticTrigger = 8, kBodyTrigger = 16,
                      kLimb = 32;
 inline constexpr int kAll = 63;
 inline constexpr int kStaticMask = kDynamic | kBodyTrigger | kLimb;
 inline constexpr int kKinematicMask = kDynamic | kStaticTrigger | kBodyTrigger | kLimb;
-inline constexpr int kStaticTriggerMask = kDynamic | kKinematic | kBodyTrigger;
+inline constexpr int kStaticTriggerMask = kDynamic | kKinematic;
+inline constexpr int kBodyTriggerMask = kDynamic | kStatic | kKinematic;
 inline constexpr int kLimbMask = kDynamic | kStatic | kKinematic | kLimb;
 }  // namespace group
 

@@ -67,6 +67,27 @@ INSTANTIATE_TEST_SUITE_P(
                    return MakeTriggerBall({0.6f, 1, 0})->gameObject().AddComponent<NoticeRecorder>();
                  },
                  "Wall"},
+        SeenCase{"BodyTriggerAgainstAKinematicBody",
+                 [] {
+                   // A remote participant is held kinematic; a gumball must still hit it.
+                   GameObject* remote = MakeObject("Remote", {0, 0, 0}, "Player");
+                   remote->AddComponent<CapsuleCollider>(0.4f, 1.6f)->SetCenter({0, 0.8f, 0});
+                   remote->AddComponent<Rigidbody>()->SetKinematic(true);
+                   return MakeTriggerBall({0.5f, 1, 0})->gameObject().AddComponent<NoticeRecorder>();
+                 },
+                 "Player"},
+        SeenCase{"ZoneOnAKinematicBodyAgainstAKinematicBody",
+                 [] {
+                   // MAP_18's water line rides a body; the towers sinking into it are held too.
+                   GameObject* tower = MakeObject("Tower", {0, 0, 0}, "M18_Tower");
+                   tower->AddComponent<BoxCollider>(Vec3(1, 1, 1));
+                   tower->AddComponent<Rigidbody>()->SetKinematic(true);
+                   GameObject* water = MakeObject("Sunk", {0, -0.8f, 0}, "Sunk");
+                   water->AddComponent<Rigidbody>()->SetKinematic(true);
+                   water->AddComponent<BoxCollider>(Vec3(6, 1, 6))->SetTrigger(true);
+                   return tower->AddComponent<NoticeRecorder>();
+                 },
+                 "Sunk"},
         SeenCase{"BodyTriggerAgainstAMesh",
                  [] {
                    // One upright quad across the ball's place.
@@ -130,6 +151,18 @@ TEST_F(TriggerOverlapTest, BodyAsleepInAZoneStaysAsleepAndInside) {
   EXPECT_TRUE(egg->isSleeping());
   EXPECT_EQ(log->triggerEnter, 1);
   EXPECT_EQ(log->triggerExit, 0);
+}
+
+// Zones wait for bodies: a gumball flying through a zone, or a critter's senses overlapping
+// another's, is nobody's business.
+TEST_F(TriggerOverlapTest, TriggersDoNotNoticeEachOther) {
+  auto* zone = MakeStaticBox("Zone", {0, 1, 0}, {4, 2, 4}, true, "SavePos")
+                   ->gameObject()
+                   .AddComponent<NoticeRecorder>();
+  auto* ball = MakeTriggerBall({0, 1, 0})->gameObject().AddComponent<NoticeRecorder>();
+  auto* other = MakeTriggerBall({0.2f, 1, 0})->gameObject().AddComponent<NoticeRecorder>();
+  Frames(10);
+  EXPECT_EQ(zone->triggerEnter + ball->triggerEnter + other->triggerEnter, 0);
 }
 
 TEST_F(TriggerOverlapTest, NearbyButApartIsNotInside) {
