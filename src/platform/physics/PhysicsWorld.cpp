@@ -86,25 +86,57 @@ btScalar BoxGap(const btVector3& half, const btVector3& offset, const btVector3&
   return gap.length();
 }
 
+// Shapes whose distances are worked out in closed form, in the order CoreDistance takes them.
+int ExactRank(const btCollisionShape* s) {
+  switch (s->getShapeType()) {
+    case SPHERE_SHAPE_PROXYTYPE:
+      return 0;
+    case BOX_SHAPE_PROXYTYPE:
+      return 1;
+    case CAPSULE_SHAPE_PROXYTYPE:
+      return 2;
+    default:
+      return 3;
+  }
+}
+
+// Distance from a point to a capsule's core, the segment between its caps' centres.
+btScalar SegmentGap(const btCapsuleShape& capsule, const btTransform& pose, const btVector3& point) {
+  const btVector3 local = pose.invXform(point);
+  const int up = capsule.getUpAxis();
+  btVector3 onAxis(0, 0, 0);
+  onAxis[up] = std::clamp(local[up], -capsule.getHalfHeight(), capsule.getHalfHeight());
+  return (local - onAxis).length();
+}
+
 // The distance between the cores of two shapes (the shapes without their margins), where
-// it is exact and cheap: zones and towers are boxes of one orientation, balls and eggs are
-// spheres. False where GJK has to find it.
+// it is exact and cheap: zones and towers are boxes of one orientation, balls, eggs and
+// senses are spheres, characters capsules. False where GJK has to find it.
 bool CoreDistance(const btCollisionShape* a, const btTransform& ta, const btCollisionShape* b,
                   const btTransform& tb, btScalar& distance) {
-  if (AsBoxShape(b) && !AsBoxShape(a)) return CoreDistance(b, tb, a, ta, distance);
+  if (ExactRank(a) > ExactRank(b)) return CoreDistance(b, tb, a, ta, distance);
+  const auto* capsule =
+      b->getShapeType() == CAPSULE_SHAPE_PROXYTYPE ? static_cast<const btCapsuleShape*>(b) : nullptr;
   const btVector3 zero(0, 0, 0);
-  if (IsSphereShape(a) && IsSphereShape(b)) {
-    distance = (tb.getOrigin() - ta.getOrigin()).length();
+  if (IsSphereShape(a)) {
+    if (IsSphereShape(b))
+      distance = (tb.getOrigin() - ta.getOrigin()).length();
+    else if (const btBoxShape* box = AsBoxShape(b))
+      distance = BoxGap(box->getHalfExtentsWithoutMargin(), tb.invXform(ta.getOrigin()), zero);
+    else if (capsule)
+      distance = SegmentGap(*capsule, tb, ta.getOrigin());
+    else
+      return false;
     return true;
   }
   const btBoxShape* box = AsBoxShape(a);
   if (!box) return false;
-  const btTransform relative = ta.inverseTimes(tb);
-  if (IsSphereShape(b)) {
-    distance = BoxGap(box->getHalfExtentsWithoutMargin(), relative.getOrigin(), zero);
+  if (capsule) {
+    distance = ClosestCapsuleBox(*capsule, tb, *box, ta).distance + capsule->getMargin() + box->getMargin();
     return true;
   }
   const btBoxShape* other = AsBoxShape(b);
+  const btTransform relative = ta.inverseTimes(tb);
   if (!other || !SameOrientation(relative.getBasis())) return false;
   distance =
       BoxGap(box->getHalfExtentsWithoutMargin(), relative.getOrigin(), other->getHalfExtentsWithoutMargin());

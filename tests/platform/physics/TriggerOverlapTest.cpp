@@ -141,6 +141,34 @@ INSTANTIATE_TEST_SUITE_P(
                       EdgeCase{Probe::Sphere, 1.45f, true}, EdgeCase{Probe::Sphere, 1.55f, false},
                       EdgeCase{Probe::Capsule, 1.35f, true}, EdgeCase{Probe::Capsule, 1.45f, false}));
 
+// A critter's senses (a sphere of radius 2 here) and a still character's capsule (radius
+// 0.4, 1.6 tall, centred on `at`): inside exactly when the shapes overlap.
+struct SenseCase {
+  Vec3 at;
+  bool inside;
+};
+class SenseEdgeTest : public TriggerOverlapTest, public ::testing::WithParamInterface<SenseCase> {};
+
+TEST_P(SenseEdgeTest, InsideOnlyWhenTheShapesOverlap) {
+  GameObject* bean = MakeObject("Bean", GetParam().at, "Bot");
+  bean->AddComponent<CapsuleCollider>(0.4f, 1.6f);
+  bean->AddComponent<Rigidbody>()->SetKinematic(true);
+  GameObject* sense = MakeObject("Sense", {0, 0, 0});
+  sense->AddComponent<SphereCollider>(2.f)->SetTrigger(true);
+  auto* log = sense->AddComponent<NoticeRecorder>();
+  Frames(10);
+  EXPECT_EQ(log->triggerEnter, GetParam().inside ? 1 : 0);
+}
+
+// Beside: the side is 0.4 from the axis. Above: the lower cap's centre is 0.4 over the
+// capsule's bottom, 0.4 under its centre.
+INSTANTIATE_TEST_SUITE_P(Cases, SenseEdgeTest,
+                         ::testing::Values(SenseCase{{2.35f, 0.5f, 0}, true},
+                                           SenseCase{{2.45f, 0.5f, 0}, false}, SenseCase{{0, 2.75f, 0}, true},
+                                           SenseCase{{0, 2.85f, 0}, false},
+                                           SenseCase{{1.65f, 2.05f, 0}, true},
+                                           SenseCase{{1.75f, 2.15f, 0}, false}));
+
 TEST_F(TriggerOverlapTest, BodyAsleepInAZoneStaysAsleepAndInside) {
   MakeStaticBox("Floor", {0, -0.5f, 0}, {20, 1, 20});
   Rigidbody* egg = MakeBoxBody("Egg", {0, 0.5f, 0}, {0.5f, 0.5f, 0.5f}, "Egg");
