@@ -17,6 +17,9 @@ constexpr btScalar kStandingNormal = 0.7f;
 constexpr btScalar kTeleportDistance = 1.f;
 // How far a moving body's broadphase bounds reach ahead of it, as a share of its half size.
 constexpr btScalar kBoundsLead = 0.5f;
+// The solver's impulses count as settled when a round of it changes them by less than this
+// (summed squares, in newton-seconds squared).
+constexpr btScalar kSettledImpulses = 1e-4f;
 
 PhysicsObjectKind KindOf(const btCollisionObject* o) {
   return static_cast<PhysicsObjectKind>(o->getUserIndex());
@@ -182,6 +185,9 @@ PhysicsWorld::PhysicsWorld()
   // A moving body's broadphase bounds reach ahead of it, so a walking character stays inside
   // them for a few steps instead of being re-sorted into the tree every step.
   broadphase_->setVelocityPrediction(kBoundsLead);
+  // The solver stops once its impulses have settled rather than always running its ten
+  // rounds: a character on a floor settles in two, a limp ragdoll's joints take them all.
+  world_->getSolverInfo().m_leastSquaresResidualThreshold = kSettledImpulses;
   // Static objects get their bounds refreshed when they move, not every step.
   world_->setForceUpdateAllAabbs(false);
   hook_ = Engine::Get().AddStageHook(
