@@ -72,6 +72,14 @@ btScalar ShallowestFace(const btVector3& a, const btVector3& b, const btVector3&
   return best;
 }
 
+// A dynamic body free to turn about a level axis.
+bool CanTip(const btCollisionObject* object) {
+  const btRigidBody* body = btRigidBody::upcast(object);
+  if (!body || body->isStaticOrKinematicObject()) return false;
+  const btVector3& turn = body->getAngularFactor();
+  return turn.x() != 0 || turn.z() != 0;
+}
+
 }  // namespace capsule_box
 
 CapsuleBoxContact ClosestCapsuleBox(const btCapsuleShape& capsule, const btTransform& capsulePose,
@@ -136,6 +144,8 @@ void CapsuleBoxCollisionAlgorithm::processCollision(const btCollisionObjectWrapp
 btCollisionAlgorithm* CapsuleBoxCollisionAlgorithm::CreateFunc::CreateCollisionAlgorithm(
     btCollisionAlgorithmConstructionInfo& ci, const btCollisionObjectWrapper* body0,
     const btCollisionObjectWrapper* body1) {
+  if (tipping && capsule_box::CanTip((m_swapped ? body1 : body0)->getCollisionObject()))
+    return tipping->CreateCollisionAlgorithm(ci, body0, body1);
   void* memory = ci.m_dispatcher1->allocateCollisionAlgorithm(sizeof(CapsuleBoxCollisionAlgorithm));
   return new (memory) CapsuleBoxCollisionAlgorithm(ci.m_manifold, ci, body0, body1, m_swapped);
 }

@@ -36,8 +36,12 @@ class CapsuleBoxCollisionAlgorithm : public btActivatingCollisionAlgorithm {
     if (manifold_ && ownManifold_) manifolds.push_back(manifold_);
   }
 
-  // Registered for the pair in both orders (`swapped`: the box comes first).
+  // Registered for the pair in both orders (`swapped`: the box comes first). A capsule that
+  // can tip over (a limp ragdoll's limb) gets Bullet's own algorithm from `tipping`: GJK's
+  // contact points wander a little, and that is what topples a limp body standing on its
+  // legs, where exact contacts would balance it there.
   struct CreateFunc : btCollisionAlgorithmCreateFunc {
+    btCollisionAlgorithmCreateFunc* tipping = nullptr;
     btCollisionAlgorithm* CreateCollisionAlgorithm(btCollisionAlgorithmConstructionInfo& ci,
                                                    const btCollisionObjectWrapper* body0,
                                                    const btCollisionObjectWrapper* body1) override;

@@ -179,6 +179,10 @@ PhysicsWorld::PhysicsWorld()
   broadphase_->getOverlappingPairCache()->setInternalGhostPairCallback(ghostCallback_.get());
   dispatcher_->setNearCallback(SkipOverlapPairs);
   boxCapsule_.m_swapped = true;
+  capsuleBox_.tipping =
+      config_->getCollisionAlgorithmCreateFunc(CAPSULE_SHAPE_PROXYTYPE, BOX_SHAPE_PROXYTYPE);
+  boxCapsule_.tipping =
+      config_->getCollisionAlgorithmCreateFunc(BOX_SHAPE_PROXYTYPE, CAPSULE_SHAPE_PROXYTYPE);
   dispatcher_->registerCollisionCreateFunc(CAPSULE_SHAPE_PROXYTYPE, BOX_SHAPE_PROXYTYPE, &capsuleBox_);
   dispatcher_->registerCollisionCreateFunc(BOX_SHAPE_PROXYTYPE, CAPSULE_SHAPE_PROXYTYPE, &boxCapsule_);
   world_->setGravity(bt::ToBt(gravity_));
