@@ -136,8 +136,13 @@ void CapsuleBoxCollisionAlgorithm::processCollision(const btCollisionObjectWrapp
   const CapsuleBoxContact contact = ClosestCapsuleBox(
       *static_cast<const btCapsuleShape*>(capsule->getCollisionShape()), capsule->getWorldTransform(),
       *static_cast<const btBoxShape*>(box->getCollisionShape()), box->getWorldTransform());
-  if (contact.distance < manifold_->getContactBreakingThreshold())
-    result->addContactPoint(contact.normalOnBox, contact.pointOnBox, contact.distance);
+  if (contact.distance < manifold_->getContactBreakingThreshold()) {
+    // Points are told from the manifold's second body; a manifold handed in may hold the box first.
+    const bool boxFirst = manifold_->getBody0() == box->getCollisionObject();
+    const btVector3 onCapsule = contact.pointOnBox + contact.normalOnBox * contact.distance;
+    result->addContactPoint(boxFirst ? -contact.normalOnBox : contact.normalOnBox,
+                            boxFirst ? onCapsule : contact.pointOnBox, contact.distance);
+  }
   if (ownManifold_) result->refreshContactPoints();
 }
 

@@ -122,5 +122,57 @@ INSTANTIATE_TEST_SUITE_P(Cases, CapsuleSunkInABox,
                              SunkCase{"NearTheSideEdge", {9.9f, 0.2f, 0}, {1, 0, 0}, -0.5f}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// Bullet reads a point from the manifold's second body toward its first, whichever order the
+// pair and the manifold come in: a capsule resting 0.005 over a floor must be pushed up.
+struct OrderCase {
+  bool pairBoxFirst;
+  bool manifoldBoxFirst;
+};
+class CapsuleBoxManifoldOrder : public ::testing::TestWithParam<OrderCase> {};
+
+TEST_P(CapsuleBoxManifoldOrder, PointFacesFromTheSecondBodyToTheFirst) {
+  btDefaultCollisionConfiguration config;
+  btCollisionDispatcher dispatcher(&config);
+  btCapsuleShape capsuleShape(0.4f, 0.8f);
+  btBoxShape boxShape(btVector3(10, 0.5f, 10));
+  boxShape.setMargin(0.04f);
+  btCollisionObject capsule, box;
+  capsule.setCollisionShape(&capsuleShape);
+  capsule.setWorldTransform(btTransform(kUpright, btVector3(0, 0.805f, 0)));
+  box.setCollisionShape(&boxShape);
+  box.setWorldTransform(btTransform(kUpright, btVector3(0, -0.5f, 0)));
+  btCollisionObjectWrapper capsuleWrap(nullptr, &capsuleShape, &capsule, capsule.getWorldTransform(), -1, -1);
+  btCollisionObjectWrapper boxWrap(nullptr, &boxShape, &box, box.getWorldTransform(), -1, -1);
+  const btCollisionObjectWrapper* first = GetParam().pairBoxFirst ? &boxWrap : &capsuleWrap;
+  const btCollisionObjectWrapper* second = GetParam().pairBoxFirst ? &capsuleWrap : &boxWrap;
+  btPersistentManifold* manifold = GetParam().manifoldBoxFirst ? dispatcher.getNewManifold(&box, &capsule)
+                                                               : dispatcher.getNewManifold(&capsule, &box);
+
+  btCollisionAlgorithmConstructionInfo ci(&dispatcher, 0);
+  ci.m_manifold = manifold;
+  CapsuleBoxCollisionAlgorithm::CreateFunc create;
+  create.m_swapped = GetParam().pairBoxFirst;
+  btCollisionAlgorithm* algorithm = create.CreateCollisionAlgorithm(ci, first, second);
+  btManifoldResult result(first, second);
+  btDispatcherInfo info;
+  algorithm->processCollision(first, second, info, &result);
+
+  ASSERT_EQ(manifold->getNumContacts(), 1);
+  const btManifoldPoint& point = manifold->getContactPoint(0);
+  const btVector3 up(0, 1, 0);
+  const bool capsuleFirst = manifold->getBody0() == &capsule;
+  EXPECT_NEAR(point.getDistance(), 0.005f, 1e-4f);
+  EXPECT_GT(point.m_normalWorldOnB.dot(capsuleFirst ? up : -up), 0.999f);
+  EXPECT_NEAR(point.getPositionWorldOnA().y(), capsuleFirst ? 0.005f : 0.f, 1e-4f);
+  EXPECT_NEAR(point.getPositionWorldOnB().y(), capsuleFirst ? 0.f : 0.005f, 1e-4f);
+  algorithm->~btCollisionAlgorithm();
+  dispatcher.freeCollisionAlgorithm(algorithm);
+  dispatcher.releaseManifold(manifold);
+}
+
+INSTANTIATE_TEST_SUITE_P(Orders, CapsuleBoxManifoldOrder,
+                         ::testing::Values(OrderCase{false, false}, OrderCase{true, false},
+                                           OrderCase{false, true}, OrderCase{true, true}));
+
 }  // namespace
 }  // namespace wr::test
