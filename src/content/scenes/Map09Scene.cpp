@@ -48,7 +48,8 @@ const float kAcrossFlats = std::sqrt(3.f) * kHexRadius;
 float FloorTop(int floor) { return -kFloorGap * static_cast<float>(floor); }
 
 // The tile's collider: a hexagon prism a hair larger than the tile, so neighbours overlap
-// and a ground probe along a joint still finds floor. Corners point along x.
+// and a ground probe along a joint still finds floor. Corners point along x. Convex: it
+// collides as one hull, not twenty triangles.
 MeshCollider* HexCollider(GameObject& tile) {
   constexpr float kOverlap = 1.01f;
   std::vector<Vec3> v;
@@ -66,7 +67,7 @@ MeshCollider* HexCollider(GameObject& tile) {
     const unsigned n = (k + 1) % 6;
     idx.insert(idx.end(), {k, n, 6 + n, k, 6 + n, 6 + k});
   }
-  return tile.AddComponent<MeshCollider>(std::move(v), std::move(idx));
+  return tile.AddComponent<MeshCollider>(std::move(v), std::move(idx), true);
 }
 
 // The shower of warning-coloured shards a tile bursts into.

@@ -87,17 +87,21 @@ class CapsuleCollider : public Collider {
   float radius_, height_;
 };
 
-// Static triangle mesh in the object's local space.
+// Static triangle mesh in the object's local space. A `convex` mesh (a prism, a rock)
+// collides as the hull of its vertices: one shape test per touching body instead of one per
+// triangle. Its triangles still draw the navmesh.
 class MeshCollider : public Collider {
  public:
-  MeshCollider(std::vector<Vec3> vertices, std::vector<unsigned> indices)
-      : vertices_(std::move(vertices)), indices_(std::move(indices)) {}
+  MeshCollider(std::vector<Vec3> vertices, std::vector<unsigned> indices, bool convex = false)
+      : vertices_(std::move(vertices)), indices_(std::move(indices)), convex_(convex) {}
   const std::vector<Vec3>& vertices() const { return vertices_; }
   const std::vector<unsigned>& indices() const { return indices_; }
+  bool convex() const { return convex_; }
 
  private:
   std::vector<Vec3> vertices_;
   std::vector<unsigned> indices_;
+  bool convex_;
 };
 
 }  // namespace wr

@@ -1,3 +1,5 @@
+#include <LinearMath/btConvexHullComputer.h>
+
 #include <algorithm>
 #include <cmath>
 
@@ -10,8 +12,26 @@ namespace wr {
 namespace {
 constexpr float kMinExtent = 1e-3f;
 constexpr float kBoxMargin = 0.04f;
+// A hull's margin, at most this share of its thinnest half.
+constexpr float kHullMargin = 0.04f, kHullMarginClamp = 0.2f;
 
 Vec3 AbsScale(const Transform& t) { return glm::abs(t.lossyScale()); }
+
+// The hull of a convex mesh, drawn in by the margin Bullet adds around it again, so that its
+// faces stay where the mesh's are.
+std::unique_ptr<btCollisionShape> MakeHull(const std::vector<Vec3>& vertices, Vec3 scale) {
+  if (vertices.size() < 4) return nullptr;
+  std::vector<Vec3> scaled;
+  for (Vec3 v : vertices) scaled.push_back(v * scale);
+  btConvexHullComputer hull;
+  const btScalar shrunk = hull.compute(&scaled[0].x, static_cast<int>(sizeof(Vec3)),
+                                       static_cast<int>(scaled.size()), kHullMargin, kHullMarginClamp);
+  if (shrunk < 0 || hull.vertices.size() < 4) return nullptr;  // flat: nothing to stand on
+  auto shape = std::make_unique<btConvexHullShape>(&hull.vertices[0].x(), hull.vertices.size(),
+                                                   static_cast<int>(sizeof(btVector3)));
+  shape->setMargin(shrunk);
+  return shape;
+}
 
 std::unique_ptr<btBoxShape> MakeBox(Vec3 size, Vec3 scale) {
   btVector3 half = bt::ToBt(glm::max(glm::abs(size) * scale * 0.5f, Vec3(kMinExtent)));
@@ -111,6 +131,9 @@ btCollisionShape* Collider::Impl::EnsureShape() {
     float r = std::max(std::abs(capsule->radius()) * std::max(scale.x, scale.z), kMinExtent);
     float h = std::abs(capsule->height()) * scale.y;
     shape_ = std::make_unique<btCapsuleShape>(r, std::max(h - 2 * r, 0.f));
+  } else if (auto* hull = dynamic_cast<MeshCollider*>(&self); hull && hull->convex()) {
+    shape_ = MakeHull(hull->vertices(), scale);
+    if (!shape_) Log::Error("convex mesh collider '" + self.gameObject().name() + "' is flat");
   } else if (auto* mesh = dynamic_cast<MeshCollider*>(&self)) {
     const auto& vs = mesh->vertices();
     const auto& is = mesh->indices();

@@ -15,6 +15,11 @@ constexpr btScalar kTouchDistance = 0.01f;
 constexpr btScalar kStandingNormal = 0.7f;
 // Code moving a kinematic body further than this in one step teleports it (no carrying).
 constexpr btScalar kTeleportDistance = 1.f;
+// How far a moving body's broadphase bounds reach ahead of it, as a share of its half size.
+constexpr btScalar kBoundsLead = 0.5f;
+// The solver's impulses count as settled when a round of it changes them by less than this
+// (summed squares, in newton-seconds squared).
+constexpr btScalar kSettledImpulses = 1e-4f;
 
 PhysicsObjectKind KindOf(const btCollisionObject* o) {
   return static_cast<PhysicsObjectKind>(o->getUserIndex());
@@ -84,25 +89,57 @@ btScalar BoxGap(const btVector3& half, const btVector3& offset, const btVector3&
   return gap.length();
 }
 
+// Shapes whose distances are worked out in closed form, in the order CoreDistance takes them.
+int ExactRank(const btCollisionShape* s) {
+  switch (s->getShapeType()) {
+    case SPHERE_SHAPE_PROXYTYPE:
+      return 0;
+    case BOX_SHAPE_PROXYTYPE:
+      return 1;
+    case CAPSULE_SHAPE_PROXYTYPE:
+      return 2;
+    default:
+      return 3;
+  }
+}
+
+// Distance from a point to a capsule's core, the segment between its caps' centres.
+btScalar SegmentGap(const btCapsuleShape& capsule, const btTransform& pose, const btVector3& point) {
+  const btVector3 local = pose.invXform(point);
+  const int up = capsule.getUpAxis();
+  btVector3 onAxis(0, 0, 0);
+  onAxis[up] = std::clamp(local[up], -capsule.getHalfHeight(), capsule.getHalfHeight());
+  return (local - onAxis).length();
+}
+
 // The distance between the cores of two shapes (the shapes without their margins), where
-// it is exact and cheap: zones and towers are boxes of one orientation, balls and eggs are
-// spheres. False where GJK has to find it.
+// it is exact and cheap: zones and towers are boxes of one orientation, balls, eggs and
+// senses are spheres, characters capsules. False where GJK has to find it.
 bool CoreDistance(const btCollisionShape* a, const btTransform& ta, const btCollisionShape* b,
                   const btTransform& tb, btScalar& distance) {
-  if (AsBoxShape(b) && !AsBoxShape(a)) return CoreDistance(b, tb, a, ta, distance);
+  if (ExactRank(a) > ExactRank(b)) return CoreDistance(b, tb, a, ta, distance);
+  const auto* capsule =
+      b->getShapeType() == CAPSULE_SHAPE_PROXYTYPE ? static_cast<const btCapsuleShape*>(b) : nullptr;
   const btVector3 zero(0, 0, 0);
-  if (IsSphereShape(a) && IsSphereShape(b)) {
-    distance = (tb.getOrigin() - ta.getOrigin()).length();
+  if (IsSphereShape(a)) {
+    if (IsSphereShape(b))
+      distance = (tb.getOrigin() - ta.getOrigin()).length();
+    else if (const btBoxShape* box = AsBoxShape(b))
+      distance = BoxGap(box->getHalfExtentsWithoutMargin(), tb.invXform(ta.getOrigin()), zero);
+    else if (capsule)
+      distance = SegmentGap(*capsule, tb, ta.getOrigin());
+    else
+      return false;
     return true;
   }
   const btBoxShape* box = AsBoxShape(a);
   if (!box) return false;
-  const btTransform relative = ta.inverseTimes(tb);
-  if (IsSphereShape(b)) {
-    distance = BoxGap(box->getHalfExtentsWithoutMargin(), relative.getOrigin(), zero);
+  if (capsule) {
+    distance = ClosestCapsuleBox(*capsule, tb, *box, ta).distance + capsule->getMargin() + box->getMargin();
     return true;
   }
   const btBoxShape* other = AsBoxShape(b);
+  const btTransform relative = ta.inverseTimes(tb);
   if (!other || !SameOrientation(relative.getBasis())) return false;
   distance =
       BoxGap(box->getHalfExtentsWithoutMargin(), relative.getOrigin(), other->getHalfExtentsWithoutMargin());
@@ -141,7 +178,20 @@ PhysicsWorld::PhysicsWorld()
                                                        config_.get())) {
   broadphase_->getOverlappingPairCache()->setInternalGhostPairCallback(ghostCallback_.get());
   dispatcher_->setNearCallback(SkipOverlapPairs);
+  boxCapsule_.m_swapped = true;
+  capsuleBox_.tipping =
+      config_->getCollisionAlgorithmCreateFunc(CAPSULE_SHAPE_PROXYTYPE, BOX_SHAPE_PROXYTYPE);
+  boxCapsule_.tipping =
+      config_->getCollisionAlgorithmCreateFunc(BOX_SHAPE_PROXYTYPE, CAPSULE_SHAPE_PROXYTYPE);
+  dispatcher_->registerCollisionCreateFunc(CAPSULE_SHAPE_PROXYTYPE, BOX_SHAPE_PROXYTYPE, &capsuleBox_);
+  dispatcher_->registerCollisionCreateFunc(BOX_SHAPE_PROXYTYPE, CAPSULE_SHAPE_PROXYTYPE, &boxCapsule_);
   world_->setGravity(bt::ToBt(gravity_));
+  // A moving body's broadphase bounds reach ahead of it, so a walking character stays inside
+  // them for a few steps instead of being re-sorted into the tree every step.
+  broadphase_->setVelocityPrediction(kBoundsLead);
+  // The solver stops once its impulses have settled rather than always running its ten
+  // rounds: a character on a floor settles in two, a limp ragdoll's joints take them all.
+  world_->getSolverInfo().m_leastSquaresResidualThreshold = kSettledImpulses;
   // Static objects get their bounds refreshed when they move, not every step.
   world_->setForceUpdateAllAabbs(false);
   hook_ = Engine::Get().AddStageHook(
@@ -255,7 +305,7 @@ void PhysicsWorld::Attach(Collider::Impl* c) {
     ghost->setCollisionFlags(btCollisionObject::CF_NO_CONTACT_RESPONSE);
     c->state = Collider::Impl::State::Trigger;
     if (body)
-      AddOwnObject(c, std::move(ghost), group::kBodyTrigger, group::kAll);
+      AddOwnObject(c, std::move(ghost), group::kBodyTrigger, group::kBodyTriggerMask);
     else
       AddOwnObject(c, std::move(ghost), group::kStaticTrigger, group::kStaticTriggerMask);
     // Triggers stay awake so that sleeping bodies inside them still count as inside.

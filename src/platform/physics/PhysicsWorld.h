@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/core/Engine.h"
+#include "platform/physics/CapsuleBoxCollision.h"
 #include "platform/physics/ColliderImpl.h"
 #include "platform/physics/ContactTracker.h"
 #include "platform/physics/PlatformCarrier.h"
@@ -19,14 +20,18 @@ namespace wr {
 enum class PhysicsObjectKind { None = 0, Body, Static, Trigger, Limb };
 
 // Collision groups: who may touch whom. Tags tell pieces apart; these only keep Bullet from
-// pairing things that can never matter (static with static, limbs with triggers).
+// pairing things that can never matter (static with static, limbs with triggers). Triggers
+// notice bodies, and a body's trigger (a gumball, a critter's senses) the scenery too, but
+// no trigger notices another: every zone waits for characters, balls or pieces, and a
+// critter's five-metre senses overlapping each other were a quarter of the round's pairs.
 namespace group {
 inline constexpr int kDynamic = 1, kStatic = 2, kKinematic = 4, kStaticTrigger = 8, kBodyTrigger = 16,
                      kLimb = 32;
 inline constexpr int kAll = 63;
 inline constexpr int kStaticMask = kDynamic | kBodyTrigger | kLimb;
 inline constexpr int kKinematicMask = kDynamic | kStaticTrigger | kBodyTrigger | kLimb;
-inline constexpr int kStaticTriggerMask = kDynamic | kKinematic | kBodyTrigger;
+inline constexpr int kStaticTriggerMask = kDynamic | kKinematic;
+inline constexpr int kBodyTriggerMask = kDynamic | kStatic | kKinematic;
 inline constexpr int kLimbMask = kDynamic | kStatic | kKinematic | kLimb;
 }  // namespace group
 
@@ -98,6 +103,7 @@ class PhysicsWorld : public EngineService {
   void RecordTrigger(Collider::Impl& trigger, const btCollisionObject* other, int childIndex);
 
   std::unique_ptr<btDefaultCollisionConfiguration> config_;
+  CapsuleBoxCollisionAlgorithm::CreateFunc capsuleBox_, boxCapsule_;  // outlive the dispatcher
   std::unique_ptr<btCollisionDispatcher> dispatcher_;
   std::unique_ptr<btGhostPairCallback> ghostCallback_;  // outlives the broadphase that calls it
   std::unique_ptr<btDbvtBroadphase> broadphase_;

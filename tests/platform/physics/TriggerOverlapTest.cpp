@@ -67,6 +67,27 @@ INSTANTIATE_TEST_SUITE_P(
                    return MakeTriggerBall({0.6f, 1, 0})->gameObject().AddComponent<NoticeRecorder>();
                  },
                  "Wall"},
+        SeenCase{"BodyTriggerAgainstAKinematicBody",
+                 [] {
+                   // A remote participant is held kinematic; a gumball must still hit it.
+                   GameObject* remote = MakeObject("Remote", {0, 0, 0}, "Player");
+                   remote->AddComponent<CapsuleCollider>(0.4f, 1.6f)->SetCenter({0, 0.8f, 0});
+                   remote->AddComponent<Rigidbody>()->SetKinematic(true);
+                   return MakeTriggerBall({0.5f, 1, 0})->gameObject().AddComponent<NoticeRecorder>();
+                 },
+                 "Player"},
+        SeenCase{"ZoneOnAKinematicBodyAgainstAKinematicBody",
+                 [] {
+                   // MAP_18's water line rides a body; the towers sinking into it are held too.
+                   GameObject* tower = MakeObject("Tower", {0, 0, 0}, "M18_Tower");
+                   tower->AddComponent<BoxCollider>(Vec3(1, 1, 1));
+                   tower->AddComponent<Rigidbody>()->SetKinematic(true);
+                   GameObject* water = MakeObject("Sunk", {0, -0.8f, 0}, "Sunk");
+                   water->AddComponent<Rigidbody>()->SetKinematic(true);
+                   water->AddComponent<BoxCollider>(Vec3(6, 1, 6))->SetTrigger(true);
+                   return tower->AddComponent<NoticeRecorder>();
+                 },
+                 "Sunk"},
         SeenCase{"BodyTriggerAgainstAMesh",
                  [] {
                    // One upright quad across the ball's place.
@@ -120,6 +141,34 @@ INSTANTIATE_TEST_SUITE_P(
                       EdgeCase{Probe::Sphere, 1.45f, true}, EdgeCase{Probe::Sphere, 1.55f, false},
                       EdgeCase{Probe::Capsule, 1.35f, true}, EdgeCase{Probe::Capsule, 1.45f, false}));
 
+// A critter's senses (a sphere of radius 2 here) and a still character's capsule (radius
+// 0.4, 1.6 tall, centred on `at`): inside exactly when the shapes overlap.
+struct SenseCase {
+  Vec3 at;
+  bool inside;
+};
+class SenseEdgeTest : public TriggerOverlapTest, public ::testing::WithParamInterface<SenseCase> {};
+
+TEST_P(SenseEdgeTest, InsideOnlyWhenTheShapesOverlap) {
+  GameObject* bean = MakeObject("Bean", GetParam().at, "Bot");
+  bean->AddComponent<CapsuleCollider>(0.4f, 1.6f);
+  bean->AddComponent<Rigidbody>()->SetKinematic(true);
+  GameObject* sense = MakeObject("Sense", {0, 0, 0});
+  sense->AddComponent<SphereCollider>(2.f)->SetTrigger(true);
+  auto* log = sense->AddComponent<NoticeRecorder>();
+  Frames(10);
+  EXPECT_EQ(log->triggerEnter, GetParam().inside ? 1 : 0);
+}
+
+// Beside: the side is 0.4 from the axis. Above: the lower cap's centre is 0.4 over the
+// capsule's bottom, 0.4 under its centre.
+INSTANTIATE_TEST_SUITE_P(Cases, SenseEdgeTest,
+                         ::testing::Values(SenseCase{{2.35f, 0.5f, 0}, true},
+                                           SenseCase{{2.45f, 0.5f, 0}, false}, SenseCase{{0, 2.75f, 0}, true},
+                                           SenseCase{{0, 2.85f, 0}, false},
+                                           SenseCase{{1.65f, 2.05f, 0}, true},
+                                           SenseCase{{1.75f, 2.15f, 0}, false}));
+
 TEST_F(TriggerOverlapTest, BodyAsleepInAZoneStaysAsleepAndInside) {
   MakeStaticBox("Floor", {0, -0.5f, 0}, {20, 1, 20});
   Rigidbody* egg = MakeBoxBody("Egg", {0, 0.5f, 0}, {0.5f, 0.5f, 0.5f}, "Egg");
@@ -130,6 +179,18 @@ TEST_F(TriggerOverlapTest, BodyAsleepInAZoneStaysAsleepAndInside) {
   EXPECT_TRUE(egg->isSleeping());
   EXPECT_EQ(log->triggerEnter, 1);
   EXPECT_EQ(log->triggerExit, 0);
+}
+
+// Zones wait for bodies: a gumball flying through a zone, or a critter's senses overlapping
+// another's, is nobody's business.
+TEST_F(TriggerOverlapTest, TriggersDoNotNoticeEachOther) {
+  auto* zone = MakeStaticBox("Zone", {0, 1, 0}, {4, 2, 4}, true, "SavePos")
+                   ->gameObject()
+                   .AddComponent<NoticeRecorder>();
+  auto* ball = MakeTriggerBall({0, 1, 0})->gameObject().AddComponent<NoticeRecorder>();
+  auto* other = MakeTriggerBall({0.2f, 1, 0})->gameObject().AddComponent<NoticeRecorder>();
+  Frames(10);
+  EXPECT_EQ(zone->triggerEnter + ball->triggerEnter + other->triggerEnter, 0);
 }
 
 TEST_F(TriggerOverlapTest, NearbyButApartIsNotInside) {
