@@ -489,7 +489,11 @@ void GLRenderer::Impl::CameraPass(const Camera& camera, int width, int height) {
 
   SetSceneUniforms(camera, viewProj);
   DrawRuns(opaque);
-  if (camera.clear == CameraClear::Sky) DrawSky(camera, viewProj);
+  if (camera.clear == CameraClear::Sky) {
+    DrawSky(camera, viewProj);
+    // Back to the scene shader: the sky's would stretch every transparent triangle over the screen.
+    scenes[static_cast<int>(shading)].Use();
+  }
   glEnable(GL_BLEND);
   glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   glDepthMask(GL_FALSE);

@@ -28,10 +28,10 @@ out vec4 vLightPos;
 #ifdef VERTEX_LIT
 out vec3 vLight;
 #endif
-out vec4 vColor;
-out vec4 vPatternColor;
-out vec4 vParams;
-out vec3 vEmission;
+flat out vec4 vColor;
+flat out vec4 vPatternColor;
+flat out vec4 vParams;
+flat out vec3 vEmission;
 void main() {
   mat4 model = mat4(iModel0, iModel1, iModel2, iModel3);
   mat3 m = mat3(model);
@@ -68,10 +68,10 @@ in vec4 vLightPos;
 #ifdef VERTEX_LIT
 in vec3 vLight;
 #endif
-in vec4 vColor;
-in vec4 vPatternColor;
-in vec4 vParams;
-in vec3 vEmission;
+flat in vec4 vColor;
+flat in vec4 vPatternColor;
+flat in vec4 vParams;
+flat in vec3 vEmission;
 uniform vec3 uCameraPos;
 uniform vec3 uLightDir;       // the way the light travels
 uniform vec3 uLightColor;     // linear, times intensity
