@@ -321,12 +321,12 @@ void GLRenderer::Impl::ShadowPass() {
   glClear(GL_DEPTH_BUFFER_BIT);
   glEnable(GL_POLYGON_OFFSET_FILL);
   glPolygonOffset(2.f, 4.f);
-  glDisable(GL_CULL_FACE);  // thin or open shapes still cast
+  // Faces turned away from the sun are culled as in the camera's view: a closed shape's faces
+  // turned to it are the nearest to it anyway, so the map is the same for half the triangles.
   shadow.Use();
   shadow.Set("uLightViewProj", lightViewProj);
   DrawRuns(casters);
   glDisable(GL_POLYGON_OFFSET_FILL);
-  glEnable(GL_CULL_FACE);
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
@@ -489,7 +489,11 @@ void GLRenderer::Impl::CameraPass(const Camera& camera, int width, int height) {
 
   SetSceneUniforms(camera, viewProj);
   DrawRuns(opaque);
-  if (camera.clear == CameraClear::Sky) DrawSky(camera, viewProj);
+  if (camera.clear == CameraClear::Sky) {
+    DrawSky(camera, viewProj);
+    // Back to the scene shader: the sky's would stretch every transparent triangle over the screen.
+    scenes[static_cast<int>(shading)].Use();
+  }
   glEnable(GL_BLEND);
   glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   glDepthMask(GL_FALSE);

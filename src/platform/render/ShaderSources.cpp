@@ -19,36 +19,45 @@ uniform vec3 uLightDir;
 uniform vec3 uLightColor;
 uniform vec3 uAmbientSky;
 uniform vec3 uAmbientGround;
-out vec3 vWorldPos;
+uniform vec3 uCameraPos;
+out vec3 vToEye;  // eye minus surface; its length is the fog's distance
 out vec3 vNormal;
 out vec3 vPatternPos;
 #if SHADOW_TAPS > 0
-out vec4 vLightPos;
+out vec3 vShadowPos;  // shadow-map coordinates and the biased depth to compare
 #endif
+// Lighting that varies slowly across a surface is worked out per vertex: the software
+// renderer's time goes on per-pixel work.
 #ifdef VERTEX_LIT
 out vec3 vLight;
+#else
+out vec3 vAmbient;
 #endif
-out vec4 vColor;
-out vec4 vPatternColor;
-out vec4 vParams;
-out vec3 vEmission;
+flat out vec4 vColor;
+flat out vec4 vPatternColor;
+flat out vec4 vParams;
+flat out vec3 vEmission;
 void main() {
   mat4 model = mat4(iModel0, iModel1, iModel2, iModel3);
   mat3 m = mat3(model);
   vec3 scale2 = vec3(dot(m[0], m[0]), dot(m[1], m[1]), dot(m[2], m[2]));
   vec3 normal = normalize(m * (aNormal / scale2));  // inverse transpose of rotation * scale
   vec4 world = model * vec4(aPosition, 1.0);
-  vWorldPos = world.xyz;
+  vToEye = uCameraPos - world.xyz;
   vNormal = normal;
   // Patterns live on the object, sized by its scale, sampled a hair inside the surface so a
   // face lying exactly on a pattern boundary does not flicker.
   vPatternPos = (aPosition - aNormal * 0.002) * sqrt(scale2);
 #if SHADOW_TAPS > 0
   // Normal offset keeps lit faces clear of their own shadow.
-  vLightPos = uLightViewProj * vec4(world.xyz + normal * 0.04, 1.0);
+  // The sun's view is orthographic (w is 1), so the projection to map coordinates is linear.
+  vShadowPos = (uLightViewProj * vec4(world.xyz + normal * 0.04, 1.0)).xyz * 0.5 + 0.5 - vec3(0.0, 0.0, 0.0015);
 #endif
+  vec3 ambient = mix(uAmbientGround, uAmbientSky, normal.y * 0.5 + 0.5);
 #ifdef VERTEX_LIT
-  vLight = mix(uAmbientGround, uAmbientSky, normal.y * 0.5 + 0.5) + uLightColor * max(dot(normal, -uLightDir), 0.0);
+  vLight = ambient + uLightColor * max(dot(normal, -uLightDir), 0.0);
+#else
+  vAmbient = ambient;
 #endif
   vColor = iColor;
   vPatternColor = iPatternColor;
@@ -59,24 +68,23 @@ void main() {
 )";
 
 const char* const kSceneFragment = R"(
-in vec3 vWorldPos;
+in vec3 vToEye;
 in vec3 vNormal;
 in vec3 vPatternPos;
 #if SHADOW_TAPS > 0
-in vec4 vLightPos;
+in vec3 vShadowPos;
 #endif
 #ifdef VERTEX_LIT
 in vec3 vLight;
+#else
+in vec3 vAmbient;
 #endif
-in vec4 vColor;
-in vec4 vPatternColor;
-in vec4 vParams;
-in vec3 vEmission;
-uniform vec3 uCameraPos;
+flat in vec4 vColor;
+flat in vec4 vPatternColor;
+flat in vec4 vParams;
+flat in vec3 vEmission;
 uniform vec3 uLightDir;       // the way the light travels
 uniform vec3 uLightColor;     // linear, times intensity
-uniform vec3 uAmbientSky;     // linear, times intensity
-uniform vec3 uAmbientGround;
 uniform vec3 uFogColor;
 uniform vec2 uFogRange;
 uniform vec3 uRimColor;
@@ -110,9 +118,9 @@ float patternMask(float kind, vec3 p) {
 
 float shadowVisibility() {
 #if SHADOW_TAPS > 0
-  vec3 p = vLightPos.xyz / vLightPos.w * 0.5 + 0.5;
+  vec3 p = vShadowPos;
   if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
-  float z = p.z - 0.0015;
+  float z = p.z;
 #if SHADOW_TAPS == 1
   // One hardware 2 x 2 comparison: a hard edge, just antialiased.
   return texture(uShadowMap, vec3(p.xy, z));
@@ -133,6 +141,7 @@ void main() {
   vec3 base = vColor.rgb;
   if (vParams.x > 0.5) base = mix(base, vPatternColor.rgb, patternMask(vParams.x, vPatternPos * vParams.y));
   vec3 albedo = toLinear(base);
+  float eyeDistance = max(length(vToEye), 1e-4);
   vec3 color;
   if (vParams.z > 0.5) {
     color = albedo;
@@ -142,13 +151,16 @@ void main() {
   }
 #else
     vec3 n = normalize(vNormal);
-    vec3 v = normalize(uCameraPos - vWorldPos);
+    vec3 v = vToEye / eyeDistance;
     vec3 l = -uLightDir;
     float ndl = dot(n, l);
     float lit = ndl > 0.0 ? ndl * shadowVisibility() : 0.0;
-    vec3 ambient = mix(uAmbientGround, uAmbientSky, n.y * 0.5 + 0.5);
+    vec3 ambient = vAmbient;
     vec3 h = normalize(l + v);
-    float spec = pow(max(dot(n, h), 0.0), 40.0) * 0.18 * lit;
+    // The 40th power by squaring: a pow() is two costly approximations per pixel.
+    float nh = max(dot(n, h), 0.0);
+    float nh2 = nh * nh, nh4 = nh2 * nh2, nh8 = nh4 * nh4, nh16 = nh8 * nh8;
+    float spec = nh16 * nh16 * nh8 * 0.18 * lit;
     float edge = 1.0 - max(dot(n, v), 0.0);
     edge *= edge;
     float rim = edge * edge * uRimStrength;
@@ -157,7 +169,7 @@ void main() {
 #endif
   color += toLinear(vEmission);
   // Fog stays in every variant: it fades the dark void far below a course into the sky.
-  float fog = smoothstep(uFogRange.x, uFogRange.y, distance(uCameraPos, vWorldPos));
+  float fog = smoothstep(uFogRange.x, uFogRange.y, eyeDistance);
   color = mix(color, uFogColor, fog);
   fragColor = vec4(sqrt(clamp(color, 0.0, 1.0)), vColor.a);
 }
@@ -172,7 +184,7 @@ layout(location = 6) in vec4 iModel3;
 uniform mat4 uLightViewProj;
 void main() {
   mat4 model = mat4(iModel0, iModel1, iModel2, iModel3);
-  gl_Position = uLightViewProj * model * vec4(aPosition, 1.0);
+  gl_Position = uLightViewProj * (model * vec4(aPosition, 1.0));  // two matrix-vector products, not a matrix product
 }
 )";
 
@@ -209,9 +221,13 @@ void main() {
 #ifdef PLAIN_SKY
   vec3 c = dir.y > 0.0 ? mix(uHorizon, uTop, sqrt(dir.y)) : mix(uHorizon, uBottom, sqrt(-dir.y));
 #else
-  vec3 c = dir.y > 0.0 ? mix(uHorizon, uTop, pow(dir.y, 0.55)) : mix(uHorizon, uBottom, pow(-dir.y, 0.45));
-  float sun = max(dot(dir, uSunDir), 0.0);
-  c += uSunColor * (pow(sun, 600.0) * 0.8 + pow(sun, 12.0) * 0.12);
+  // One pow() for either half of the gradient; the sun's powers by squaring.
+  float t = pow(abs(dir.y), dir.y > 0.0 ? 0.55 : 0.45);
+  vec3 c = mix(uHorizon, dir.y > 0.0 ? uTop : uBottom, t);
+  float s = max(dot(dir, uSunDir), 0.0);
+  float s2 = s * s, s4 = s2 * s2, s8 = s4 * s4, s16 = s8 * s8, s64 = s16 * s16 * s16 * s16;
+  float s512 = s64 * s64 * s64 * s64 * s64 * s64 * s64 * s64;
+  c += uSunColor * (s512 * s64 * s16 * s8 * 0.8 + s8 * s4 * 0.12);
 #endif
   fragColor = vec4(clamp(c, 0.0, 1.0), 1.0);
 }

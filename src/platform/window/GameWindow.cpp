@@ -50,6 +50,25 @@ float StickAxis(Sint16 raw) {
   return std::abs(v) < kStickDeadZone ? 0.f : v;
 }
 
+bool IsSoftwareRenderer() {
+  const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+  const std::string renderer = name ? name : "";
+  return renderer.find("llvmpipe") != std::string::npos || renderer.find("softpipe") != std::string::npos ||
+         renderer.find("swrast") != std::string::npos;
+}
+
+SDL_Window* CreateGLWindow(const WindowOptions& o, bool multisample) {
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+  SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+  SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, multisample ? 1 : 0);
+  SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, multisample ? 4 : 0);
+  return SDL_CreateWindow(o.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, o.width, o.height,
+                          SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+}
+
 }  // namespace
 
 struct GameWindow::Impl {
@@ -175,6 +194,22 @@ struct GameWindow::Impl {
     }
   }
 
+  // Smooth edges where the display offers multisampling; otherwise the plain window stays.
+  void MoveToMultisampledWindow(const WindowOptions& options) {
+    SDL_Window* smooth = CreateGLWindow(options, true);
+    SDL_GLContext smoothContext = smooth ? SDL_GL_CreateContext(smooth) : nullptr;
+    if (!smoothContext) {
+      if (smooth) SDL_DestroyWindow(smooth);
+      SDL_GL_MakeCurrent(window, context);
+      return;
+    }
+    SDL_GL_DeleteContext(context);
+    SDL_DestroyWindow(window);
+    SDL_GL_MakeCurrent(smooth, smoothContext);
+    window = smooth;
+    context = smoothContext;
+  }
+
   bool IsLastFrame() const {
     const long long limit = engine->config().maxFrames;
     return engine->quitRequested() || (limit >= 0 && Time::frameCount() >= limit);
@@ -222,25 +257,6 @@ struct GameWindow::Impl {
 GameWindow::GameWindow(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
 GameWindow::~GameWindow() = default;
 
-static bool IsSoftwareRenderer() {
-  const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
-  const std::string renderer = name ? name : "";
-  return renderer.find("llvmpipe") != std::string::npos || renderer.find("softpipe") != std::string::npos ||
-         renderer.find("swrast") != std::string::npos;
-}
-
-static SDL_Window* CreateGLWindow(const WindowOptions& o, bool multisample) {
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
-  SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
-  SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, multisample ? 1 : 0);
-  SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, multisample ? 4 : 0);
-  return SDL_CreateWindow(o.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, o.width, o.height,
-                          SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-}
-
 // SDL quietly falls back to an invisible "offscreen" or "dummy" display when there is no real
 // one; a player gets no window then, so that counts as no display unless asked for by name.
 static bool HasDisplay(std::string& error) {
@@ -275,21 +291,16 @@ std::unique_ptr<GameWindow> GameWindow::Open(Engine& engine, const WindowOptions
   impl->engine = &engine;
   impl->screenshotPath = options.screenshotPath;
   impl->drawFromFrame = options.drawFromFrame;
-  // Smooth edges where the display offers multisampling on a GPU; plain on software
-  // renderers, where four samples halve the frame rate.
-  for (bool multisample : {true, false}) {
-    impl->window = CreateGLWindow(options, multisample);
-    if (impl->window) impl->context = SDL_GL_CreateContext(impl->window);
-    if (impl->context && (!multisample || !IsSoftwareRenderer())) break;
-    if (impl->context) SDL_GL_DeleteContext(impl->context);
-    if (impl->window) SDL_DestroyWindow(impl->window);
-    impl->context = nullptr;
-    impl->window = nullptr;
-  }
+  // A plain window first: its renderer's name tells whether multisampling pays. A software
+  // renderer keeps it (four samples halve its frame rate, and a second window and context
+  // cost it a tenth of a second of start-up); a GPU moves to a multisampled one.
+  impl->window = CreateGLWindow(options, false);
+  if (impl->window) impl->context = SDL_GL_CreateContext(impl->window);
   if (!impl->context) {
     error = std::string("no OpenGL 3.3 window: ") + SDL_GetError();
     return nullptr;
   }
+  if (!IsSoftwareRenderer()) impl->MoveToMultisampledWindow(options);
   impl->ApplyVSync();
   try {
     impl->renderer = std::make_unique<GLRenderer>();
