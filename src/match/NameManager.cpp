@@ -8,6 +8,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
 #include "platform/render/Camera.h"
+#include "platform/render/Overlay2D.h"
 #include "platform/ui/RectTransform.h"
 
 namespace wr {
@@ -46,7 +47,8 @@ void NameManager::LateUpdate(float) {
   shownLabel->SetActive(shown);
   textName->color = color;
   ShowTeamMark();
-  if (!shown) return;
+  // Where nobody sees the tags (headless), their stacking and spreading would be work for nothing.
+  if (!shown || !Overlay2D::Get().isDrawn()) return;
   if (isMainPlayer) DrawOverOtherTags();
   ArrangeRoundTags();
 }
