@@ -8,7 +8,6 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/input/Input.h"
-#include "platform/render/Overlay2D.h"
 
 namespace wr {
 namespace {
@@ -70,11 +69,8 @@ Vec3 FixedTouchField::DesiredCameraPosition(Vec3 target) const {
   return target + orbit * offer;
 }
 
-// Only the picture depends on where the camera sits (the controls read the orbit angles), so
-// a run that draws nothing (headless) leaves the camera where it is.
 void FixedTouchField::LateUpdate(float dt) {
   if (!isInit || MatchEnded() || isStopRotate || !cameraTransform || !playerTransform) return;
-  if (!Overlay2D::Get().isDrawn()) return;
   Transform& cam = cameraTransform->transform();
   if (Player* bean = playerTransform->GetComponent<Player>()) {
     if (bean->isRagdoll && !playerWasKnocked_) hitShake_.Kick();

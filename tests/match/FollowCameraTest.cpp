@@ -14,7 +14,6 @@ class FollowCameraTest : public EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
-    DrawInterface();  // the camera follows only where a picture is drawn
     MakeStaticBox("Floor", {0, -0.5f, 0}, {40, 1, 40});
     camera = GameObject::Create("Main Camera");
     player = MakeObject("Player", {0, 0, 0});
