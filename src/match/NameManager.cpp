@@ -101,7 +101,8 @@ void NameManager::Lift(float pixels, bool shown) {
 // Shape as well as colour, for players who cannot tell the team colours apart.
 void NameManager::ShowTeamMark() {
   GameManager* gm = GameManager::Instance;
-  const Player* owner = GetComponentInParent<Player>();
+  if (!owner_) owner_ = GetComponentInParent<Player>();  // once: a tag stays on its character
+  const Player* owner = owner_.get();
   if (!teamMark || !gm || !owner) return;
   const bool shown = gm->mapMechanism.isTeamGame && textName->gameObject().activeSelf();
   teamMark->gameObject().SetActive(shown);
