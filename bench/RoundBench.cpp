@@ -5,6 +5,7 @@
 // step inside the physics stage, and peak memory.
 #include <benchmark/benchmark.h>
 #include <time.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
@@ -253,10 +254,12 @@ RoundRun PlayOneRound(int scene, int seed, int participants, bool pvp) {
   return run;
 }
 
-// A data directory of its own, so the bench never touches a real save.
+// A data directory of its own, so the bench never touches a real save; one per process, so
+// benches run side by side on one machine do not remove each other's save mid-round.
 class ScratchDataDir {
  public:
-  ScratchDataDir() : dir_(std::filesystem::temp_directory_path() / "wr_round_bench") {
+  ScratchDataDir()
+      : dir_(std::filesystem::temp_directory_path() / ("wr_round_bench_" + std::to_string(getpid()))) {
     std::filesystem::remove_all(dir_);
     std::filesystem::create_directories(dir_);
     Storage::SetDataDir(dir_.string());

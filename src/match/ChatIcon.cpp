@@ -6,6 +6,7 @@
 #include "match/Player.h"
 #include "platform/core/GameObject.h"
 #include "platform/render/Camera.h"
+#include "platform/render/Overlay2D.h"
 
 namespace wr {
 
@@ -19,9 +20,10 @@ void ChatIcon::OnDestroy() {
   if (holder) GameObject::Destroy(holder.get());
 }
 
+// Faces the camera for the picture's sake; where nothing is drawn (headless) it is left be.
 void ChatIcon::Update(float) {
   GameManager* gm = GameManager::Instance;
-  if (gm && gm->isEndGame) return;
+  if ((gm && gm->isEndGame) || !Overlay2D::Get().isDrawn()) return;
   Camera* camera = Camera::main();
   if (!camera) return;
   Vec3 toCamera = camera->transform().position() - transform().position();

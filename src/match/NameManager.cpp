@@ -8,6 +8,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
 #include "platform/render/Camera.h"
+#include "platform/render/Overlay2D.h"
 #include "platform/ui/RectTransform.h"
 
 namespace wr {
@@ -46,7 +47,8 @@ void NameManager::LateUpdate(float) {
   shownLabel->SetActive(shown);
   textName->color = color;
   ShowTeamMark();
-  if (!shown) return;
+  // Where nobody sees the tags (headless), their stacking and spreading would be work for nothing.
+  if (!shown || !Overlay2D::Get().isDrawn()) return;
   if (isMainPlayer) DrawOverOtherTags();
   ArrangeRoundTags();
 }
@@ -99,7 +101,8 @@ void NameManager::Lift(float pixels, bool shown) {
 // Shape as well as colour, for players who cannot tell the team colours apart.
 void NameManager::ShowTeamMark() {
   GameManager* gm = GameManager::Instance;
-  const Player* owner = GetComponentInParent<Player>();
+  if (!owner_) owner_ = GetComponentInParent<Player>();  // once: a tag stays on its character
+  const Player* owner = owner_.get();
   if (!teamMark || !gm || !owner) return;
   const bool shown = gm->mapMechanism.isTeamGame && textName->gameObject().activeSelf();
   teamMark->gameObject().SetActive(shown);

@@ -7,6 +7,8 @@
 
 namespace wr {
 
+class Player;
+
 // The name tag above a character: a label on the match canvas that follows the character
 // on screen, white for everyone and gold with a marker arrow for the local player. The local
 // player's label draws over the others, and labels that would pile up on each other are
@@ -35,6 +37,8 @@ class NameManager : public Component {
   void Lift(float pixels, bool shown);
   void DrawOverOtherTags();
   void ShowTeamMark();
+
+  Ref<Player> owner_;  // the character this tag names, found on first use
 };
 
 }  // namespace wr

@@ -72,6 +72,7 @@ struct Animator::Impl {
   std::vector<Bone> bones;
   bool bound = false;
   bool registered = false;
+  bool poseDue = false;  // the last tick's pose is not written to the bones yet
   std::vector<BonePose> pose, layerPose, fadePose;
   std::vector<std::string> pendingEvents;
   mutable std::set<std::string> warned;
@@ -88,6 +89,7 @@ Animator::Animator(std::shared_ptr<const AnimatorController> controller)
 }
 
 Animator::~Animator() {
+  ReleaseBones();
   if (impl_->registered && Engine::Exists()) Engine::Get().Service<AnimatorSystem>().Remove(this);
 }
 
@@ -145,6 +147,7 @@ float Animator::GetFloat(const std::string& name) const {
 // ---- layers and states ----
 
 void Animator::SetLayerWeight(int layer, float weight) {
+  CatchUpPose();  // the pose owed is the one of the weights it was ticked with
   if (layer >= 0 && layer < static_cast<int>(impl_->layers.size()))
     impl_->layers[layer].weight = std::clamp(weight, 0.f, 1.f);
 }
@@ -173,13 +176,17 @@ void Animator::Play(const std::string& state, int layer, float normalizedTime) {
     if (impl_->warned.insert(state).second) Log::Warning("Animator: no state '" + state + "'");
     return;
   }
+  CatchUpPose();
   LayerPlayback& p = impl_->layers[layer];
   p.state = s;
   p.time = normalizedTime * controller_->layers()[layer].states[s].length();
   p.previous = -1;
 }
 
-void Animator::Rebind() { impl_->bound = false; }
+void Animator::Rebind() {
+  ReleaseBones();
+  impl_->bound = false;
+}
 
 // ---- the frame ----
 
@@ -243,6 +250,7 @@ void Advance(const Controller::State& s, double& time, double step, std::vector<
 
 void Animator::Tick(float dt) {
   Impl& m = *impl_;
+  if (!m.bound) Bind();
   for (std::size_t i = 0; i < m.layers.size(); ++i) {
     const Controller::Layer& layer = controller_->layers()[i];
     LayerPlayback& p = m.layers[i];
@@ -257,7 +265,10 @@ void Animator::Tick(float dt) {
       if (p.fade >= p.fadeDuration) p.previous = -1;
     }
   }
-  ApplyPose();
+  // The animator that ran last owes a bone its pose, as it would have written it last.
+  for (const Bone& b : m.bones)
+    if (b.object) b.transform->SetPoseSource(this);
+  m.poseDue = !m.bones.empty();
   DeliverEvents();
 }
 
@@ -278,9 +289,21 @@ void Animator::Bind() {
   m.bound = true;
 }
 
+// The last pose stays on the bones, as it would have been written already.
+void Animator::ReleaseBones() {
+  CatchUpPose();
+  for (const Bone& b : impl_->bones)
+    if (b.object && b.transform->poseSource() == this) b.transform->SetPoseSource(nullptr);
+}
+
+void Animator::CatchUpPose() {
+  if (!impl_->poseDue) return;
+  impl_->poseDue = false;  // first, as writing the bones asks this again
+  ApplyPose();
+}
+
 void Animator::ApplyPose() {
   Impl& m = *impl_;
-  if (!m.bound) Bind();
   if (m.bones.empty()) return;
   for (std::size_t i = 0; i < m.bones.size(); ++i) m.pose[i] = {m.bones[i].restRotation, Vec3(0)};
   for (std::size_t i = 0; i < m.layers.size(); ++i) {
@@ -301,7 +324,8 @@ void Animator::ApplyPose() {
   }
   for (std::size_t i = 0; i < m.bones.size(); ++i) {
     const Bone& b = m.bones[i];
-    if (!b.object) continue;
+    // A bone another animator posed after this one ran keeps that animator's pose.
+    if (!b.object || b.transform->poseSource() != this) continue;
     // Unchanged values are not written, so the transform's version only moves with the pose.
     Vec3 position = b.restPosition + m.pose[i].offset;
     if (b.transform->localRotation() != m.pose[i].rotation) b.transform->SetLocalRotation(m.pose[i].rotation);

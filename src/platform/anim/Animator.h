@@ -19,8 +19,10 @@ class AnimatorController;
 // is still cross-fading), then advances; events passed on the way fire once per pass, however
 // long the frame. Layers above the base cover the layers below with their weight, but only on
 // the bones and channels their clips key. Bones are found by path when the animator first
-// runs; missing bones are skipped.
-class Animator : public Component {
+// runs; missing bones are skipped. The pose of a frame is written to the bones when somebody
+// first reads or moves one of them (or anything hanging below), so a run that draws nothing
+// and reads no bone poses nothing; events and clip times run every frame all the same.
+class Animator : public Component, private PoseSource {
  public:
   explicit Animator(std::shared_ptr<const AnimatorController> controller);
   ~Animator() override;
@@ -62,6 +64,8 @@ class Animator : public Component {
   friend struct AnimatorSystem;
   void Tick(float dt);
   void Bind();
+  void ReleaseBones();
+  void CatchUpPose() override;
   void ApplyPose();
   void DeliverEvents();
 

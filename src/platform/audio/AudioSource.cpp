@@ -1,5 +1,4 @@
 #include <algorithm>
-#include <cmath>
 #include <optional>
 
 #include "platform/audio/Audio.h"
@@ -37,13 +36,13 @@ struct AudioSource::Impl {
     v.channel = AudioDevice::Start(*v.clip, v.loop, owner);
     AudioDevice::SetVolume(v.channel, owner, volume * v.gain);
   }
-  // Advances a voice's clock; false once a voice that plays once has run out.
+  // Advances a voice's clock; false once a voice that plays once has run out. A loop never
+  // runs out, so its length is not asked for: without a device nothing else would make its
+  // samples (a whole song's synthesis, for a clock nobody reads).
   static bool Advance(Voice& v, double dt) {
+    if (v.loop) return true;
     v.elapsed += dt;
-    double length = v.clip->length();
-    if (!v.loop) return v.elapsed < length;
-    if (length > 0) v.elapsed = std::fmod(v.elapsed, length);
-    return true;
+    return v.elapsed < v.clip->length();
   }
   template <class F>
   void ForEachVoice(F&& f) {

@@ -11,6 +11,10 @@ bool Component::CompareTag(std::string_view t) const { return owner_->CompareTag
 
 bool Component::isActiveAndEnabled() const { return enabled_ && !destroying_ && owner_->activeInHierarchy(); }
 
+void Component::Update(float) { Engine::Get().MarkHookUnused(*this, Engine::kUpdateHook); }
+void Component::FixedUpdate(float) { Engine::Get().MarkHookUnused(*this, Engine::kFixedUpdateHook); }
+void Component::LateUpdate(float) { Engine::Get().MarkHookUnused(*this, Engine::kLateUpdateHook); }
+
 void Component::SetEnabled(bool on) {
   if (on == enabled_) return;
   enabled_ = on;

@@ -49,9 +49,11 @@ class Component : public Object {
   virtual void Awake() {}
   virtual void OnEnable() {}
   virtual void Start() {}
-  virtual void Update(float /*dt*/) {}
-  virtual void FixedUpdate(float /*dt*/) {}
-  virtual void LateUpdate(float /*dt*/) {}
+  // A component without its own per-frame hook is left out of that hook's pass from the
+  // first frame on (the base versions tell the engine).
+  virtual void Update(float dt);
+  virtual void FixedUpdate(float dt);
+  virtual void LateUpdate(float dt);
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
   virtual void OnCollisionEnter(const Collision&) {}

@@ -92,6 +92,22 @@ void Engine::RemoveRoot(GameObject* o) {
 void Engine::Register(Component* c) {
   c->registryIndex_ = components_.size();
   components_.push_back(c);
+  unusedHooks_.push_back(0);
+}
+
+void Engine::MarkHookUnused(const Component& c, FrameHook hook) {
+  if (c.registryIndex_ < components_.size() && components_[c.registryIndex_] == &c)
+    unusedHooks_[c.registryIndex_] |= hook;
+}
+
+// Components added during the pass (the list grows) get their first call in this pass too.
+template <class Call>
+void Engine::RunFrameHook(FrameHook hook, Call call) {
+  for (std::size_t i = 0; i < components_.size(); ++i) {
+    if (unusedHooks_[i] & hook) continue;
+    Component* c = components_[i];
+    if (c && c->live_ && c->started_) call(*c);
+  }
 }
 
 void Engine::BeginBatch() { ++batchDepth_; }
@@ -227,8 +243,16 @@ void Engine::FlushDestroys() {
   // Compact the component list when it has many holes.
   std::size_t holes = std::count(components_.begin(), components_.end(), nullptr);
   if (holes > 64 && holes * 4 > components_.size()) {
-    std::erase(components_, nullptr);
-    for (std::size_t i = 0; i < components_.size(); ++i) components_[i]->registryIndex_ = i;
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < components_.size(); ++i) {
+      if (!components_[i]) continue;
+      components_[kept] = components_[i];
+      unusedHooks_[kept] = unusedHooks_[i];
+      components_[kept]->registryIndex_ = kept;
+      ++kept;
+    }
+    components_.resize(kept);
+    unusedHooks_.resize(kept);
   }
 }
 
@@ -355,10 +379,7 @@ void Engine::RunFixedSteps(float dt) {
   int steps = 0;
   while (fixedAccumulator_ >= t.fixedDeltaTime - 1e-7 && steps < kMaxFixedStepsPerFrame) {
     t.inFixedStep = true;
-    for (std::size_t i = 0; i < components_.size(); ++i) {
-      Component* c = components_[i];
-      if (c && c->live_ && c->started_) c->FixedUpdate(t.fixedDeltaTime);
-    }
+    RunFrameHook(kFixedUpdateHook, [&](Component& c) { c.FixedUpdate(t.fixedDeltaTime); });
     RunStage(EngineStage::Physics, t.fixedDeltaTime);
     t.inFixedStep = false;
     fixedAccumulator_ -= t.fixedDeltaTime;
@@ -382,16 +403,10 @@ void Engine::Step(float realDt) {
   RunStage(EngineStage::Input, t.deltaTime);
   RunFixedSteps(t.deltaTime);
   FlushStarts();
-  for (std::size_t i = 0; i < components_.size(); ++i) {
-    Component* c = components_[i];
-    if (c && c->live_ && c->started_) c->Update(t.deltaTime);
-  }
+  RunFrameHook(kUpdateHook, [&](Component& c) { c.Update(t.deltaTime); });
   PumpRoutines(false);
   RunStage(EngineStage::Animation, t.deltaTime);
-  for (std::size_t i = 0; i < components_.size(); ++i) {
-    Component* c = components_[i];
-    if (c && c->live_ && c->started_) c->LateUpdate(t.deltaTime);
-  }
+  RunFrameHook(kLateUpdateHook, [&](Component& c) { c.LateUpdate(t.deltaTime); });
   RunStage(EngineStage::Tween, t.deltaTime);
   RunStage(EngineStage::Render, t.deltaTime);
   RunStage(EngineStage::Overlay, t.deltaTime);

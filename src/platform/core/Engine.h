@@ -96,6 +96,11 @@ class Engine {
   void Activate(Component* c);    // Awake if due, then OnEnable
   void Deactivate(Component* c);  // OnDisable, routines stopped
 
+  // The per-frame hooks; the base class's empty ones report themselves on their first call,
+  // so the frame's loops pass over them without touching the component again.
+  enum FrameHook : std::uint8_t { kUpdateHook = 1, kLateUpdateHook = 2, kFixedUpdateHook = 4 };
+  void MarkHookUnused(const Component& c, FrameHook hook);
+
   // Routines.
   RoutineId StartRoutine(Component* owner, Routine r);
   void StopRoutine(RoutineId id);
@@ -108,6 +113,8 @@ class Engine {
  private:
   void FlushStarts();
   void RunFixedSteps(float dt);
+  template <class Call>
+  void RunFrameHook(FrameHook hook, Call call);
   void RunStage(EngineStage s, float dt);
   void PumpRoutines(bool endOfFrame);
   void FlushDestroys();
@@ -138,6 +145,7 @@ class Engine {
   std::vector<std::unique_ptr<GameObject>> objects_;
   std::vector<GameObject*> roots_;
   std::vector<Component*> components_;
+  std::vector<std::uint8_t> unusedHooks_;  // FrameHook bits, one entry per entry of components_
   std::vector<Component*> pendingStart_;
   std::vector<Component*> batchQueue_;
   int batchDepth_ = 0;

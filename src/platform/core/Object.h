@@ -37,10 +37,10 @@ class Ref {
     if (target) token_ = static_cast<const Object*>(target)->aliveToken();
   }
 
-  T* get() const {
-    auto t = token_.lock();
-    return (t && *t) ? target_ : nullptr;
-  }
+  // The object holds the only owning handle of its token, so the token expires exactly when
+  // the object goes. Asking whether it expired is a plain read; locking it (two atomic
+  // updates on every use of every Ref) was a few percent of a headless frame.
+  T* get() const { return token_.expired() ? nullptr : target_; }
   T* operator->() const { return get(); }
   T& operator*() const { return *get(); }
   explicit operator bool() const { return get() != nullptr; }

@@ -15,16 +15,23 @@ TransformVersion gLastStamp = 0;
 void Transform::MarkChanged() { stamp_ = ++gLastStamp; }
 
 TransformVersion Transform::version() const {
+  CatchUpPose();
   TransformVersion v = stamp_;
-  for (const Transform* p = parent_; p; p = p->parent_) v = std::max(v, p->stamp_);
+  for (const Transform* p = parent_; p; p = p->parent_) {
+    p->CatchUpPose();
+    v = std::max(v, p->stamp_);
+  }
   return v;
 }
 
+// A pose still owed is written first, so a move made after the animator ran lands on top of it.
 void Transform::SetLocalPosition(Vec3 p) {
+  CatchUpPose();
   localPosition_ = p;
   MarkChanged();
 }
 void Transform::SetLocalRotation(Quat q) {
+  CatchUpPose();
   localRotation_ = glm::normalize(q);
   MarkChanged();
 }
@@ -32,10 +39,11 @@ void Transform::SetLocalScale(Vec3 s) {
   localScale_ = s;
   MarkChanged();
 }
-Vec3 Transform::localEulerAngles() const { return EulerAngles(localRotation_); }
+Vec3 Transform::localEulerAngles() const { return EulerAngles(localRotation()); }
 void Transform::SetLocalEulerAngles(Vec3 d) { SetLocalRotation(Euler(d)); }
 
 const Mat4& Transform::localToWorld() const {
+  CatchUpPose();
   // The parent's matrix is brought up to date first, so its worldVersion_ is its version.
   const Mat4* parentWorld = parent_ ? &parent_->localToWorld() : nullptr;
   const TransformVersion v = parent_ ? std::max(stamp_, parent_->worldVersion_) : stamp_;
@@ -53,6 +61,7 @@ Mat4 Transform::worldToLocal() const { return glm::inverse(localToWorld()); }
 Vec3 Transform::position() const { return Vec3(localToWorld()[3]); }
 
 Quat Transform::rotation() const {
+  CatchUpPose();
   return parent_ ? glm::normalize(parent_->rotation() * localRotation_) : localRotation_;
 }
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/core/Math.h"
+#include "platform/core/PoseSource.h"
 
 namespace wr {
 
@@ -18,8 +19,14 @@ class Transform {
 
   GameObject& gameObject() const { return owner_; }
 
-  Vec3 localPosition() const { return localPosition_; }
-  Quat localRotation() const { return localRotation_; }
+  Vec3 localPosition() const {
+    CatchUpPose();
+    return localPosition_;
+  }
+  Quat localRotation() const {
+    CatchUpPose();
+    return localRotation_;
+  }
   Vec3 localScale() const { return localScale_; }
   void SetLocalPosition(Vec3 p);
   void SetLocalRotation(Quat q);
@@ -49,7 +56,7 @@ class Transform {
 
   void Translate(Vec3 delta) { SetPosition(position() + delta); }
   // Rotates by Euler degrees in local space.
-  void Rotate(Vec3 degrees) { SetLocalRotation(localRotation_ * Euler(degrees)); }
+  void Rotate(Vec3 degrees) { SetLocalRotation(localRotation() * Euler(degrees)); }
   void LookAt(Vec3 worldTarget, Vec3 up = vec3::up);
 
   Transform* parent() const { return parent_; }
@@ -69,14 +76,23 @@ class Transform {
   // lets caches (physics, render) notice moves without callbacks.
   TransformVersion version() const;
 
+  // The pose this transform is owed (an animator's bone), caught up before any read or move
+  // of it or of anything below it; nullptr for none.
+  PoseSource* poseSource() const { return poseSource_; }
+  void SetPoseSource(PoseSource* source) { poseSource_ = source; }
+
  private:
   friend class GameObject;
   friend class Engine;
   void MarkChanged();
   void DetachChild(Transform* child);
+  void CatchUpPose() const {
+    if (poseSource_) poseSource_->CatchUpPose();
+  }
 
   GameObject& owner_;
   Transform* parent_ = nullptr;
+  PoseSource* poseSource_ = nullptr;
   std::vector<Transform*> children_;
   Vec3 localPosition_{0, 0, 0};
   Quat localRotation_{1, 0, 0, 0};

@@ -238,6 +238,67 @@ TEST_F(AnimatorTest, MissingAndDestroyedBonesAreSkipped) {
   EXPECT_NEAR(rig.hips->localPosition().y, 1.5f, 1e-5f);
 }
 
+// Arm raised 90 degrees about X, with a hand one unit down the arm.
+struct RaisedArmRig : AnimRig {
+  Transform* hand;
+  RaisedArmRig() : AnimRig(Raise()) {
+    hand = &GameObject::Create("Hand", arm)->transform();
+    hand->SetLocalPosition({0, -1, 0});
+  }
+  static std::shared_ptr<const AnimatorController> Raise() {
+    AnimatorLayer layer{"Base", 1, {{"Raise", HoldClip("raise", "Hips/ArmL", {90, 0, 0})}}, {}};
+    return std::make_shared<AnimatorController>(std::vector<AnimatorParameter>{},
+                                                std::vector<AnimatorLayer>{layer});
+  }
+};
+
+// Poses are written when somebody looks; whatever looks first must see the frame's pose.
+TEST_F(AnimatorTest, WhatHangsBelowABoneSeesItsPoseWithoutTheBoneBeingRead) {
+  RaisedArmRig rig;
+  TransformVersion before = rig.hand->version();
+  Frames(1);
+  EXPECT_NE(rig.hand->version(), before) << "the arm's pose moved the hand";
+  EXPECT_NEAR(glm::distance(rig.hand->position(), Vec3(0, 0, -1)), 0, 1e-4f);
+  RaisedArmRig other;
+  Frames(1);
+  EXPECT_LT(glm::degrees(glm::angle(other.hand->rotation() * glm::inverse(Euler(90, 0, 0)))), 0.1f);
+}
+
+// Moves a bone in LateUpdate, after the animators ran (a head turned towards a target).
+struct LateTurn : Component {
+  Transform* bone = nullptr;
+  void LateUpdate(float) override { bone->SetLocalRotation(Euler(0, 0, 45)); }
+};
+
+TEST_F(AnimatorTest, AMoveMadeAfterTheAnimatorRanStaysOnTopOfItsPose) {
+  RaisedArmRig rig;
+  rig.root->AddComponent<LateTurn>()->bone = rig.arm;
+  Frames(2);
+  EXPECT_LT(DegreesFrom(*rig.arm, {0, 0, 45}), 0.1f);
+}
+
+TEST_F(AnimatorTest, OfTwoAnimatorsOnOneBoneTheOneThatRanLastPosesIt) {
+  RaisedArmRig rig;
+  AnimatorLayer lower{"Base", 1, {{"Lower", HoldClip("lower", "Hips/ArmL", {-30, 0, 0})}}, {}};
+  Animator* second = rig.root->AddComponent<Animator>(std::make_shared<AnimatorController>(
+      std::vector<AnimatorParameter>{}, std::vector<AnimatorLayer>{lower}));
+  Frames(1);
+  EXPECT_LT(DegreesFrom(*rig.arm, {-30, 0, 0}), 0.1f);
+  second->SetEnabled(false);
+  Frames(1);
+  EXPECT_LT(DegreesFrom(*rig.arm, {90, 0, 0}), 0.1f);
+}
+
+TEST_F(AnimatorTest, ARemovedAnimatorLeavesItsLastPoseOnTheBones) {
+  RaisedArmRig rig;
+  Frames(1);
+  GameObject::Destroy(rig.animator);
+  Frames(1);
+  EXPECT_LT(DegreesFrom(*rig.arm, {90, 0, 0}), 0.1f);
+  rig.arm->SetLocalRotation(Euler(10, 0, 0));
+  EXPECT_LT(DegreesFrom(*rig.arm, {10, 0, 0}), 0.1f);
+}
+
 TEST_F(AnimatorTest, ControllerRejectsUnknownNames) {
   using P = std::vector<AnimatorParameter>;
   AnimatorLayer badState{"Base", 1, {{"A", nullptr}}, {{"A", "Nowhere", {C::If("Go")}, 0.f}}};

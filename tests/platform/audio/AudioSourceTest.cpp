@@ -141,6 +141,22 @@ TEST_P(AudioSourceTest, PauseHoldsThePlaceAndDisablingStops) {
   EXPECT_FALSE(source->isPlaying());
 }
 
+TEST_P(AudioSourceTest, ALoopIsSynthesizedOnlyWhenADeviceHearsIt) {
+  int renders = 0;
+  source->clip = std::make_shared<AudioClip>(
+      "song",
+      [&renders] {
+        ++renders;
+        return std::vector<short>(AudioClip::kSampleRate / 4);
+      },
+      true);
+  source->loop = true;
+  source->Play();
+  Seconds(1);
+  EXPECT_TRUE(source->isPlaying());
+  EXPECT_EQ(renders, GetParam() ? 1 : 0);
+}
+
 INSTANTIATE_TEST_SUITE_P(Output, AudioSourceTest, ::testing::Values(false, true),
                          [](const auto& info) { return info.param ? "DummyDevice" : "NoDevice"; });
 
