@@ -6,8 +6,10 @@ if ! command -v Xvfb >/dev/null; then
   exit 1
 fi
 work="$(mktemp -d)"
-# Xvfb picks a free display itself and reports its number.
-Xvfb -displayfd 3 -screen 0 "${WR_XVFB_SCREEN:-1280x720x24}" -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+# Xvfb picks a free display itself and reports its number. By default it resets whenever its
+# last client leaves and refuses connections meanwhile, so a check that opens one window after
+# another could find no display on a loaded machine: -noreset keeps it serving.
+Xvfb -displayfd 3 -screen 0 "${WR_XVFB_SCREEN:-1280x720x24}" -nolisten tcp -noreset 3>"$work/display" 2>"$work/xvfb.log" &
 xvfb=$!
 trap 'kill "$xvfb" 2>/dev/null || true; rm -rf "$work"' EXIT
 for _ in $(seq 100); do
