@@ -189,8 +189,8 @@ PhysicsWorld::PhysicsWorld()
       ghostCallback_(std::make_unique<btGhostPairCallback>()),
       broadphase_(std::make_unique<btDbvtBroadphase>()),
       solver_(std::make_unique<btSequentialImpulseConstraintSolver>()),
-      world_(std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
-                                                       config_.get())) {
+      world_(std::make_unique<DynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
+                                             config_.get())) {
   broadphase_->getOverlappingPairCache()->setInternalGhostPairCallback(ghostCallback_.get());
   broadphase_->getOverlappingPairCache()->setOverlapFilterCallback(&ignoredPairFilter);
   dispatcher_->setNearCallback(SkipOverlapPairs);

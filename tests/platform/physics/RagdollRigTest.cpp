@@ -115,6 +115,18 @@ TEST_F(RagdollRigTest, LimbsPairOnlyWithOtherRagdollsAndBodies) {
   EXPECT_GT(LimbPairs(), 0) << "but they do meet a neighbour's";
 }
 
+TEST_P(LimpTest, ThrownRagdollDoesNotPassThroughAThinWall) {
+  MakeStaticBox("Wall", {2, 1, 0}, {0.05f, 6, 6});
+  RagdollRig* rig = MakeBean({0, 0, 0}, GetParam());
+  Frames(2);
+  rig->SetMode(RagdollMode::Active);
+  if (Rigidbody* rb = rig->GetComponentInParent<Rigidbody>()) rb->SetVelocity({30, 0, 0});
+  rig->AddForce({7500, 0, 0});  // 30 units a second: more than an arm's width each step
+  Frames(30);
+  for (const char* bone : {"Body", "Body/Head", "Body/ArmL", "Body/ArmR", "Body/LegL", "Body/LegR"})
+    EXPECT_LT(rig->transform().Find(bone)->position().x, 2.f) << bone;
+}
+
 TEST_F(RagdollRigTest, KinematicLimbsFollowThePoseAndStopOthers) {
   RagdollRig* rig = MakeBean({0, 0, 0});
   Rigidbody* bean = rig->GetComponentInParent<Rigidbody>();
