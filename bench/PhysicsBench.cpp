@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+#include <vector>
 
 #include "platform/core/Component.h"
 #include "platform/core/Engine.h"
@@ -8,6 +9,7 @@
 #include "platform/core/Log.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
+#include "platform/physics/RagdollRig.h"
 #include "platform/physics/Rigidbody.h"
 
 namespace wr {
@@ -58,6 +60,72 @@ void BM_PhysicsStepCharactersAmongBoxes(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_PhysicsStepCharactersAmongBoxes)->Unit(benchmark::kMicrosecond);
+
+// Knocks its bean over every two seconds: it flies off limp, lands, lies, and gets up again
+// just before the next knock, as punched characters in a crowded round do.
+struct Knocker : Component {
+  Knocker(RagdollRig& r, float phase) : rig(r), angle(phase), clock(phase) {}
+  RagdollRig& rig;
+  float angle, clock;
+  void FixedUpdate(float dt) override {
+    clock += dt;
+    if (clock < 2) return;
+    clock = 0;
+    angle += 2.4f;
+    rig.SetMode(RagdollMode::Disabled);
+    rig.SetMode(RagdollMode::Active);
+    GetComponent<Rigidbody>()->SetVelocity({9 * std::cos(angle), 6, 9 * std::sin(angle)});
+  }
+};
+
+GameObject* Bone(GameObject& parent, const char* name, Vec3 local) {
+  GameObject* bone = GameObject::Create(name, &parent.transform());
+  bone->transform().SetLocalPosition(local);
+  return bone;
+}
+
+// 50 beans with their ragdolls on one floor, knocked over in turn.
+void BuildKnockabout() {
+  GameObject* floor = GameObject::Create("Floor");
+  floor->transform().SetPosition({0, -0.5f, 0});
+  floor->AddComponent<BoxCollider>(Vec3(120, 1, 120));
+  const std::vector<RagdollRig::Limb> limbs = {
+      {"Model/Hips", "", 0.3f, 0.5f, 2.f},
+      {"Model/Hips/Head", "Model/Hips", 0.25f, 0.3f, 0.8f},
+      {"Model/Hips/ArmL", "Model/Hips", 0.1f, 0.4f, 0.3f},
+      {"Model/Hips/ArmR", "Model/Hips", 0.1f, 0.4f, 0.3f},
+      {"Model/Hips/LegL", "Model/Hips", 0.12f, 0.35f, 0.4f},
+      {"Model/Hips/LegR", "Model/Hips", 0.12f, 0.35f, 0.4f},
+  };
+  for (int i = 0; i < 50; ++i) {
+    GameObject* bean = GameObject::Create("Bean");
+    bean->transform().SetPosition({-45.f + 10.f * (i % 10), 0, -45.f + 10.f * (i / 10)});
+    auto* capsule = bean->AddComponent<CapsuleCollider>(0.4f, 1.6f);
+    capsule->SetCenter({0, 0.8f, 0});
+    auto* rb = bean->AddComponent<Rigidbody>();
+    rb->SetFreezeRotation(true);
+    GameObject* model = GameObject::Create("Model", &bean->transform());
+    GameObject* hips = Bone(*model, "Hips", {0, 0.6f, 0});
+    Bone(*hips, "Head", {0, 0.9f, 0});
+    Bone(*hips, "ArmL", {-0.45f, 0.4f, 0});
+    Bone(*hips, "ArmR", {0.45f, 0.4f, 0});
+    Bone(*hips, "LegL", {-0.15f, -0.35f, 0});
+    Bone(*hips, "LegR", {0.15f, -0.35f, 0});
+    auto* rig = bean->AddComponent<RagdollRig>(limbs);
+    bean->AddComponent<Knocker>(*rig, 0.04f * i);
+  }
+}
+
+// One physics step among 50 beans that are mostly limp: joints, limbs and their sweeps.
+void BM_PhysicsStepKnockedRagdolls(benchmark::State& state) {
+  Log::SetQuiet(true);
+  Engine engine;
+  BuildKnockabout();
+  engine.StepFrames(150);  // every bean knocked over once
+  for (auto _ : state) engine.Step(0.02f);
+  state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_PhysicsStepKnockedRagdolls)->Unit(benchmark::kMicrosecond);
 
 // A ground probe as bots make them; each query first brings the world up to date.
 void BM_RaycastInBusyMap(benchmark::State& state) {

@@ -68,6 +68,21 @@ void SkipOverlapPairs(btBroadphasePair& pair, btCollisionDispatcher& dispatcher,
   if (!TestedByOverlap(a, b)) btCollisionDispatcher::defaultNearCallback(pair, dispatcher, info);
 }
 
+// The broadphase's own group and mask test, plus the pairs a body was told to ignore (a
+// ragdoll's limbs among themselves and with their character): Bullet leaves those to the narrow
+// phase, which would turn each of them away again every step.
+struct IgnoredPairFilter : btOverlapFilterCallback {
+  bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override {
+    if (!(p0->m_collisionFilterGroup & p1->m_collisionFilterMask) ||
+        !(p1->m_collisionFilterGroup & p0->m_collisionFilterMask))
+      return false;
+    auto* a = static_cast<const btCollisionObject*>(p0->m_clientObject);
+    auto* b = static_cast<const btCollisionObject*>(p1->m_clientObject);
+    return a->checkCollideWith(b) && b->checkCollideWith(a);
+  }
+};
+IgnoredPairFilter ignoredPairFilter;
+
 const btBoxShape* AsBoxShape(const btCollisionShape* s) {
   return s->getShapeType() == BOX_SHAPE_PROXYTYPE ? static_cast<const btBoxShape*>(s) : nullptr;
 }
@@ -174,9 +189,10 @@ PhysicsWorld::PhysicsWorld()
       ghostCallback_(std::make_unique<btGhostPairCallback>()),
       broadphase_(std::make_unique<btDbvtBroadphase>()),
       solver_(std::make_unique<btSequentialImpulseConstraintSolver>()),
-      world_(std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
-                                                       config_.get())) {
+      world_(std::make_unique<DynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
+                                             config_.get())) {
   broadphase_->getOverlappingPairCache()->setInternalGhostPairCallback(ghostCallback_.get());
+  broadphase_->getOverlappingPairCache()->setOverlapFilterCallback(&ignoredPairFilter);
   dispatcher_->setNearCallback(SkipOverlapPairs);
   boxCapsule_.m_swapped = true;
   capsuleBox_.tipping =

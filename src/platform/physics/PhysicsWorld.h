@@ -11,6 +11,7 @@
 #include "platform/physics/CapsuleBoxCollision.h"
 #include "platform/physics/ColliderImpl.h"
 #include "platform/physics/ContactTracker.h"
+#include "platform/physics/DynamicsWorld.h"
 #include "platform/physics/PlatformCarrier.h"
 #include "platform/physics/RigidbodyImpl.h"
 
@@ -108,7 +109,7 @@ class PhysicsWorld : public EngineService {
   std::unique_ptr<btGhostPairCallback> ghostCallback_;  // outlives the broadphase that calls it
   std::unique_ptr<btDbvtBroadphase> broadphase_;
   std::unique_ptr<btSequentialImpulseConstraintSolver> solver_;
-  std::unique_ptr<btDiscreteDynamicsWorld> world_;
+  std::unique_ptr<DynamicsWorld> world_;
   Vec3 gravity_{0, -9.81f, 0};
   int hook_ = 0, noticeHook_ = 0;
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "PhysicsScene.h"
+#include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/RagdollRig.h"
 
 namespace wr::test {
@@ -85,6 +86,45 @@ TEST_F(RagdollRigTest, PushedCharacterCarriesItsRagdoll) {
   rb->transform().SetPosition({20, 3, 5});  // respawn while limp
   Frames(10);
   EXPECT_LT(glm::distance(Horizontal(rig->pelvisPosition()), Vec3(20, 0, 5)), 1.5f);
+}
+
+// Broadphase pairs of a limb with another limb or with a character body.
+int LimbPairs() {
+  auto kind = [](const btBroadphaseProxy* p) {
+    return static_cast<PhysicsObjectKind>(
+        static_cast<const btCollisionObject*>(p->m_clientObject)->getUserIndex());
+  };
+  btOverlappingPairCache* cache = PhysicsWorld::Get().dynamics().getPairCache();
+  int count = 0;
+  for (int i = 0; i < cache->getNumOverlappingPairs(); ++i) {
+    const btBroadphasePair& pair = cache->getOverlappingPairArray()[i];
+    PhysicsObjectKind a = kind(pair.m_pProxy0), b = kind(pair.m_pProxy1);
+    if (a == PhysicsObjectKind::Static || b == PhysicsObjectKind::Static) continue;
+    if (a == PhysicsObjectKind::Limb || b == PhysicsObjectKind::Limb) ++count;
+  }
+  return count;
+}
+
+TEST_F(RagdollRigTest, LimbsPairOnlyWithOtherRagdollsAndBodies) {
+  RagdollRig* alone = MakeBean({0, 0, 0});
+  alone->SetMode(RagdollMode::Active);
+  Frames(2);
+  EXPECT_EQ(LimbPairs(), 0) << "a ragdoll's limbs never meet each other or their own character";
+  MakeBean({0.6f, 0, 0})->SetMode(RagdollMode::Active);
+  Frames(2);
+  EXPECT_GT(LimbPairs(), 0) << "but they do meet a neighbour's";
+}
+
+TEST_P(LimpTest, ThrownRagdollDoesNotPassThroughAThinWall) {
+  MakeStaticBox("Wall", {2, 1, 0}, {0.05f, 6, 6});
+  RagdollRig* rig = MakeBean({0, 0, 0}, GetParam());
+  Frames(2);
+  rig->SetMode(RagdollMode::Active);
+  if (Rigidbody* rb = rig->GetComponentInParent<Rigidbody>()) rb->SetVelocity({30, 0, 0});
+  rig->AddForce({7500, 0, 0});  // 30 units a second: more than an arm's width each step
+  Frames(30);
+  for (const char* bone : {"Body", "Body/Head", "Body/ArmL", "Body/ArmR", "Body/LegL", "Body/LegR"})
+    EXPECT_LT(rig->transform().Find(bone)->position().x, 2.f) << bone;
 }
 
 TEST_F(RagdollRigTest, KinematicLimbsFollowThePoseAndStopOthers) {
