@@ -128,7 +128,9 @@ TEST_F(OnlineRoundTest, APublicMatchOnMap2FillsAndEveryPeerNamesTheSameWinner) {
   }
   EXPECT_EQ(actors, (std::set<int>{1, 2}));
   EXPECT_NE(lines[0]["winnerName"], "");
-  EXPECT_EQ(lines[0]["winnerName"], lines[1]["winnerName"]);
+  EXPECT_EQ(lines[0]["winnerName"], lines[1]["winnerName"]) << "peer 1:\n"
+                                                            << peers[0]->process.output() << "\npeer 2:\n"
+                                                            << peers[1]->process.output();
   EXPECT_NE(lines[0]["playerWin"], lines[1]["playerWin"]);  // one of the two won
 }
 
