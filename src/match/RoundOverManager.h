@@ -35,11 +35,12 @@ class RoundOverManager : public Component {
   bool isEliminated = false;
 
   Routine ShowBanner(bool isEliminated);
+  // Participants besides this peer's player still in the round.
+  static int OthersStanding();
 
  private:
   static void SendTutorialEnd(MatchServices& services, MapID map);
   Routine WatchOthersPlayOn();
-  static int OthersStanding();
   // A survived PvP round before the last: its line, then the elimination show.
   void ShowElimination(PvpRun& run, bool eliminated);
   static PlayAgain* PlayAgainPopup();

@@ -149,7 +149,16 @@ void WinLandController::SetFastestPlayer() {
   ShowWinner(finish.namePlayer, finish.idSkin, finish.idDatabase, local);
 }
 
+void WinLandController::KeepFinalPlayer(const Player& winner) {
+  const PlayerInfo& info = winner.playerInfo;
+  keptFinal_ = KeptWinner{info.botName, info.skinId, info.idDatabase, info.isPlayer};
+}
+
 void WinLandController::SetFinalPlayer() {
+  if (keptFinal_) {
+    ShowWinner(keptFinal_->name, keptFinal_->skinId, keptFinal_->idDatabase, keptFinal_->isPlayer);
+    return;
+  }
   GameManager* gm = GameManager::Instance;
   if (!gm) return;
   for (const Ref<Player>& p : gm->playerList) {

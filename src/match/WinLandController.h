@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "match/MapRules.h"
@@ -9,6 +10,7 @@
 namespace wr {
 
 class Animator;
+class Player;
 
 // The result stage, hidden until the round ends: decides whether the player won by the
 // map's rule, shows the winner (who gains a league crown) and commits the round's quests.
@@ -48,8 +50,16 @@ class WinLandController : public Component {
   void SetFastestPlayer();
   void SetFinalPlayer();
   void SetKeepItemPlayer();
+  // Online, the one left standing leaves the room once its own round is won, which may be
+  // before this peer shows the result: it stays the winner this peer names.
+  void KeepFinalPlayer(const Player& winner);
 
  private:
+  struct KeptWinner {
+    std::string name;
+    int skinId = 0, idDatabase = 0;
+    bool isPlayer = false;
+  };
   void ShowFigure(const std::string& name, int skinId, Vec4 nameColor);
   void ShowWinner(const std::string& name, int skinId, int idDatabase, bool isLocalPlayer);
   void ShowWinnerByRule();
@@ -59,6 +69,7 @@ class WinLandController : public Component {
   void Publish(bool roundEliminated) const;
 
   bool isRoundEliminated_ = false;  // the round ended with the local player out
+  std::optional<KeptWinner> keptFinal_;
 };
 
 }  // namespace wr

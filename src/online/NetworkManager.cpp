@@ -14,7 +14,9 @@
 #include "match/PlanceManager.h"
 #include "match/Player.h"
 #include "match/PlayerController.h"
+#include "match/RoundOverManager.h"
 #include "match/ShootingBehavior.h"
+#include "match/WinLandController.h"
 #include "online/RoomRules.h"
 #include "online/StringNetWork.h"
 #include "platform/core/GameObject.h"
@@ -307,11 +309,21 @@ Player* NetworkManager::DetectPlayerNetwork(std::int32_t actorNumber) const {
   return it == playerNetworkList.end() ? nullptr : it->second.get();
 }
 
+namespace network_manager {
+// This peer's round is over and the participant leaving is the only one still standing
+// besides this peer's player: its peer leaves a round it won, and it stays the winner here.
+void KeepWinnerWhoLeaves(GameManager& match, const Player& leaving) {
+  if (!match.isEndGame || leaving.playerInfo.isEliminated || !match.winLandController) return;
+  if (RoundOverManager::OthersStanding() == 1) match.winLandController->KeepFinalPlayer(leaving);
+}
+}  // namespace network_manager
+
 void NetworkManager::WhenPlayerLeftGame(const RoomPeer& player) {
   GameManager* match = GameManager::Instance;
   if (!match) return;
   loadedActors_.erase(player.actorNumber);
   if (Player* participant = DetectPlayerNetwork(player.actorNumber)) {
+    network_manager::KeepWinnerWhoLeaves(*match, *participant);
     playerNetworkList.erase(player.actorNumber);
     if (!isMapOnline) participant->playerInfo.isEliminated = true;
     GameObject::Destroy(&participant->gameObject());

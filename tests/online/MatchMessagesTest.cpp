@@ -13,6 +13,7 @@
 #include "match/NameManager.h"
 #include "match/NetworkBody.h"
 #include "match/Player.h"
+#include "match/WinLandController.h"
 #include "match/support/FakeMatchServices.h"
 #include "net/GameWithPeers.h"
 #include "net/RecordingPeer.h"
@@ -76,6 +77,38 @@ class MatchMessagesTest : public EngineTest {
   Player* own = nullptr;
   Player* theirs = nullptr;
 };
+
+// The other peer leaves the room: once this peer's player is out of a last-standing round,
+// the one left standing leaves a round it won and stays the winner; before that, it leaves
+// the round and this peer's player is the one left.
+struct LeaverCase {
+  bool ownPlayerOut;
+  const char* winner;
+};
+void PrintTo(const LeaverCase& c, std::ostream* os) {
+  *os << (c.ownPlayerOut ? "own player out" : "own player in");
+}
+
+class LeaverWinner : public MatchMessagesTest, public ::testing::WithParamInterface<LeaverCase> {};
+
+TEST_P(LeaverWinner, IsNamedByWhoWasStandingWhenItLeft) {
+  GameManager* gm = GameManager::Instance;
+  auto* result = GameObject::Create("WinLand")->AddComponent<WinLandController>();
+  gm->winLandController = result;
+  own->playerInfo.botName = "Own";
+  if (GetParam().ownPlayerOut) {
+    own->playerInfo.isEliminated = true;
+    gm->isEndGame = true;
+  }
+  other.client.LeaveRoom();
+  ASSERT_TRUE(RunUntil([&] { return network->DetectPlayerNetwork(2) == nullptr; }));
+  Frames(1);  // the leaver's participant is gone from the scene
+  result->SetFinalPlayer();
+  EXPECT_EQ(result->winnerName, GetParam().winner);
+}
+
+INSTANTIATE_TEST_SUITE_P(Leaving, LeaverWinner,
+                         ::testing::Values(LeaverCase{true, "Cheater"}, LeaverCase{false, "Own"}));
 
 TEST_F(MatchMessagesTest, EveryPeerGetsOneParticipantOnlyItsOwnerMoves) {
   EXPECT_FALSE(own->IsRemote());
