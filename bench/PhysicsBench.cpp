@@ -3,6 +3,7 @@
 #include <cmath>
 #include <vector>
 
+#include "content/templates/PlayerTemplate.h"
 #include "platform/core/Component.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
@@ -89,14 +90,7 @@ void BuildKnockabout() {
   GameObject* floor = GameObject::Create("Floor");
   floor->transform().SetPosition({0, -0.5f, 0});
   floor->AddComponent<BoxCollider>(Vec3(120, 1, 120));
-  const std::vector<RagdollRig::Limb> limbs = {
-      {"Model/Hips", "", 0.3f, 0.5f, 2.f},
-      {"Model/Hips/Head", "Model/Hips", 0.25f, 0.3f, 0.8f},
-      {"Model/Hips/ArmL", "Model/Hips", 0.1f, 0.4f, 0.3f},
-      {"Model/Hips/ArmR", "Model/Hips", 0.1f, 0.4f, 0.3f},
-      {"Model/Hips/LegL", "Model/Hips", 0.12f, 0.35f, 0.4f},
-      {"Model/Hips/LegR", "Model/Hips", 0.12f, 0.35f, 0.4f},
-  };
+  const std::vector<RagdollRig::Limb> limbs = BeanLimbs();
   for (int i = 0; i < 50; ++i) {
     GameObject* bean = GameObject::Create("Bean");
     bean->transform().SetPosition({-45.f + 10.f * (i % 10), 0, -45.f + 10.f * (i / 10)});
@@ -106,9 +100,10 @@ void BuildKnockabout() {
     rb->SetFreezeRotation(true);
     GameObject* model = GameObject::Create("Model", &bean->transform());
     GameObject* hips = Bone(*model, "Hips", {0, 0.6f, 0});
-    Bone(*hips, "Head", {0, 0.9f, 0});
-    Bone(*hips, "ArmL", {-0.45f, 0.4f, 0});
-    Bone(*hips, "ArmR", {0.45f, 0.4f, 0});
+    GameObject* torso = Bone(*hips, "Body", {0, 0, 0});
+    Bone(*torso, "Head", {0, 0.9f, 0});
+    Bone(*torso, "ArmL", {-0.45f, 0.4f, 0});
+    Bone(*torso, "ArmR", {0.45f, 0.4f, 0});
     Bone(*hips, "LegL", {-0.15f, -0.35f, 0});
     Bone(*hips, "LegR", {0.15f, -0.35f, 0});
     auto* rig = bean->AddComponent<RagdollRig>(limbs);

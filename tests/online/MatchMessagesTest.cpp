@@ -3,9 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <thread>
 
-#include "data/TempDataDir.h"
 #include "frontend/StageManager.h"
 #include "maps/support/TileRows.h"
 #include "match/ChatIcon.h"
@@ -14,35 +12,22 @@
 #include "match/NetworkBody.h"
 #include "match/Player.h"
 #include "match/WinLandController.h"
-#include "match/support/FakeMatchServices.h"
-#include "net/GameWithPeers.h"
-#include "net/RecordingPeer.h"
 #include "online/NetworkManager.h"
+#include "online/support/OnlineGameTest.h"
 #include "platform/core/GameObject.h"
 #include "platform/physics/Rigidbody.h"
-#include "platform/storage/Storage.h"
 #include "platform/ui/Canvas.h"
-#include "server/TestProcess.h"
-#include "support/EngineFixture.h"
 
 namespace wr::test {
 namespace match_messages_test {
 
-using namespace std::chrono_literals;
-
-class MatchMessagesTest : public EngineTest {
+class MatchMessagesTest : public OnlineGameTest {
  protected:
   void SetUp() override {
-    EngineTest::SetUp();
-    ASSERT_TRUE(server.Start()) << server.process.output();
-    Storage::WriteFileAtomic(
-        Storage::PathOf("server_settings.json"),
-        R"({"defaultRegion": "eu", "regions": {"eu": "127.0.0.1:)" + std::to_string(server.port) + R"("}})");
-    network = GameObject::Create("NetworkManager")->AddComponent<NetworkManager>();
+    OnlineGameTest::SetUp();
+    if (HasFatalFailure()) return;
     Canvas::Create("Canvas");  // the name tags and chat bubbles sit on it
     GameObject::Create("GameManager")->AddComponent<GameManager>();
-    network->LoginToMaster();
-    ASSERT_TRUE(RunUntil([&] { return network->isNetworkGameRunning; }));
     network->CreateRoom();
     ASSERT_TRUE(RunUntil([&] { return network->client().inRoom(); }));
     ASSERT_TRUE(other.ConnectTo(server.port, "eu", "Cheater"));
@@ -60,20 +45,6 @@ class MatchMessagesTest : public EngineTest {
     ASSERT_TRUE(own && theirs);
   }
 
-  bool RunUntil(const std::function<bool()>& done) {
-    return StepGameUntil([this] { Frames(1); }, {&other}, done);
-  }
-
-  // Gives whatever the cheater sent time to arrive (things that must not happen).
-  void Settle() {
-    StepGameFor([this] { Frames(1); }, {&other}, 300ms);
-  }
-
-  TempDataDir data;
-  FakeMatchServices save;
-  RoomsServer server;
-  RecordingPeer other;
-  NetworkManager* network = nullptr;
   Player* own = nullptr;
   Player* theirs = nullptr;
 };

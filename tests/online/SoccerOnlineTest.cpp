@@ -3,42 +3,27 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <thread>
 
-#include "data/TempDataDir.h"
 #include "maps/Goal_Scoccer.h"
 #include "maps/MapManager_11.h"
 #include "match/GameManager.h"
 #include "match/NetworkBody.h"
 #include "match/TeamScoreUI.h"
 #include "match/UIManager.h"
-#include "match/support/FakeMatchServices.h"
-#include "net/GameWithPeers.h"
-#include "net/RecordingPeer.h"
 #include "online/NetworkManager.h"
+#include "online/support/OnlineGameTest.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scenes.h"
 #include "platform/physics/Collider.h"
-#include "platform/storage/Storage.h"
-#include "server/TestProcess.h"
-#include "support/EngineFixture.h"
 
 namespace wr::test {
 namespace soccer_online_test {
 
-using namespace std::chrono_literals;
-
-class SoccerOnlineTest : public EngineTest {
+class SoccerOnlineTest : public OnlineGameTest {
  protected:
   void SetUp() override {
-    EngineTest::SetUp();
-    ASSERT_TRUE(server.Start()) << server.process.output();
-    Storage::WriteFileAtomic(
-        Storage::PathOf("server_settings.json"),
-        R"({"defaultRegion": "eu", "regions": {"eu": "127.0.0.1:)" + std::to_string(server.port) + R"("}})");
-    network = GameObject::Create("NetworkManager")->AddComponent<NetworkManager>();
-    network->LoginToMaster();
-    ASSERT_TRUE(RunUntil([&] { return network->isNetworkGameRunning; }));
+    OnlineGameTest::SetUp();
+    if (HasFatalFailure()) return;
     ASSERT_TRUE(other.ConnectTo(server.port, "eu", "Other"));
   }
 
@@ -66,15 +51,6 @@ class SoccerOnlineTest : public EngineTest {
     gm->isGameStart = true;  // the count-down is over
   }
 
-  bool RunUntil(const std::function<bool()>& done) {
-    return StepGameUntil([this] { Frames(1); }, {&other}, done);
-  }
-
-  // Gives what might still come time to arrive (things that must not happen).
-  void Settle() {
-    StepGameFor([this] { Frames(1); }, {&other}, 300ms);
-  }
-
   // The balls the room has seen created by `actor`.
   std::vector<NetObjectInfo> BallsBy(std::int32_t actor) const {
     std::vector<NetObjectInfo> balls;
@@ -93,11 +69,6 @@ class SoccerOnlineTest : public EngineTest {
     return manager->goals[static_cast<std::size_t>(team)]->transform().position();
   }
 
-  TempDataDir data;
-  FakeMatchServices save;
-  RoomsServer server;
-  RecordingPeer other;
-  NetworkManager* network = nullptr;
   GameManager* gm = nullptr;
   MapManager_11* manager = nullptr;
 };

@@ -72,17 +72,6 @@ const std::vector<std::shared_ptr<AudioClip>>& CharacterClips() {
   return clips;
 }
 
-std::vector<RagdollRig::Limb> BeanLimbs() {
-  return {
-      {"Model/Hips", "", 0.3f, 0.5f, 2.f},
-      {"Model/Hips/Body/Head", "Model/Hips", 0.25f, 0.3f, 0.8f},
-      {"Model/Hips/Body/ArmL", "Model/Hips", 0.1f, 0.4f, 0.3f},
-      {"Model/Hips/Body/ArmR", "Model/Hips", 0.1f, 0.4f, 0.3f},
-      {"Model/Hips/LegL", "Model/Hips", 0.12f, 0.35f, 0.4f},
-      {"Model/Hips/LegR", "Model/Hips", 0.12f, 0.35f, 0.4f},
-  };
-}
-
 GameObject* Item(GameObject& root, const char* name, Vec3 at) {
   GameObject* o = GameObject::Create(name, &root.transform());
   o->transform().SetLocalPosition(at);
@@ -223,6 +212,17 @@ ParticleSystem* HitSparks(GameObject& root) {
 }
 
 }  // namespace
+
+std::vector<RagdollRig::Limb> BeanLimbs() {
+  return {
+      {"Model/Hips", "", 0.3f, 0.5f, 2.f},
+      {"Model/Hips/Body/Head", "Model/Hips", 0.25f, 0.3f, 0.8f},
+      {"Model/Hips/Body/ArmL", "Model/Hips", 0.1f, 0.4f, 0.3f},
+      {"Model/Hips/Body/ArmR", "Model/Hips", 0.1f, 0.4f, 0.3f},
+      {"Model/Hips/LegL", "Model/Hips", 0.12f, 0.35f, 0.4f},
+      {"Model/Hips/LegR", "Model/Hips", 0.12f, 0.35f, 0.4f},
+  };
+}
 
 void BuildParticipant(GameObject& root, Player& player) {
   auto* body = root.AddComponent<Rigidbody>();
