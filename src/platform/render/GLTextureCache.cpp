@@ -6,10 +6,15 @@ namespace wr {
 namespace {
 constexpr long long kUnusedFrames = 300;
 
-void Upload(GLuint id, int width, int height, const std::uint8_t* rgba) {
+// One channel of coverage, sampled as white with that alpha.
+void Upload(GLuint id, int width, int height, const std::uint8_t* alpha) {
   glBindTexture(GL_TEXTURE_2D, id);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, width, height, 0, GL_RED, GL_UNSIGNED_BYTE, alpha);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_R, GL_ONE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_G, GL_ONE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_B, GL_ONE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, GL_RED);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
@@ -19,8 +24,8 @@ void Upload(GLuint id, int width, int height, const std::uint8_t* rgba) {
 
 GLTextureCache::GLTextureCache() {
   glGenTextures(1, &white_);
-  const std::uint8_t white[4] = {255, 255, 255, 255};
-  Upload(white_, 1, 1, white);
+  const std::uint8_t white = 255;
+  Upload(white_, 1, 1, &white);
 }
 
 GLTextureCache::~GLTextureCache() {
@@ -30,7 +35,7 @@ GLTextureCache::~GLTextureCache() {
 
 GLuint GLTextureCache::Get(const Texture2D* texture) {
   if (!texture || texture->width <= 0 || texture->height <= 0 ||
-      texture->rgba.size() < static_cast<std::size_t>(texture->width) * texture->height * 4)
+      texture->alpha.size() < static_cast<std::size_t>(texture->width) * texture->height)
     return white_;
   Entry& e = entries_[texture];
   if (!e.id) {
@@ -38,7 +43,7 @@ GLuint GLTextureCache::Get(const Texture2D* texture) {
     e.version = texture->version + 1;  // force the first upload
   }
   if (e.version != texture->version || e.width != texture->width || e.height != texture->height) {
-    Upload(e.id, texture->width, texture->height, texture->rgba.data());
+    Upload(e.id, texture->width, texture->height, texture->alpha.data());
     e.version = texture->version;
     e.width = texture->width;
     e.height = texture->height;

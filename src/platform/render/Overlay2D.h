@@ -6,12 +6,13 @@
 
 namespace wr {
 
-// CPU-side RGBA8 image (font atlases, generated icons). The renderer uploads it again
-// whenever `version` changes.
+// CPU-side coverage image (the glyph and icon atlas): one byte per texel, drawn as white
+// with that alpha and tinted by the vertex colour, a quarter of an RGBA image's memory here
+// and in the driver. The renderer uploads it again whenever `version` changes.
 struct Texture2D {
   int width = 0;
   int height = 0;
-  std::vector<std::uint8_t> rgba;
+  std::vector<std::uint8_t> alpha;
   unsigned version = 0;
 };
 

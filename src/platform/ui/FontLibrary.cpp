@@ -83,8 +83,8 @@ FontLibrary::FontLibrary() : atlas_(std::make_unique<Atlas>()) {
   Texture2D& t = atlas_->texture;
   t.width = kAtlasWidth;
   t.height = kFirstAtlasHeight;
-  t.rgba.assign(static_cast<std::size_t>(kAtlasWidth) * kFirstAtlasHeight * 4, 0);
-  std::fill_n(t.rgba.begin(), 4, 255);
+  t.alpha.assign(static_cast<std::size_t>(kAtlasWidth) * kFirstAtlasHeight, 0);
+  t.alpha[0] = 255;
 }
 
 const Texture2D& FontLibrary::atlas() const { return atlas_->texture; }
@@ -217,7 +217,7 @@ bool FontLibrary::Place(int w, int h, int& x, int& y) {
   }
   while (a.shelfY + h + 1 > tex.height && tex.height < kMaxAtlasHeight) {
     tex.height *= 2;
-    tex.rgba.resize(static_cast<std::size_t>(tex.width) * tex.height * 4, 0);
+    tex.alpha.resize(static_cast<std::size_t>(tex.width) * tex.height, 0);
   }
   if (a.shelfY + h + 1 > tex.height) return false;
   x = a.shelfX;
@@ -247,11 +247,8 @@ GlyphImage FontLibrary::Glyph(FontFace face, std::uint32_t cp, float pixelSize, 
   }
   Texture2D& tex = atlas_->texture;
   for (int y = 0; y < h; ++y)
-    for (int x = 0; x < w; ++x) {
-      std::size_t o = (static_cast<std::size_t>(slot.y + y) * tex.width + slot.x + x) * 4;
-      tex.rgba[o] = tex.rgba[o + 1] = tex.rgba[o + 2] = 255;
-      tex.rgba[o + 3] = bmp[static_cast<std::size_t>(y) * w + x];
-    }
+    std::copy_n(bmp.begin() + static_cast<std::ptrdiff_t>(y) * w, w,
+                tex.alpha.begin() + static_cast<std::ptrdiff_t>(slot.y + y) * tex.width + slot.x);
   ++tex.version;
   slot.w = w;
   slot.h = h;

@@ -54,9 +54,8 @@ TEST_F(UiBatching, PanelsLabelsAndIconsDrawInOneCallFromTheAtlas) {
   ASSERT_EQ(commands.size(), 1u);
   EXPECT_EQ(commands[0].texture, &FontLibrary::Get().atlas());
   EXPECT_FALSE(commands[0].clip);
-  // Plain shapes sample the atlas' corner, which is opaque white.
-  const Texture2D& atlas = FontLibrary::Get().atlas();
-  for (int channel = 0; channel < 4; ++channel) EXPECT_EQ(atlas.rgba[static_cast<std::size_t>(channel)], 255);
+  // Plain shapes sample the atlas' corner, which is fully covered (drawn opaque white).
+  EXPECT_EQ(FontLibrary::Get().atlas().alpha[0], 255);
 }
 
 TEST_F(UiBatching, AMaskedListStaysInItsClipBetweenWhatIsDrawnBeforeAndAfter) {
