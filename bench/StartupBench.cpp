@@ -1,6 +1,6 @@
 // The game's launch as a player meets it, in a real window (needs DISPLAY): the time from
-// starting the process to its first drawn frame, and the peak memory of a whole window run
-// into the first round of a PvP run (fifty participants).
+// starting the process to its first drawn frame, and the peak memory of a window run played
+// in real time, every frame drawn, through the first round of a PvP run (fifty participants).
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -12,11 +12,10 @@ namespace wr::startup_bench {
 
 // What the window logs once its first frame is on screen.
 constexpr const char* kFirstFrameLine = "First frame drawn";
-// What the window logs once it has kept the run's last frame.
-constexpr const char* kLastFrameLine = "screenshot written";
-// Fixed 1/60 s frames (a screenshot run): the home screen, the PvP button and well into the
-// run's first round.
-constexpr const char* kIntoFirstPvpRound = "1500";
+// What a PvP run prints when its first round has ended.
+constexpr const char* kFirstPvpRoundLine = "\"pvpRound\":1";
+// A frame limit the first round ends well within (it takes about 1,500 frames).
+constexpr const char* kPastFirstPvpRound = "20000";
 
 bool ReturningPlayer(benchmark::State& state, const bench::ScratchDir& data) {
   if (!std::getenv("DISPLAY")) {
@@ -54,21 +53,20 @@ BENCHMARK(BM_LaunchToFirstFrame)->UseManualTime()->Unit(benchmark::kMillisecond)
 void BM_PvpRoundPeakMemory(benchmark::State& state) {
   bench::ScratchDir data("wr_startup_bench_pvp");
   if (!ReturningPlayer(state, data)) return;
-  const std::string shot = (data.path() / "pvp.png").string();
   double peak = 0;
   for (auto _ : state) {
-    const bench::WobbleRun run = bench::RunWobble({"--data-dir", data.path().string(), "--pvp", "--autoplay",
-                                                   "--frames", kIntoFirstPvpRound, "--screenshot", shot},
-                                                  kLastFrameLine);
-    if (!run.ok || run.secondsToLine < 0) {
-      state.SkipWithError("the PvP run in a window failed");
+    const bench::WobbleRun run = bench::RunWobble(
+        {"--data-dir", data.path().string(), "--pvp", "--autoplay", "--frames", kPastFirstPvpRound},
+        kFirstPvpRoundLine, bench::AtLine::Stop);
+    if (!run.ok) {
+      state.SkipWithError("the PvP run in a window did not finish its first round");
       return;
     }
-    state.SetIterationTime(run.seconds);
+    state.SetIterationTime(run.secondsToLine);
     peak = std::max(peak, run.peakMegabytes);
   }
   state.counters["peak_MB"] = peak;
 }
-BENCHMARK(BM_PvpRoundPeakMemory)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_PvpRoundPeakMemory)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(2);
 
 }  // namespace wr::startup_bench

@@ -1,6 +1,7 @@
 #include "WobbleProcess.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -37,7 +38,7 @@ double PeakMegabytesOf(pid_t pid) {
   return 0;
 }
 
-WobbleRun RunWobble(const std::vector<std::string>& args, const std::string& line) {
+WobbleRun RunWobble(const std::vector<std::string>& args, const std::string& line, AtLine atLine) {
   using Clock = std::chrono::steady_clock;
   std::vector<std::string> all{WR_WOBBLE_EXE};
   all.insert(all.end(), args.begin(), args.end());
@@ -70,13 +71,17 @@ WobbleRun RunWobble(const std::vector<std::string>& args, const std::string& lin
     if (!line.empty() && run.secondsToLine < 0 && pending.find(line) != std::string::npos) {
       run.secondsToLine = std::chrono::duration<double>(Clock::now() - start).count();
       run.peakMegabytes = PeakMegabytesOf(pid);
+      if (atLine == AtLine::Stop) {
+        kill(pid, SIGKILL);
+        break;
+      }
     }
   }
   close(out[0]);
   int status = 0;
   waitpid(pid, &status, 0);
   run.seconds = std::chrono::duration<double>(Clock::now() - start).count();
-  run.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+  run.ok = atLine == AtLine::Stop ? run.secondsToLine >= 0 : WIFEXITED(status) && WEXITSTATUS(status) == 0;
   return run;
 }
 

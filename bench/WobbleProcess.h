@@ -27,9 +27,14 @@ struct WobbleRun {
   double peakMegabytes = 0;   // peak resident memory when that line came
 };
 
+// What happens once the wanted line has come.
+enum class AtLine { WaitForExit, Stop };
+
 // Starts the game with `args`, waits for it and reports how long it took, and when `line`
-// first appeared in its output, with the peak resident memory up to then.
-WobbleRun RunWobble(const std::vector<std::string>& args, const std::string& line = "");
+// first appeared in its output, with the peak resident memory up to then. `Stop` ends the
+// game there (a run that has shown what was measured); it counts as ok when the line came.
+WobbleRun RunWobble(const std::vector<std::string>& args, const std::string& line = "",
+                    AtLine atLine = AtLine::WaitForExit);
 
 // A returning player's save in `dir`: the first launch writes it, the tutorial is finished
 // and the one-time keyboard hint has been seen, so the home screen itself comes up.
