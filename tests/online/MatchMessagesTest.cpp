@@ -14,6 +14,7 @@
 #include "match/WinLandController.h"
 #include "online/NetworkManager.h"
 #include "online/support/OnlineGameTest.h"
+#include "platform/anim/Animator.h"
 #include "platform/core/GameObject.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/ui/Canvas.h"
@@ -110,6 +111,26 @@ TEST_F(MatchMessagesTest, EveryPeerGetsOneParticipantOnlyItsOwnerMoves) {
   network->OnState(StateUpdate{2, own->networkBody->objectId, pose});
   Settle();
   EXPECT_EQ(own->transform().position(), before);
+}
+
+// What a participant's animator plays travels with its pose, both ways: the animator each
+// participant plays is the one its stream reads and writes.
+TEST_F(MatchMessagesTest, APoseCarriesWhatTheParticipantsAnimatorPlays) {
+  // Only the fall bit is looked at: the participant may be walking as it settles.
+  const std::uint8_t fallBit = NetworkBody::PackAnimation(false, false, true).front();
+  own->animator->SetBool("Fall", true);
+  const std::uint32_t ownId = own->networkBody->objectId;
+  EXPECT_TRUE(RunUntil([&] {
+    return std::any_of(other.states.begin(), other.states.end(), [&](const StateUpdate& s) {
+      return s.objectId == ownId && !s.pose.animation.empty() && (s.pose.animation.front() & fallBit);
+    });
+  }));
+
+  wire::ObjectPose grabbing;
+  grabbing.position = {8, 1, 0};
+  grabbing.animation = NetworkBody::PackAnimation(false, true, false);
+  other.client.SendState(theirs->networkBody->objectId, grabbing);
+  EXPECT_TRUE(RunUntil([&] { return theirs->animator->GetBool("Grab"); }));
 }
 
 TEST_F(MatchMessagesTest, ASpoofingPeerCannotActForAnotherPeer) {

@@ -4,7 +4,6 @@
 #include <memory>
 #include <vector>
 
-#include "content/templates/BeanAnimation.h"
 #include "content/templates/BeanCharacter.h"
 #include "content/templates/BeanSkinView.h"
 #include "content/templates/ChatBubble.h"
@@ -234,8 +233,10 @@ void BuildParticipant(GameObject& root, Player& player) {
 
   BuildBeanCharacter(root);
   root.AddComponent<BeanSkinView>();
+  // The bean's own animator is the one it plays: a second one beside it would be the one
+  // found by whoever looks the animator up (the network pose among them) and never driven.
   GameObject* model = &root.transform().Find("Model")->gameObject();
-  auto* animator = model->AddComponent<Animator>(BeanAnimatorController());
+  auto* animator = model->GetComponent<Animator>();
   model->AddComponent<AnimEventHelper>();
   player.animator = animator;
 

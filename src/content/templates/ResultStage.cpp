@@ -1,7 +1,6 @@
 // The result stage ("ResultStage"): a podium out of sight of the course with the winner's
 // figure, its crown and name, confetti for a win and the stage's own camera. Hidden until the
 // round ends; the match's result controller sits on its root.
-#include "content/templates/BeanAnimation.h"
 #include "content/templates/BeanCharacter.h"
 #include "content/templates/BeanSkinView.h"
 #include "content/ui/UiStyle.h"
@@ -50,7 +49,7 @@ GameObject* BuildFigure(Transform& stage, WinLandController& win) {
   BuildBeanCharacter(*figure);
   GameObject* model = &figure->transform().Find("Model")->gameObject();
   win.playerView.figure = figure;
-  win.playerView.animator = model->AddComponent<Animator>(BeanAnimatorController());
+  win.playerView.animator = model->GetComponent<Animator>();
   GameObject* crown = GameObject::Create("Crown", &figure->transform());
   crown->transform().SetLocalPosition({0, 1.78f, 0});
   StagePiece(crown->transform(), "Band", MeshLibrary::Torus(0.24f, 0.07f), ColorHex(0xFFD23F), {0, 0, 0});
