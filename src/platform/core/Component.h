@@ -2,6 +2,7 @@
 #include <functional>
 #include <string>
 
+#include "platform/core/FrameHookList.h"
 #include "platform/core/Math.h"
 #include "platform/core/Object.h"
 #include "platform/core/Routine.h"
@@ -67,13 +68,14 @@ class Component : public Object {
  private:
   friend class GameObject;
   friend class Engine;
+  friend class FrameHookList;
   GameObject* owner_ = nullptr;
   bool enabled_ = true;
   bool awoken_ = false;
   bool started_ = false;
   bool live_ = false;  // OnEnable has run and OnDisable has not
   bool destroying_ = false;
-  std::size_t registryIndex_ = 0;
+  std::size_t hookSlots_[kFrameHookKinds] = {};  // this component's place in each of the engine's hook lists
 };
 
 }  // namespace wr

@@ -90,24 +90,21 @@ void Engine::RemoveRoot(GameObject* o) {
 }
 
 void Engine::Register(Component* c) {
-  c->registryIndex_ = components_.size();
-  components_.push_back(c);
-  unusedHooks_.push_back(0);
+  for (auto& list : hookLists_) list.Add(*c);
 }
 
-void Engine::MarkHookUnused(const Component& c, FrameHook hook) {
-  if (c.registryIndex_ < components_.size() && components_[c.registryIndex_] == &c)
-    unusedHooks_[c.registryIndex_] |= hook;
+void Engine::Unregister(const Component& c) {
+  for (auto& list : hookLists_) list.Remove(c);
 }
+
+void Engine::MarkHookUnused(const Component& c, FrameHook hook) { hookLists_[hook].Remove(c); }
 
 // Components added during the pass (the list grows) get their first call in this pass too.
 template <class Call>
 void Engine::RunFrameHook(FrameHook hook, Call call) {
-  for (std::size_t i = 0; i < components_.size(); ++i) {
-    if (unusedHooks_[i] & hook) continue;
-    Component* c = components_[i];
-    if (c && c->live_ && c->started_) call(*c);
-  }
+  hookLists_[hook].ForEach([&](Component& c) {
+    if (c.live_ && c.started_) call(c);
+  });
 }
 
 void Engine::BeginBatch() { ++batchDepth_; }
@@ -198,7 +195,7 @@ void Engine::DestroyTree(GameObject* o) {
     DestroyTree(&child->gameObject());
   for (auto& c : o->components_) {
     if (c->awoken_) c->OnDestroy();
-    components_[c->registryIndex_] = nullptr;
+    Unregister(*c);
   }
   if (Transform* p = o->transform_.parent())
     p->DetachChild(&o->transform_);
@@ -235,25 +232,12 @@ void Engine::FlushDestroys() {
     for (Component* c : comps) {
       GameObject* owner = c->owner_;
       if (c->awoken_) c->OnDestroy();
-      components_[c->registryIndex_] = nullptr;
+      Unregister(*c);
       std::erase(pendingStart_, c);
       std::erase_if(owner->components_, [c](auto& p) { return p.get() == c; });
     }
   }
-  // Compact the component list when it has many holes.
-  std::size_t holes = std::count(components_.begin(), components_.end(), nullptr);
-  if (holes > 64 && holes * 4 > components_.size()) {
-    std::size_t kept = 0;
-    for (std::size_t i = 0; i < components_.size(); ++i) {
-      if (!components_[i]) continue;
-      components_[kept] = components_[i];
-      unusedHooks_[kept] = unusedHooks_[i];
-      components_[kept]->registryIndex_ = kept;
-      ++kept;
-    }
-    components_.resize(kept);
-    unusedHooks_.resize(kept);
-  }
+  for (auto& list : hookLists_) list.Compact();
 }
 
 void Engine::DestroyAllExceptPersistent() {
