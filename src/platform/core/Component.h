@@ -1,8 +1,8 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <string>
 
-#include "platform/core/FrameHookList.h"
 #include "platform/core/Math.h"
 #include "platform/core/Object.h"
 #include "platform/core/Routine.h"
@@ -75,7 +75,7 @@ class Component : public Object {
   bool started_ = false;
   bool live_ = false;  // OnEnable has run and OnDisable has not
   bool destroying_ = false;
-  std::size_t hookSlots_[kFrameHookKinds] = {};  // this component's place in each of the engine's hook lists
+  std::uint64_t registration_ = 0;  // when it joined the engine; orders the frame passes
 };
 
 }  // namespace wr

@@ -89,9 +89,7 @@ void Engine::RemoveRoot(GameObject* o) {
   roots_.erase(std::remove(roots_.begin(), roots_.end(), o), roots_.end());
 }
 
-void Engine::Register(Component* c) {
-  for (auto& list : hookLists_) list.Add(*c);
-}
+void Engine::Register(Component* c) { c->registration_ = nextRegistration_++; }
 
 void Engine::Unregister(const Component& c) {
   for (auto& list : hookLists_) list.Remove(c);
@@ -99,11 +97,11 @@ void Engine::Unregister(const Component& c) {
 
 void Engine::MarkHookUnused(const Component& c, FrameHook hook) { hookLists_[hook].Remove(c); }
 
-// Components added during the pass (the list grows) get their first call in this pass too.
+// The lists hold started components only; one made during a pass starts at the next flush.
 template <class Call>
 void Engine::RunFrameHook(FrameHook hook, Call call) {
   hookLists_[hook].ForEach([&](Component& c) {
-    if (c.live_ && c.started_) call(c);
+    if (c.live_) call(c);
   });
 }
 
@@ -353,6 +351,8 @@ void Engine::FlushStarts() {
   for (Component* c : batch) {
     if (c->started_ || !c->live_) continue;  // a disabled one is queued again on enable
     c->started_ = true;
+    // Only started components get frame hooks, so they join the passes here.
+    for (auto& list : hookLists_) list.Add(*c);
     c->Start();
   }
 }

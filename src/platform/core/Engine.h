@@ -89,7 +89,7 @@ class Engine {
   void RequestDestroy(Component* c);
   void DestroyAllExceptPersistent();
 
-  // Components enter the engine's lists when attached.
+  // Components are numbered when attached; the frame passes call them in that order.
   void Register(Component* c);
   // Awake/OnEnable of objects created while a batch is open wait until the batch closes, so a
   // builder's whole hierarchy exists before any Awake runs.
@@ -147,8 +147,8 @@ class Engine {
   std::vector<std::type_index> serviceOrder_;
   std::vector<std::unique_ptr<GameObject>> objects_;
   std::vector<GameObject*> roots_;
-  std::array<FrameHookList, kFrameHookKinds> hookLists_{
-      FrameHookList(kUpdateHook), FrameHookList(kLateUpdateHook), FrameHookList(kFixedUpdateHook)};
+  std::array<FrameHookList, kFrameHookKinds> hookLists_;
+  std::uint64_t nextRegistration_ = 1;
   std::vector<Component*> pendingStart_;
   std::vector<Component*> batchQueue_;
   int batchDepth_ = 0;

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 namespace wr {
@@ -9,28 +10,32 @@ class Component;
 // Update, LateUpdate and FixedUpdate: the hooks a frame's passes call.
 inline constexpr std::size_t kFrameHookKinds = 3;
 
-// The components that still take one per-frame hook, in registration order, so a pass visits
-// only them. Entries leave as holes (a pass may be running over the list) and the holes are
-// squeezed out between frames, keeping the order.
+// The started components that still take one per-frame hook, in registration order, so a pass
+// visits only them (a scene holds thousands of components that never start: the parts of
+// inactive objects). Entries leave as holes, since a pass may be running over the list, and
+// the holes are squeezed out between frames, keeping the order.
 class FrameHookList {
  public:
-  // `slot` picks which of a component's slot numbers this list keeps.
-  explicit FrameHookList(int slot) : slot_(slot) {}
-
+  // Joins at the component's place in registration order; never call it during a pass.
   void Add(Component& c);
   void Remove(const Component& c);
-  // Visits the entries in order; entries added during the pass are visited by it too.
+  // Visits the entries in order.
   template <class Call>
   void ForEach(Call call) {
     for (std::size_t i = 0; i < entries_.size(); ++i)
-      if (Component* c = entries_[i]) call(*c);
+      if (Component* c = entries_[i].component) call(*c);
   }
   // Squeezes out the holes once they are many; never call it during a pass.
   void Compact();
 
  private:
-  int slot_;
-  std::vector<Component*> entries_;
+  struct Entry {
+    std::uint64_t registration;  // kept by a hole too, so the list stays sorted by it
+    Component* component;
+  };
+  std::vector<Entry>::iterator Find(std::uint64_t registration);
+
+  std::vector<Entry> entries_;
   std::size_t holes_ = 0;
 };
 

@@ -113,6 +113,12 @@ TEST_F(FrameLoopTest, UpdateOrderIsRegistrationOrderThroughDestroysDisablesAndNe
     recorders.push_back(r);
   }
   recorders[10]->spawnNumber = 1000;
+  // A recorder made early on an inactive object starts only when the object is activated.
+  GameObject* sleeper = GameObject::Create("Sleeper");
+  sleeper->SetActive(false);
+  auto* late = sleeper->AddComponent<OrderRecorder>();
+  late->number = 2000;
+  late->log = &log;
   Frames(1);
   for (int i = 0; i < 200; i += 2) GameObject::Destroy(&recorders[i]->gameObject());
   recorders[51]->SetEnabled(false);
@@ -126,10 +132,13 @@ TEST_F(FrameLoopTest, UpdateOrderIsRegistrationOrderThroughDestroysDisablesAndNe
   EXPECT_EQ(log, expected) << "survivors keep their order; the newcomer made in a pass comes last";
 
   recorders[51]->SetEnabled(true);
+  sleeper->SetActive(true);
   log.clear();
   Frames(1);
   expected.insert(expected.begin() + 25, 51);
-  EXPECT_EQ(log, expected) << "a component enabled again is back in its own place";
+  expected.insert(expected.end() - 1, 2000);
+  EXPECT_EQ(log, expected) << "a component enabled again is back in its own place, one started late in its "
+                              "place of creation";
 }
 
 }  // namespace
