@@ -148,8 +148,8 @@ TEST_F(ObjectModelTest, WorldTransformComposesParentPose) {
   EXPECT_NEAR(child->transform().localPosition().x, 11, 1e-5);
 }
 
-// Caches (physics, render) keep a transform's version and its world pose; both must follow
-// a change anywhere above it, even one made after the pose was last read.
+// Caches (physics, render, the world rotation) keep a transform's version and its world pose;
+// all must follow a change anywhere above it, even one made after the pose was last read.
 TEST_F(ObjectModelTest, GrandchildSeesEveryAncestorChangeAndNothingElse) {
   GameObject* top = GameObject::Create("Top");
   GameObject* mid = GameObject::Create("Mid", &top->transform());
@@ -170,11 +170,13 @@ TEST_F(ObjectModelTest, GrandchildSeesEveryAncestorChangeAndNothingElse) {
          top->transform().SetPosition({3, 0, 0});
        }},
       {"top turned", [&] { top->transform().SetRotation(Euler(0, 90, 0)); }},
+      {"mid turned", [&] { mid->transform().SetLocalRotation(Euler(0, 0, 45)); }},
       {"mid re-parented", [&] { mid->transform().SetParent(&other->transform(), false); }},
       {"new top moved",
        [&] {
          other->transform().SetPosition({0, 0, 5});
        }},
+      {"new top turned", [&] { other->transform().SetRotation(Euler(30, 0, 0)); }},
   };
   for (const auto& [what, change] : changes) {
     const TransformVersion before = t.version();
@@ -183,6 +185,8 @@ TEST_F(ObjectModelTest, GrandchildSeesEveryAncestorChangeAndNothingElse) {
     EXPECT_NE(t.version(), before) << what;
     const Vec3 expected = mid->transform().TransformPoint(t.localPosition());
     EXPECT_NEAR(glm::length(t.position() - expected), 0, 1e-5f) << what;
+    const Vec3 forwardByMatrix = Vec3(t.localToWorld() * Vec4(vec3::forward, 0));
+    EXPECT_NEAR(glm::length(t.forward() - forwardByMatrix), 0, 1e-5f) << "rotation follows: " << what;
   }
   const TransformVersion settled = t.version();
   top->transform().SetPosition({9, 9, 9});  // no longer above the leaf
