@@ -185,6 +185,8 @@ void Engine::DestroyNow(GameObject* o) {
   // The whole tree stops first, parents before children, while every object still exists (a
   // rig letting go of its limbs still finds them); then it is torn down children first.
   DeactivateTree(o);
+  // Every component of the tree is marked now; one pass drops their pending starts.
+  std::erase_if(pendingStart_, [](const Component* c) { return c->destroying_; });
   DestroyTree(o);
 }
 
@@ -200,9 +202,6 @@ void Engine::DestroyTree(GameObject* o) {
   else
     RemoveRoot(o);
   o->transform_.parent_ = nullptr;
-  pendingStart_.erase(std::remove_if(pendingStart_.begin(), pendingStart_.end(),
-                                     [o](Component* c) { return c->owner_ == o; }),
-                      pendingStart_.end());
   std::size_t idx = o->registryIndex_;
   std::swap(objects_[idx], objects_.back());
   objects_[idx]->registryIndex_ = idx;
