@@ -1,5 +1,6 @@
 #include <functional>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -98,6 +99,51 @@ TEST_F(ObjectModelTest, InactiveObjectGetsNoUpdateAndHooksFollowActivation) {
   EXPECT_EQ(log.back(), "OnEnable");
   Frames(1);
   EXPECT_EQ(j->updates, 2);
+}
+
+// Reports, when disabled, whether another object still counts as active.
+struct ActivityWitness : Component {
+  GameObject* watched = nullptr;
+  std::vector<bool>* seen = nullptr;
+  void OnDisable() override { seen->push_back(watched->activeInHierarchy()); }
+};
+
+// Each step changes one flag or parent; the leaf must follow through every ancestor.
+TEST_F(ObjectModelTest, ActiveInHierarchyFollowsEveryAncestorFlagAndParent) {
+  GameObject* top = GameObject::Create("Top");
+  GameObject* mid = GameObject::Create("Mid", &top->transform());
+  GameObject* leaf = GameObject::Create("Leaf", &mid->transform());
+  GameObject* elsewhere = GameObject::Create("Elsewhere");
+  const std::vector<std::tuple<const char*, std::function<void()>, bool>> steps = {
+      {"top off", [&] { top->SetActive(false); }, false},
+      {"mid off under an inactive top", [&] { mid->SetActive(false); }, false},
+      {"top on, mid still off", [&] { top->SetActive(true); }, false},
+      {"mid on", [&] { mid->SetActive(true); }, true},
+      {"elsewhere off", [&] { elsewhere->SetActive(false); }, true},
+      {"mid moved under the inactive elsewhere", [&] { mid->transform().SetParent(&elsewhere->transform()); },
+       false},
+      {"elsewhere on", [&] { elsewhere->SetActive(true); }, true},
+      {"leaf off", [&] { leaf->SetActive(false); }, false},
+      {"leaf on and moved to the roots",
+       [&] {
+         leaf->SetActive(true);
+         leaf->transform().SetParent(nullptr);
+       },
+       true},
+  };
+  for (const auto& [what, step, active] : steps) {
+    step();
+    EXPECT_EQ(leaf->activeInHierarchy(), active) << what;
+  }
+
+  // A handler run by the switch-off already sees the whole subtree inactive.
+  std::vector<bool> seen;
+  leaf->transform().SetParent(&mid->transform());
+  auto* witness = mid->AddComponent<ActivityWitness>();
+  witness->watched = leaf;
+  witness->seen = &seen;
+  elsewhere->SetActive(false);
+  EXPECT_EQ(seen, std::vector<bool>{false});
 }
 
 TEST_F(ObjectModelTest, AwakeWaitsForFirstActivation) {
