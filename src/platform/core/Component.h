@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -67,13 +68,14 @@ class Component : public Object {
  private:
   friend class GameObject;
   friend class Engine;
+  friend class FrameHookList;
   GameObject* owner_ = nullptr;
   bool enabled_ = true;
   bool awoken_ = false;
   bool started_ = false;
   bool live_ = false;  // OnEnable has run and OnDisable has not
   bool destroying_ = false;
-  std::size_t registryIndex_ = 0;
+  std::uint64_t registration_ = 0;  // when it joined the engine; orders the frame passes
 };
 
 }  // namespace wr

@@ -89,25 +89,20 @@ void Engine::RemoveRoot(GameObject* o) {
   roots_.erase(std::remove(roots_.begin(), roots_.end(), o), roots_.end());
 }
 
-void Engine::Register(Component* c) {
-  c->registryIndex_ = components_.size();
-  components_.push_back(c);
-  unusedHooks_.push_back(0);
+void Engine::Register(Component* c) { c->registration_ = nextRegistration_++; }
+
+void Engine::Unregister(const Component& c) {
+  for (auto& list : hookLists_) list.Remove(c);
 }
 
-void Engine::MarkHookUnused(const Component& c, FrameHook hook) {
-  if (c.registryIndex_ < components_.size() && components_[c.registryIndex_] == &c)
-    unusedHooks_[c.registryIndex_] |= hook;
-}
+void Engine::MarkHookUnused(const Component& c, FrameHook hook) { hookLists_[hook].Remove(c); }
 
-// Components added during the pass (the list grows) get their first call in this pass too.
+// The lists hold started components only; one made during a pass starts at the next flush.
 template <class Call>
 void Engine::RunFrameHook(FrameHook hook, Call call) {
-  for (std::size_t i = 0; i < components_.size(); ++i) {
-    if (unusedHooks_[i] & hook) continue;
-    Component* c = components_[i];
-    if (c && c->live_ && c->started_) call(*c);
-  }
+  hookLists_[hook].ForEach([&](Component& c) {
+    if (c.live_) call(c);
+  });
 }
 
 void Engine::BeginBatch() { ++batchDepth_; }
@@ -190,6 +185,8 @@ void Engine::DestroyNow(GameObject* o) {
   // The whole tree stops first, parents before children, while every object still exists (a
   // rig letting go of its limbs still finds them); then it is torn down children first.
   DeactivateTree(o);
+  // Every component of the tree is marked now; one pass drops their pending starts.
+  std::erase_if(pendingStart_, [](const Component* c) { return c->destroying_; });
   DestroyTree(o);
 }
 
@@ -198,16 +195,13 @@ void Engine::DestroyTree(GameObject* o) {
     DestroyTree(&child->gameObject());
   for (auto& c : o->components_) {
     if (c->awoken_) c->OnDestroy();
-    components_[c->registryIndex_] = nullptr;
+    Unregister(*c);
   }
   if (Transform* p = o->transform_.parent())
     p->DetachChild(&o->transform_);
   else
     RemoveRoot(o);
   o->transform_.parent_ = nullptr;
-  pendingStart_.erase(std::remove_if(pendingStart_.begin(), pendingStart_.end(),
-                                     [o](Component* c) { return c->owner_ == o; }),
-                      pendingStart_.end());
   std::size_t idx = o->registryIndex_;
   std::swap(objects_[idx], objects_.back());
   objects_[idx]->registryIndex_ = idx;
@@ -235,25 +229,12 @@ void Engine::FlushDestroys() {
     for (Component* c : comps) {
       GameObject* owner = c->owner_;
       if (c->awoken_) c->OnDestroy();
-      components_[c->registryIndex_] = nullptr;
+      Unregister(*c);
       std::erase(pendingStart_, c);
       std::erase_if(owner->components_, [c](auto& p) { return p.get() == c; });
     }
   }
-  // Compact the component list when it has many holes.
-  std::size_t holes = std::count(components_.begin(), components_.end(), nullptr);
-  if (holes > 64 && holes * 4 > components_.size()) {
-    std::size_t kept = 0;
-    for (std::size_t i = 0; i < components_.size(); ++i) {
-      if (!components_[i]) continue;
-      components_[kept] = components_[i];
-      unusedHooks_[kept] = unusedHooks_[i];
-      components_[kept]->registryIndex_ = kept;
-      ++kept;
-    }
-    components_.resize(kept);
-    unusedHooks_.resize(kept);
-  }
+  for (auto& list : hookLists_) list.Compact();
 }
 
 void Engine::DestroyAllExceptPersistent() {
@@ -369,6 +350,8 @@ void Engine::FlushStarts() {
   for (Component* c : batch) {
     if (c->started_ || !c->live_) continue;  // a disabled one is queued again on enable
     c->started_ = true;
+    // Only started components get frame hooks, so they join the passes here.
+    for (auto& list : hookLists_) list.Add(*c);
     c->Start();
   }
 }

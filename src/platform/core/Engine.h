@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -7,6 +8,7 @@
 #include <typeindex>
 #include <vector>
 
+#include "platform/core/FrameHookList.h"
 #include "platform/core/Object.h"
 #include "platform/core/Routine.h"
 
@@ -87,7 +89,7 @@ class Engine {
   void RequestDestroy(Component* c);
   void DestroyAllExceptPersistent();
 
-  // Components enter the engine's lists when attached.
+  // Components are numbered when attached; the frame passes call them in that order.
   void Register(Component* c);
   // Awake/OnEnable of objects created while a batch is open wait until the batch closes, so a
   // builder's whole hierarchy exists before any Awake runs.
@@ -97,8 +99,8 @@ class Engine {
   void Deactivate(Component* c);  // OnDisable, routines stopped
 
   // The per-frame hooks; the base class's empty ones report themselves on their first call,
-  // so the frame's loops pass over them without touching the component again.
-  enum FrameHook : std::uint8_t { kUpdateHook = 1, kLateUpdateHook = 2, kFixedUpdateHook = 4 };
+  // so the component leaves that hook's list and its pass no longer visits it.
+  enum FrameHook : std::uint8_t { kUpdateHook, kLateUpdateHook, kFixedUpdateHook };
   void MarkHookUnused(const Component& c, FrameHook hook);
 
   // Routines.
@@ -115,6 +117,7 @@ class Engine {
   void RunFixedSteps(float dt);
   template <class Call>
   void RunFrameHook(FrameHook hook, Call call);
+  void Unregister(const Component& c);
   void RunStage(EngineStage s, float dt);
   void PumpRoutines(bool endOfFrame);
   void FlushDestroys();
@@ -144,8 +147,8 @@ class Engine {
   std::vector<std::type_index> serviceOrder_;
   std::vector<std::unique_ptr<GameObject>> objects_;
   std::vector<GameObject*> roots_;
-  std::vector<Component*> components_;
-  std::vector<std::uint8_t> unusedHooks_;  // FrameHook bits, one entry per entry of components_
+  std::array<FrameHookList, kFrameHookKinds> hookLists_;
+  std::uint64_t nextRegistration_ = 1;
   std::vector<Component*> pendingStart_;
   std::vector<Component*> batchQueue_;
   int batchDepth_ = 0;

@@ -23,12 +23,6 @@ GameObject* GameObject::Create(std::string name, Transform* parent) {
 void GameObject::DetachFromRoots() { Engine::Get().RemoveRoot(this); }
 void GameObject::AttachToRoots() { Engine::Get().AddRoot(this); }
 
-bool GameObject::activeInHierarchy() const {
-  for (const Transform* t = &transform_; t; t = t->parent())
-    if (!t->gameObject().activeSelf_) return false;
-  return true;
-}
-
 bool GameObject::isPersistent() const {
   const Transform* t = &transform_;
   while (t->parent()) t = t->parent();
@@ -50,11 +44,20 @@ void GameObject::SetActive(bool on) {
   PropagateActive(wasActive);
 }
 
+// Called after this object's own flag or parent changed; `wasActive` is its state before.
 void GameObject::PropagateActive(bool wasActive) {
-  bool nowActive = activeInHierarchy();
+  const Transform* parent = transform_.parent();
+  const bool nowActive = activeSelf_ && (!parent || parent->gameObject().activeInHierarchy_);
   if (nowActive == wasActive) return;
+  // Children whose own flag is off were inactive before and stay inactive. The whole subtree
+  // learns its state before any component hears of it, so a handler that asks sees it everywhere.
+  std::function<void(GameObject&)> mark = [&](GameObject& o) {
+    if (&o != this && !o.activeSelf_) return;
+    o.activeInHierarchy_ = nowActive;
+    for (Transform* child : o.transform_.children()) mark(child->gameObject());
+  };
+  mark(*this);
   Engine& e = Engine::Get();
-  // Children whose own flag is off were inactive before and stay inactive.
   std::function<void(GameObject&)> visit = [&](GameObject& o) {
     if (&o != this && !o.activeSelf_) return;
     for (auto& c : o.components_) {

@@ -40,7 +40,7 @@ class GameObject : public Object {
   const Transform& transform() const { return transform_; }
 
   bool activeSelf() const { return activeSelf_; }
-  bool activeInHierarchy() const;
+  bool activeInHierarchy() const { return activeInHierarchy_; }
   void SetActive(bool on);
   bool isDestroying() const { return destroying_; }
   bool isPersistent() const;
@@ -113,6 +113,7 @@ class GameObject : public Object {
   Transform transform_;
   std::vector<std::unique_ptr<Component>> components_;
   bool activeSelf_ = true;
+  bool activeInHierarchy_ = true;  // this and every ancestor active; kept by PropagateActive
   bool destroying_ = false;
   bool persistent_ = false;
   std::size_t registryIndex_ = 0;

@@ -62,7 +62,14 @@ Vec3 Transform::position() const { return Vec3(localToWorld()[3]); }
 
 Quat Transform::rotation() const {
   CatchUpPose();
-  return parent_ ? glm::normalize(parent_->rotation() * localRotation_) : localRotation_;
+  // Kept like the matrix: the parent's rotation first, so its rotationVersion_ is its version.
+  const Quat parentRotation = parent_ ? parent_->rotation() : Quat(1, 0, 0, 0);
+  const TransformVersion v = parent_ ? std::max(stamp_, parent_->rotationVersion_) : stamp_;
+  if (v != rotationVersion_) {
+    rotation_ = parent_ ? glm::normalize(parentRotation * localRotation_) : localRotation_;
+    rotationVersion_ = v;
+  }
+  return rotation_;
 }
 
 Vec3 Transform::lossyScale() const { return parent_ ? parent_->lossyScale() * localScale_ : localScale_; }

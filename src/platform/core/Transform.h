@@ -102,6 +102,8 @@ class Transform {
   TransformVersion stamp_ = 0;
   mutable Mat4 world_{1.f};
   mutable TransformVersion worldVersion_ = ~TransformVersion{0};  // the version world_ is of
+  mutable Quat rotation_{1, 0, 0, 0};                             // world rotation, cached like world_
+  mutable TransformVersion rotationVersion_ = ~TransformVersion{0};
 };
 
 }  // namespace wr

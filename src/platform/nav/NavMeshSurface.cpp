@@ -22,6 +22,12 @@ void NavMeshSurface::Awake() {
   });
 }
 
+// A scene is torn down parents first: the mesh goes before the cut-outs below the surface are
+// lifted, so they do not rebuild tiles of a mesh nobody will read.
+void NavMeshSurface::OnDisable() {
+  if (gameObject().isDestroying()) NavMesh::Get().Clear();
+}
+
 void NavMeshSurface::OnDestroy() {
   SceneManager::RemoveLoadedListener(loadedListener_);
   NavMesh::Get().Clear();

@@ -14,6 +14,7 @@ class NavMeshSurface : public Component {
 
  protected:
   void Awake() override;
+  void OnDisable() override;
   void OnDestroy() override;
 
  private:

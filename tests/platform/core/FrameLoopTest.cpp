@@ -27,6 +27,24 @@ struct StepCounter : Component {
   }
 };
 
+// Writes its number into a shared log on each Update; may make a newcomer on its first one.
+struct OrderRecorder : Component {
+  int number = 0;
+  std::vector<int>* log = nullptr;
+  int spawnNumber = -1;
+  void Update(float) override {
+    log->push_back(number);
+    if (spawnNumber < 0) return;
+    auto* born = GameObject::Create("Born")->AddComponent<OrderRecorder>();
+    born->number = spawnNumber;
+    born->log = log;
+    spawnNumber = -1;
+  }
+};
+
+// A component with no frame hooks of its own; it leaves the passes after its first frame.
+struct HooklessPiece : Component {};
+
 using FrameLoopTest = test::EngineTest;
 
 TEST_F(FrameLoopTest, FixedStepsFollowTheAccumulator) {
@@ -81,6 +99,46 @@ TEST_F(FrameLoopTest, DisabledComponentGetsNoUpdateAndLosesItsRoutines) {
   Frames(30);
   EXPECT_EQ(c->updates, updates);
   EXPECT_EQ(ticks, ticksBefore);
+}
+
+TEST_F(FrameLoopTest, UpdateOrderIsRegistrationOrderThroughDestroysDisablesAndNewcomers) {
+  std::vector<int> log;
+  std::vector<OrderRecorder*> recorders;
+  for (int i = 0; i < 200; ++i) {
+    // Many hookless pieces between the recorders leave holes for the passes to squeeze out.
+    GameObject::Create("Piece")->AddComponent<HooklessPiece>();
+    auto* r = GameObject::Create("Recorder")->AddComponent<OrderRecorder>();
+    r->number = i;
+    r->log = &log;
+    recorders.push_back(r);
+  }
+  recorders[10]->spawnNumber = 1000;
+  // A recorder made early on an inactive object starts only when the object is activated.
+  GameObject* sleeper = GameObject::Create("Sleeper");
+  sleeper->SetActive(false);
+  auto* late = sleeper->AddComponent<OrderRecorder>();
+  late->number = 2000;
+  late->log = &log;
+  Frames(1);
+  for (int i = 0; i < 200; i += 2) GameObject::Destroy(&recorders[i]->gameObject());
+  recorders[51]->SetEnabled(false);
+  Frames(1);
+  log.clear();
+  Frames(1);
+  std::vector<int> expected;
+  for (int i = 1; i < 200; i += 2)
+    if (i != 51) expected.push_back(i);
+  expected.push_back(1000);
+  EXPECT_EQ(log, expected) << "survivors keep their order; the newcomer made in a pass comes last";
+
+  recorders[51]->SetEnabled(true);
+  sleeper->SetActive(true);
+  log.clear();
+  Frames(1);
+  expected.insert(expected.begin() + 25, 51);
+  expected.insert(expected.end() - 1, 2000);
+  EXPECT_EQ(log, expected) << "a component enabled again is back in its own place, one started late in its "
+                              "place of creation";
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <functional>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -100,6 +101,51 @@ TEST_F(ObjectModelTest, InactiveObjectGetsNoUpdateAndHooksFollowActivation) {
   EXPECT_EQ(j->updates, 2);
 }
 
+// Reports, when disabled, whether another object still counts as active.
+struct ActivityWitness : Component {
+  GameObject* watched = nullptr;
+  std::vector<bool>* seen = nullptr;
+  void OnDisable() override { seen->push_back(watched->activeInHierarchy()); }
+};
+
+// Each step changes one flag or parent; the leaf must follow through every ancestor.
+TEST_F(ObjectModelTest, ActiveInHierarchyFollowsEveryAncestorFlagAndParent) {
+  GameObject* top = GameObject::Create("Top");
+  GameObject* mid = GameObject::Create("Mid", &top->transform());
+  GameObject* leaf = GameObject::Create("Leaf", &mid->transform());
+  GameObject* elsewhere = GameObject::Create("Elsewhere");
+  const std::vector<std::tuple<const char*, std::function<void()>, bool>> steps = {
+      {"top off", [&] { top->SetActive(false); }, false},
+      {"mid off under an inactive top", [&] { mid->SetActive(false); }, false},
+      {"top on, mid still off", [&] { top->SetActive(true); }, false},
+      {"mid on", [&] { mid->SetActive(true); }, true},
+      {"elsewhere off", [&] { elsewhere->SetActive(false); }, true},
+      {"mid moved under the inactive elsewhere", [&] { mid->transform().SetParent(&elsewhere->transform()); },
+       false},
+      {"elsewhere on", [&] { elsewhere->SetActive(true); }, true},
+      {"leaf off", [&] { leaf->SetActive(false); }, false},
+      {"leaf on and moved to the roots",
+       [&] {
+         leaf->SetActive(true);
+         leaf->transform().SetParent(nullptr);
+       },
+       true},
+  };
+  for (const auto& [what, step, active] : steps) {
+    step();
+    EXPECT_EQ(leaf->activeInHierarchy(), active) << what;
+  }
+
+  // A handler run by the switch-off already sees the whole subtree inactive.
+  std::vector<bool> seen;
+  leaf->transform().SetParent(&mid->transform());
+  auto* witness = mid->AddComponent<ActivityWitness>();
+  witness->watched = leaf;
+  witness->seen = &seen;
+  elsewhere->SetActive(false);
+  EXPECT_EQ(seen, std::vector<bool>{false});
+}
+
 TEST_F(ObjectModelTest, AwakeWaitsForFirstActivation) {
   GameObject* go = GameObject::Create("Sleeper");
   go->SetActive(false);
@@ -148,8 +194,8 @@ TEST_F(ObjectModelTest, WorldTransformComposesParentPose) {
   EXPECT_NEAR(child->transform().localPosition().x, 11, 1e-5);
 }
 
-// Caches (physics, render) keep a transform's version and its world pose; both must follow
-// a change anywhere above it, even one made after the pose was last read.
+// Caches (physics, render, the world rotation) keep a transform's version and its world pose;
+// all must follow a change anywhere above it, even one made after the pose was last read.
 TEST_F(ObjectModelTest, GrandchildSeesEveryAncestorChangeAndNothingElse) {
   GameObject* top = GameObject::Create("Top");
   GameObject* mid = GameObject::Create("Mid", &top->transform());
@@ -170,11 +216,13 @@ TEST_F(ObjectModelTest, GrandchildSeesEveryAncestorChangeAndNothingElse) {
          top->transform().SetPosition({3, 0, 0});
        }},
       {"top turned", [&] { top->transform().SetRotation(Euler(0, 90, 0)); }},
+      {"mid turned", [&] { mid->transform().SetLocalRotation(Euler(0, 0, 45)); }},
       {"mid re-parented", [&] { mid->transform().SetParent(&other->transform(), false); }},
       {"new top moved",
        [&] {
          other->transform().SetPosition({0, 0, 5});
        }},
+      {"new top turned", [&] { other->transform().SetRotation(Euler(30, 0, 0)); }},
   };
   for (const auto& [what, change] : changes) {
     const TransformVersion before = t.version();
@@ -183,6 +231,8 @@ TEST_F(ObjectModelTest, GrandchildSeesEveryAncestorChangeAndNothingElse) {
     EXPECT_NE(t.version(), before) << what;
     const Vec3 expected = mid->transform().TransformPoint(t.localPosition());
     EXPECT_NEAR(glm::length(t.position() - expected), 0, 1e-5f) << what;
+    const Vec3 forwardByMatrix = Vec3(t.localToWorld() * Vec4(vec3::forward, 0));
+    EXPECT_NEAR(glm::length(t.forward() - forwardByMatrix), 0, 1e-5f) << "rotation follows: " << what;
   }
   const TransformVersion settled = t.version();
   top->transform().SetPosition({9, 9, 9});  // no longer above the leaf
