@@ -14,6 +14,14 @@ TransformVersion gLastStamp = 0;
 
 void Transform::MarkChanged() { stamp_ = ++gLastStamp; }
 
+// A pose owed is a change still to come; the stamp it uses up is never anyone's version.
+void Transform::SetPoseSource(PoseSource* source) {
+  poseSource_ = source;
+  ++gLastStamp;
+}
+
+TransformVersion Transform::lastStamp() { return gLastStamp; }
+
 TransformVersion Transform::version() const {
   CatchUpPose();
   TransformVersion v = stamp_;

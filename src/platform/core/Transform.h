@@ -79,7 +79,11 @@ class Transform {
   // The pose this transform is owed (an animator's bone), caught up before any read or move
   // of it or of anything below it; nullptr for none.
   PoseSource* poseSource() const { return poseSource_; }
-  void SetPoseSource(PoseSource* source) { poseSource_ = source; }
+  void SetPoseSource(PoseSource* source);
+
+  // Moves with every change of any transform and every pose owed: while it stands still,
+  // nothing anywhere moved, so a cache of every transform (the physics world) is up to date.
+  static TransformVersion lastStamp();
 
  private:
   friend class GameObject;

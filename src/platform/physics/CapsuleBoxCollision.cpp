@@ -9,6 +9,9 @@ namespace capsule_box {
 
 // Closer than this the segment counts as touching the box's core: no direction to push along.
 constexpr btScalar kCoreTouch = 1e-6f;
+// A capsule whose axis is this close to the contact normal (within about 11 degrees) stands on
+// its end.
+constexpr btScalar kOnEnd = 0.98f;
 
 btVector3 ClampToBox(const btVector3& p, const btVector3& half) {
   return {std::clamp(p.x(), -half.x(), half.x()), std::clamp(p.y(), -half.y(), half.y()),
@@ -123,20 +126,32 @@ CapsuleBoxCollisionAlgorithm::CapsuleBoxCollisionAlgorithm(btPersistentManifold*
 }
 
 CapsuleBoxCollisionAlgorithm::~CapsuleBoxCollisionAlgorithm() {
+  if (onEnd_) {
+    onEnd_->~btCollisionAlgorithm();
+    m_dispatcher->freeCollisionAlgorithm(onEnd_);
+  }
   if (ownManifold_ && manifold_) m_dispatcher->releaseManifold(manifold_);
 }
 
 void CapsuleBoxCollisionAlgorithm::processCollision(const btCollisionObjectWrapper* body0,
                                                     const btCollisionObjectWrapper* body1,
-                                                    const btDispatcherInfo&, btManifoldResult* result) {
+                                                    const btDispatcherInfo& info, btManifoldResult* result) {
   if (!manifold_) return;
   const btCollisionObjectWrapper* capsule = swapped_ ? body1 : body0;
   const btCollisionObjectWrapper* box = swapped_ ? body0 : body1;
   result->setPersistentManifold(manifold_);
-  const CapsuleBoxContact contact = ClosestCapsuleBox(
-      *static_cast<const btCapsuleShape*>(capsule->getCollisionShape()), capsule->getWorldTransform(),
-      *static_cast<const btBoxShape*>(box->getCollisionShape()), box->getWorldTransform());
-  if (contact.distance < manifold_->getContactBreakingThreshold()) {
+  const auto& capsuleShape = *static_cast<const btCapsuleShape*>(capsule->getCollisionShape());
+  const CapsuleBoxContact contact =
+      ClosestCapsuleBox(capsuleShape, capsule->getWorldTransform(),
+                        *static_cast<const btBoxShape*>(box->getCollisionShape()), box->getWorldTransform());
+  const btVector3 axis = capsule->getWorldTransform().getBasis().getColumn(capsuleShape.getUpAxis());
+  if (onEnd_ && btFabs(axis.dot(contact.normalOnBox)) > capsule_box::kOnEnd) {
+    // In the manifold's order, for Bullet's points to face the right way.
+    if (manifold_->getBody0() == box->getCollisionObject())
+      onEnd_->processCollision(box, capsule, info, result);
+    else
+      onEnd_->processCollision(capsule, box, info, result);
+  } else if (contact.distance < manifold_->getContactBreakingThreshold()) {
     // Points are told from the manifold's second body; a manifold handed in may hold the box first.
     const bool boxFirst = manifold_->getBody0() == box->getCollisionObject();
     const btVector3 onCapsule = contact.pointOnBox + contact.normalOnBox * contact.distance;
@@ -149,10 +164,15 @@ void CapsuleBoxCollisionAlgorithm::processCollision(const btCollisionObjectWrapp
 btCollisionAlgorithm* CapsuleBoxCollisionAlgorithm::CreateFunc::CreateCollisionAlgorithm(
     btCollisionAlgorithmConstructionInfo& ci, const btCollisionObjectWrapper* body0,
     const btCollisionObjectWrapper* body1) {
-  if (tipping && capsule_box::CanTip((m_swapped ? body1 : body0)->getCollisionObject()))
-    return tipping->CreateCollisionAlgorithm(ci, body0, body1);
   void* memory = ci.m_dispatcher1->allocateCollisionAlgorithm(sizeof(CapsuleBoxCollisionAlgorithm));
-  return new (memory) CapsuleBoxCollisionAlgorithm(ci.m_manifold, ci, body0, body1, m_swapped);
+  auto* algorithm = new (memory) CapsuleBoxCollisionAlgorithm(ci.m_manifold, ci, body0, body1, m_swapped);
+  if (tipping && algorithm->manifold_ &&
+      capsule_box::CanTip((m_swapped ? body1 : body0)->getCollisionObject())) {
+    btCollisionAlgorithmConstructionInfo shared = ci;
+    shared.m_manifold = algorithm->manifold_;
+    algorithm->onEnd_ = tipping->CreateCollisionAlgorithm(shared, body0, body1);
+  }
+  return algorithm;
 }
 
 }  // namespace wr

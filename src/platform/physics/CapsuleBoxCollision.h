@@ -37,9 +37,10 @@ class CapsuleBoxCollisionAlgorithm : public btActivatingCollisionAlgorithm {
   }
 
   // Registered for the pair in both orders (`swapped`: the box comes first). A capsule that
-  // can tip over (a limp ragdoll's limb) gets Bullet's own algorithm from `tipping`: GJK's
-  // contact points wander a little, and that is what topples a limp body standing on its
-  // legs, where exact contacts would balance it there.
+  // can tip over (a limp ragdoll's limb) also gets Bullet's own algorithm from `tipping`, used
+  // while it stands on its end: GJK's contact points wander a little, and that is what
+  // topples a limp body standing on its legs, where exact contacts would balance it there.
+  // Tilted or lying, the limb gets the exact contact like any capsule.
   struct CreateFunc : btCollisionAlgorithmCreateFunc {
     btCollisionAlgorithmCreateFunc* tipping = nullptr;
     btCollisionAlgorithm* CreateCollisionAlgorithm(btCollisionAlgorithmConstructionInfo& ci,
@@ -51,6 +52,7 @@ class CapsuleBoxCollisionAlgorithm : public btActivatingCollisionAlgorithm {
   bool ownManifold_ = false;
   btPersistentManifold* manifold_ = nullptr;
   bool swapped_ = false;
+  btCollisionAlgorithm* onEnd_ = nullptr;  // Bullet's, into the same manifold; null if it cannot tip
 };
 
 }  // namespace wr

@@ -231,6 +231,7 @@ void PhysicsWorld::SetGravity(Vec3 g) {
 // ---- membership ----
 
 void PhysicsWorld::BodyEnabled(Rigidbody::Impl* b) {
+  membersChanged_ = true;
   b->live = true;
   b->SetObjectPose(bt::RigidPose(b->self.transform()), true);
   b->syncedVersion = b->self.transform().version();
@@ -247,6 +248,7 @@ void PhysicsWorld::BodyEnabled(Rigidbody::Impl* b) {
 }
 
 void PhysicsWorld::BodyDisabled(Rigidbody::Impl* b) {
+  membersChanged_ = true;
   if (!b->live) return;
   b->live = false;
   // Its colliders look for a new owner (an outer body, or none: static) at the next sync.
@@ -268,6 +270,7 @@ void PhysicsWorld::BodyDisabled(Rigidbody::Impl* b) {
 }
 
 void PhysicsWorld::ReaddBody(Rigidbody::Impl* b) {
+  membersChanged_ = true;
   if (b->body->getWorldArrayIndex() >= 0) world_->removeRigidBody(b->body.get());
   b->body->setUserIndex(static_cast<int>(PhysicsObjectKind::Body));
   b->body->setUserPointer(b);
@@ -281,11 +284,13 @@ void PhysicsWorld::ReaddBody(Rigidbody::Impl* b) {
 }
 
 void PhysicsWorld::ColliderEnabled(Collider::Impl* c) {
+  membersChanged_ = true;
   c->live = true;
   pending_.push_back(c);
 }
 
 void PhysicsWorld::ColliderDisabled(Collider::Impl* c) {
+  membersChanged_ = true;
   c->live = false;
   std::erase(pending_, c);
   Detach(c);
@@ -295,6 +300,7 @@ void PhysicsWorld::ColliderDisabled(Collider::Impl* c) {
 }
 
 void PhysicsWorld::ColliderChanged(Collider::Impl* c, bool triggerSwitched) {
+  membersChanged_ = true;
   if (!c->live) return;
   Detach(c);
   // A trigger that turned solid (or back) is a different kind of touch: its old ones end.
@@ -303,6 +309,7 @@ void PhysicsWorld::ColliderChanged(Collider::Impl* c, bool triggerSwitched) {
 }
 
 void PhysicsWorld::ColliderDestroyed(Collider::Impl* c) {
+  membersChanged_ = true;
   std::erase(pending_, c);
   Detach(c);
   contacts_.Drop(&c->self);
@@ -407,6 +414,7 @@ Collider* PhysicsWorld::ColliderOf(const btCollisionObject* o, int childIndex) {
 // ---- keeping Bullet in step with the objects ----
 
 void PhysicsWorld::Sync() {
+  if (!membersChanged_ && Transform::lastStamp() == syncedStamp_) return;
   // Colliders that became live find their owner only now, when every OnEnable of a new
   // hierarchy has run, so the order of components does not matter.
   std::vector<Collider::Impl*> pending = std::move(pending_);
@@ -427,6 +435,9 @@ void PhysicsWorld::Sync() {
     Detach(c);
     Attach(c);
   }
+  // Reading the versions above wrote any poses owed, so this stamp holds them.
+  syncedStamp_ = Transform::lastStamp();
+  membersChanged_ = false;
 }
 
 void PhysicsWorld::SyncBody(Rigidbody::Impl* b) {

@@ -63,7 +63,7 @@ class PhysicsWorld : public EngineService {
   // hook that follows).
   void Step(float dt);
   // Brings Bullet up to date with what code changed since: new colliders and bodies, moved
-  // transforms. Runs before every step and query.
+  // transforms. Runs before every step and query; returns at once when nothing changed.
   void Sync();
 
   void BodyEnabled(Rigidbody::Impl* b);
@@ -117,6 +117,9 @@ class PhysicsWorld : public EngineService {
   std::vector<Collider::Impl*> objects_;  // colliders with an object of their own
   std::vector<Collider::Impl*> pending_;  // live colliders waiting to enter the world
   std::vector<PhysicsStepListener*> listeners_;
+  // The newest transform stamp the last sync saw, and whether anything joined or left since.
+  TransformVersion syncedStamp_ = ~TransformVersion{0};
+  bool membersChanged_ = true;
   btManifoldArray manifolds_;  // scratch of RecordTriggerContacts
   ContactTracker contacts_;
   PlatformCarrier carrier_;

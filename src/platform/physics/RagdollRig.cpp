@@ -28,7 +28,9 @@ int Depth(const Transform* t) {
 }
 }  // namespace
 
-struct RagdollRig::Impl : PhysicsStepListener {
+// While limp, the rig owes its bones the limbs' poses and writes them only when something
+// reads or moves a bone (drawing, a game piece): a headless round seldom looks at them.
+struct RagdollRig::Impl : PhysicsStepListener, PoseSource {
   struct LimbBody {
     const Limb* spec = nullptr;
     Ref<GameObject> bone;  // bones may be destroyed before the rig (children go first)
@@ -53,10 +55,13 @@ struct RagdollRig::Impl : PhysicsStepListener {
   void FindCharacter();
   void Teardown();
   void MakeJoint(LimbBody& child);
-  void WritePose();
+  // Claims the bones from whatever posed them last; their poses are written on demand.
+  void OwePose();
+  void ReleaseBones();
+  void CatchUpPose() override;
   void BeforeStep() override;
   void AfterStep() override {
-    if (active) WritePose();
+    if (active) OwePose();
   }
   void BodyLeaving(Rigidbody::Impl* b) override {
     if (b != character) return;
@@ -71,6 +76,7 @@ struct RagdollRig::Impl : PhysicsStepListener {
   Rigidbody::Impl* character = nullptr;
   int pelvis = 0;  // index in `limbs`
   bool active = false;
+  bool poseDue = false;
 };
 
 void RagdollRig::Impl::Build(RagdollMode mode) {
@@ -170,6 +176,7 @@ void RagdollRig::Impl::MakeJoint(LimbBody& child) {
 void RagdollRig::Impl::Teardown() {
   for (auto& j : joints) world.dynamics().removeConstraint(j.get());
   joints.clear();
+  ReleaseBones();
   for (LimbBody& l : limbs) {
     world.RemoveLimb(l.body.get());
     if (active && l.bone) {  // hand the bones back to the animator as they were
@@ -220,9 +227,25 @@ void RagdollRig::Impl::BeforeStep() {
   body.setLinearVelocity(body.getLinearVelocity() + (wanted - body.getLinearVelocity()) * kPullShare);
 }
 
-void RagdollRig::Impl::WritePose() {
+void RagdollRig::Impl::OwePose() {
+  for (LimbBody& l : limbs)
+    if (l.bone) l.bone->transform().SetPoseSource(this);
+  poseDue = true;
+}
+
+// The bones go back as they are: the pose owed is dropped, as the rest pose replaces it.
+void RagdollRig::Impl::ReleaseBones() {
+  poseDue = false;
+  for (LimbBody& l : limbs)
+    if (l.bone && l.bone->transform().poseSource() == this) l.bone->transform().SetPoseSource(nullptr);
+}
+
+void RagdollRig::Impl::CatchUpPose() {
+  if (!poseDue) return;
+  poseDue = false;  // first, as writing the bones asks this again
   for (LimbBody& l : limbs) {
-    if (!l.bone) continue;
+    // A bone an animator claimed after the step keeps the animator's pose.
+    if (!l.bone || l.bone->transform().poseSource() != this) continue;
     btTransform pose = l.body->getWorldTransform() * l.offset.inverse();
     l.bone->transform().SetPositionAndRotation(bt::ToVec(pose.getOrigin()), bt::ToQuat(pose.getRotation()));
   }
@@ -251,7 +274,7 @@ void RagdollRig::OnDisable() { impl_->Teardown(); }
 
 void RagdollRig::LateUpdate(float) {
   // After the animator: while limp, physics has the last word on the bones.
-  if (impl_->active) impl_->WritePose();
+  if (impl_->active) impl_->OwePose();
 }
 
 void RagdollRig::AddForce(Vec3 force) {

@@ -123,10 +123,12 @@ INSTANTIATE_TEST_SUITE_P(Cases, CapsuleSunkInABox,
                          [](const auto& info) { return std::string(info.param.name); });
 
 // Bullet reads a point from the manifold's second body toward its first, whichever order the
-// pair and the manifold come in: a capsule resting 0.005 over a floor must be pushed up.
+// pair and the manifold come in: a capsule resting 0.005 over a floor must be pushed up. A limb
+// that can tip over and stands on its end gets Bullet's own contact, which must face as well.
 struct OrderCase {
   bool pairBoxFirst;
   bool manifoldBoxFirst;
+  bool tippingLimb = false;
 };
 class CapsuleBoxManifoldOrder : public ::testing::TestWithParam<OrderCase> {};
 
@@ -136,8 +138,9 @@ TEST_P(CapsuleBoxManifoldOrder, PointFacesFromTheSecondBodyToTheFirst) {
   btCapsuleShape capsuleShape(0.4f, 0.8f);
   btBoxShape boxShape(btVector3(10, 0.5f, 10));
   boxShape.setMargin(0.04f);
-  btCollisionObject capsule, box;
-  capsule.setCollisionShape(&capsuleShape);
+  btRigidBody capsule(
+      btRigidBody::btRigidBodyConstructionInfo(GetParam().tippingLimb ? 1 : 0, nullptr, &capsuleShape));
+  btCollisionObject box;
   capsule.setWorldTransform(btTransform(kUpright, btVector3(0, 0.805f, 0)));
   box.setCollisionShape(&boxShape);
   box.setWorldTransform(btTransform(kUpright, btVector3(0, -0.5f, 0)));
@@ -152,6 +155,7 @@ TEST_P(CapsuleBoxManifoldOrder, PointFacesFromTheSecondBodyToTheFirst) {
   ci.m_manifold = manifold;
   CapsuleBoxCollisionAlgorithm::CreateFunc create;
   create.m_swapped = GetParam().pairBoxFirst;
+  create.tipping = config.getCollisionAlgorithmCreateFunc(CAPSULE_SHAPE_PROXYTYPE, BOX_SHAPE_PROXYTYPE);
   btCollisionAlgorithm* algorithm = create.CreateCollisionAlgorithm(ci, first, second);
   btManifoldResult result(first, second);
   btDispatcherInfo info;
@@ -172,7 +176,9 @@ TEST_P(CapsuleBoxManifoldOrder, PointFacesFromTheSecondBodyToTheFirst) {
 
 INSTANTIATE_TEST_SUITE_P(Orders, CapsuleBoxManifoldOrder,
                          ::testing::Values(OrderCase{false, false}, OrderCase{true, false},
-                                           OrderCase{false, true}, OrderCase{true, true}));
+                                           OrderCase{false, true}, OrderCase{true, true},
+                                           OrderCase{false, false, true}, OrderCase{true, false, true},
+                                           OrderCase{false, true, true}, OrderCase{true, true, true}));
 
 }  // namespace
 }  // namespace wr::test

@@ -97,6 +97,33 @@ TEST_F(QueryTest, RaycastFindsTheNearestSolidCollider) {
   EXPECT_NEAR(hit.point.y, -1, 1e-3f);
 }
 
+// Owes its transform a move, as an animator owes a bone its pose until someone reads it.
+struct OwedMove : PoseSource {
+  Transform* target = nullptr;
+  Vec3 to{0, 0, 0};
+  bool due = false;
+  void CatchUpPose() override {
+    if (!due) return;
+    due = false;
+    target->SetLocalPosition(to);
+  }
+};
+
+TEST_F(QueryTest, QueriesSeeAPoseOwedSinceTheLastOne) {
+  BoxCollider* block = MakeStaticBox("Block", {0, 0, 0}, {1, 1, 1});
+  RaycastHit hit;
+  ASSERT_TRUE(Physics::Raycast({0, 5, 0}, {0, -1, 0}, hit));
+  OwedMove move;
+  move.target = &block->transform();
+  move.to = {4, 0, 0};
+  move.due = true;
+  block->transform().SetPoseSource(&move);
+  ASSERT_TRUE(Physics::Raycast({4, 5, 0}, {0, -1, 0}, hit)) << "the move owed is made before the query";
+  EXPECT_EQ(hit.collider, block);
+  EXPECT_FALSE(Physics::Raycast({0, 5, 0}, {0, -1, 0}, hit));
+  block->transform().SetPoseSource(nullptr);
+}
+
 TEST_F(QueryTest, RaycastNamesTheChildColliderOfABody) {
   GameObject* root = MakeObject("Root", {0, 0, 0});
   GameObject* top = GameObject::Create("Top", &root->transform());

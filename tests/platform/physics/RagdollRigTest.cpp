@@ -195,6 +195,39 @@ TEST_F(RagdollRigTest, DestroyingTheCharacterWhileLimpIsSafe) {
   EXPECT_EQ(GameObject::Find("Bean"), nullptr);
 }
 
+// Game code reads bones in its updates, between the physics step and the rig's late update.
+struct LimbPoseWatcher : Component {
+  RagdollRig* rig = nullptr;
+  float worstGap = 0;
+  int reads = 0;
+  void Update(float) override {
+    Transform* body = rig->transform().Find("Body");
+    worstGap = std::max(worstGap, glm::distance(body->position(), rig->pelvisPosition()));
+    ++reads;
+  }
+};
+
+TEST_F(RagdollRigTest, LimpBonesShowTheLimbsWheneverRead) {
+  RagdollRig* rig = MakeBean({0, 0, 0});
+  rig->SetMode(RagdollMode::Active);
+  auto* watcher = MakeObject("Watcher", {0, 0, 0})->AddComponent<LimbPoseWatcher>();
+  watcher->rig = rig;
+  Frames(30);  // falling, then lying
+  EXPECT_GT(watcher->reads, 0);
+  EXPECT_LT(watcher->worstGap, 1e-3f) << "the pelvis bone sits on the pelvis limb";
+}
+
+TEST_F(RagdollRigTest, RemovingALimpRigHandsTheBonesBack) {
+  RagdollRig* rig = MakeBean({0, 0, 0});
+  rig->SetMode(RagdollMode::Active);
+  Frames(20);
+  Transform& head = Head(rig);
+  GameObject::Destroy(rig);
+  Frames(2);
+  EXPECT_EQ(head.localPosition(), Vec3(0, 0.7f, 0));
+  EXPECT_GT(head.position().y, 1) << "the standing pose again";
+}
+
 TEST_F(RagdollRigTest, MissingBoneIsReportedAndSkipped) {
   GameObject* go = MakeObject("Odd", {0, 1, 0});
   auto* rig = go->AddComponent<RagdollRig>(std::vector<RagdollRig::Limb>{{"Nope", ""}});
