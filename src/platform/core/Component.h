@@ -75,6 +75,8 @@ class Component : public Object {
   bool started_ = false;
   bool live_ = false;  // OnEnable has run and OnDisable has not
   bool destroying_ = false;
+  bool inBatchQueue_ = false;       // waiting in the engine's batch for its activation
+  bool startedRoutines_ = false;    // has ever started a routine, so disabling must look for them
   std::uint64_t registration_ = 0;  // when it joined the engine; orders the frame passes
 };
 

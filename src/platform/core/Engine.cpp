@@ -113,6 +113,7 @@ void Engine::EndBatch() {
   while (!batchQueue_.empty()) {
     auto queue = std::move(batchQueue_);
     batchQueue_.clear();
+    for (Component* c : queue) c->inBatchQueue_ = false;
     for (Component* c : queue)
       if (!c->destroying_ && c->owner_->activeInHierarchy()) Activate(c);
   }
@@ -125,7 +126,8 @@ void Engine::CallAwake(Component* c) {
 
 void Engine::Activate(Component* c) {
   if (batchDepth_ > 0) {
-    if (std::find(batchQueue_.begin(), batchQueue_.end(), c) == batchQueue_.end()) batchQueue_.push_back(c);
+    if (!c->inBatchQueue_) batchQueue_.push_back(c);
+    c->inBatchQueue_ = true;
     return;
   }
   if (c->destroying_) return;
@@ -138,7 +140,10 @@ void Engine::Activate(Component* c) {
 }
 
 void Engine::Deactivate(Component* c) {
-  batchQueue_.erase(std::remove(batchQueue_.begin(), batchQueue_.end(), c), batchQueue_.end());
+  if (c->inBatchQueue_) {
+    std::erase(batchQueue_, c);
+    c->inBatchQueue_ = false;
+  }
   if (!c->live_) return;
   c->live_ = false;
   StopRoutinesOf(c);
@@ -283,6 +288,7 @@ RoutineId Engine::StartRoutine(Component* owner, Routine r) {
   }
   RoutineId id = nextRoutineId_++;
   routines_.push_back({id, owner, h});
+  owner->startedRoutines_ = true;
   Resume(id, h);
   return id;
 }
@@ -299,6 +305,7 @@ void Engine::StopRoutine(RoutineId id) {
 }
 
 void Engine::StopRoutinesOf(const Component* owner) {
+  if (!owner->startedRoutines_) return;  // most components never start one
   for (auto& e : routines_)
     if (e.owner == owner && e.root) StopRoutine(e.id);
 }
