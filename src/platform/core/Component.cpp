@@ -14,6 +14,8 @@ bool Component::isActiveAndEnabled() const { return enabled_ && !destroying_ && 
 void Component::Update(float) { Engine::Get().MarkHookUnused(*this, Engine::kUpdateHook); }
 void Component::FixedUpdate(float) { Engine::Get().MarkHookUnused(*this, Engine::kFixedUpdateHook); }
 void Component::LateUpdate(float) { Engine::Get().MarkHookUnused(*this, Engine::kLateUpdateHook); }
+void Component::OnCollisionStay(const Collision&) { quietCollisionStay_ = true; }
+void Component::OnTriggerStay(Collider&) { quietTriggerStay_ = true; }
 
 void Component::SetEnabled(bool on) {
   if (on == enabled_) return;

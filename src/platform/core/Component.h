@@ -58,12 +58,16 @@ class Component : public Object {
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
   virtual void OnCollisionEnter(const Collision&) {}
-  virtual void OnCollisionStay(const Collision&) {}
+  // Staying touches are told only to components with their own stay hooks, from the second
+  // step on (the base versions note that there is nobody to tell).
+  virtual void OnCollisionStay(const Collision&);
   virtual void OnCollisionExit(const Collision&) {}
   virtual void OnTriggerEnter(Collider&) {}
-  virtual void OnTriggerStay(Collider&) {}
+  virtual void OnTriggerStay(Collider&);
   virtual void OnTriggerExit(Collider&) {}
   virtual void OnAnimationEvent(const std::string& /*name*/) {}
+  // False once the base version of that stay hook has run.
+  bool hearsStays(bool trigger) const { return !(trigger ? quietTriggerStay_ : quietCollisionStay_); }
 
  private:
   friend class GameObject;
@@ -75,9 +79,11 @@ class Component : public Object {
   bool started_ = false;
   bool live_ = false;  // OnEnable has run and OnDisable has not
   bool destroying_ = false;
-  bool inBatchQueue_ = false;       // waiting in the engine's batch for its activation
-  bool startedRoutines_ = false;    // has ever started a routine, so disabling must look for them
-  std::uint64_t registration_ = 0;  // when it joined the engine; orders the frame passes
+  bool inBatchQueue_ = false;        // waiting in the engine's batch for its activation
+  bool startedRoutines_ = false;     // has ever started a routine, so disabling must look for them
+  bool quietCollisionStay_ = false;  // has no OnCollisionStay of its own
+  bool quietTriggerStay_ = false;    // has no OnTriggerStay of its own
+  std::uint64_t registration_ = 0;   // when it joined the engine; orders the frame passes
 };
 
 }  // namespace wr

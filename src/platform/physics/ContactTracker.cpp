@@ -87,8 +87,22 @@ void ContactTracker::Queue(Phase phase, const Key& key, const Touch& touch) {
   Touch mirrored = touch;
   mirrored.normal = -touch.normal;
   mirrored.relativeVelocity = -touch.relativeVelocity;
-  queue_.push_back({phase, key.first, key.second, touch});
-  queue_.push_back({phase, key.second, key.first, mirrored});
+  if (phase != Phase::Stay || HearsStays(*key.first, touch.trigger))
+    queue_.push_back({phase, key.first, key.second, touch});
+  if (phase != Phase::Stay || HearsStays(*key.second, touch.trigger))
+    queue_.push_back({phase, key.second, key.first, mirrored});
+}
+
+// Most touches stay for many steps and most receivers have no stay hook: a stay nobody hears
+// is not queued at all.
+bool ContactTracker::HearsStays(Collider& c, bool trigger) {
+  auto hears = [trigger](GameObject& o) {
+    return std::any_of(o.components().begin(), o.components().end(),
+                       [trigger](const auto& comp) { return comp->hearsStays(trigger); });
+  };
+  if (hears(c.gameObject())) return true;
+  Rigidbody* rb = c.attachedRigidbody();
+  return rb && &rb->gameObject() != &c.gameObject() && hears(rb->gameObject());
 }
 
 void ContactTracker::Deliver() {

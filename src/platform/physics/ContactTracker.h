@@ -60,6 +60,8 @@ class ContactTracker {
   void Dispatch(const Notice& n);
   // Components that hear about a collider's touches, into receivers_.
   void GatherReceivers(Collider& c);
+  // Whether any of those components has a stay hook of that kind.
+  static bool HearsStays(Collider& c, bool trigger);
 
   PairList current_, last_;
   std::vector<Notice> queue_;

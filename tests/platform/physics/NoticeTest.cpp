@@ -143,6 +143,25 @@ TEST_F(NoticeTest, ContactReachesTheBodyOwnerWithTheOtherTagAndPoint) {
   EXPECT_EQ(floorLog->collisionExit, 1);
 }
 
+// Staying touches nobody on either side has a hook for are not told; a listener that joins
+// later hears them from its first step on, for contacts (on the body) and triggers (on the zone).
+class LateStayListener : public NoticeTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(LateStayListener, HearsTheTouchesThatStayed) {
+  const bool onTheZone = GetParam();
+  MakeStaticBox("Floor", {0, -0.5f, 0}, {20, 1, 20});
+  BoxCollider* zone = MakeStaticBox("Zone", {0, 1, 0}, {4, 2, 4}, true);
+  Rigidbody* box = MakeBoxBody("Box", {0, 0.5f, 0});
+  Frames(30);  // resting on the floor inside the zone, heard by nobody
+  GameObject& listener = onTheZone ? zone->gameObject() : box->gameObject();
+  auto* log = listener.AddComponent<NoticeRecorder>();
+  Frames(5);
+  EXPECT_GT(onTheZone ? log->triggerStay : log->collisionStay, 2);
+  EXPECT_EQ(log->triggerEnter + log->collisionEnter, 0) << "the touches began before it joined";
+}
+
+INSTANTIATE_TEST_SUITE_P(ContactOrTrigger, LateStayListener, ::testing::Bool());
+
 // Callbacks that change the world: destroy the other side, deactivate itself, make bodies.
 struct Havoc : Component {
   int enters = 0;
