@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/core/Screen.h"
 #include "platform/render/Overlay2D.h"
 
 namespace wr {
@@ -35,6 +36,49 @@ TEST(Overlay2D, LeavesOutOnlyShapesTransparentAtEveryCorner) {
     EXPECT_EQ(overlay.indices().size(), c.drawn ? 6u : 0u) << c.alphas[3];
     EXPECT_EQ(overlay.commands().size(), c.drawn ? 1u : 0u) << c.alphas[3];
   }
+}
+
+// A 100-pixel square at `corner`, opaque.
+std::vector<Vertex2D> SquareAt(Vec2 corner) {
+  const std::uint32_t opaque = 0xFFFFFFFFu;
+  return {{corner, {0, 0}, opaque},
+          {corner + Vec2{100, 0}, {1, 0}, opaque},
+          {corner + Vec2{100, 100}, {1, 1}, opaque},
+          {corner + Vec2{0, 100}, {0, 1}, opaque}};
+}
+
+struct PlaceCase {
+  Vec2 corner;
+  bool clipped;  // to the rectangle (500, 300) to (700, 400)
+  bool drawn;
+};
+
+TEST(Overlay2D, LeavesOutShapesWhollyOutsideTheScreenOrTheirClip) {
+  const int width = Screen::width(), height = Screen::height();
+  Screen::SetSize(1280, 720);
+  const PlaceCase cases[] = {
+      {{600, 300}, false, true},
+      {{1300, 300}, false, false},  // a screen slid out to the right
+      {{-150, 300}, false, false},
+      {{600, -120}, false, false},
+      {{600, 730}, false, false},
+      {{1230, 300}, false, true},  // half on screen
+      {{-50, -50}, false, true},   // overlapping the corner
+      {{550, 320}, true, true},
+      {{550, 420}, true, false},  // a list row scrolled below its mask, still on
+                                  // screen
+      {{350, 320}, true, false},
+      {{450, 320}, true, true},  // reaching into the mask from the left
+  };
+  const Rect2D clip{500, 300, 200, 100};
+  for (const PlaceCase& c : cases) {
+    Overlay2D overlay;
+    const auto square = SquareAt(c.corner);
+    overlay.AddTriangles(square.data(), square.size(), kOverlayTestIndices, 6, nullptr,
+                         c.clipped ? &clip : nullptr);
+    EXPECT_EQ(overlay.commands().size(), c.drawn ? 1u : 0u) << c.corner.x << ", " << c.corner.y;
+  }
+  Screen::SetSize(width, height);
 }
 
 TEST(Overlay2D, AHiddenShapeBetweenTwoVisibleOnesKeepsThemInOneDraw) {
