@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <glm/gtc/matrix_transform.hpp>
 #include <map>
+#include <span>
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Math.h"  // before any glm header: it sets glm's options
@@ -23,6 +24,7 @@
 #include "platform/render/Overlay2D.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/RenderWorld.h"
+#include "platform/render/ScenePrograms.h"
 #include "platform/render/SceneShading.h"
 #include "platform/render/ShaderSources.h"
 
@@ -58,6 +60,7 @@ struct DrawItem {
   SceneInstance data;
   Vec3 center;
   float radius;
+  Pattern pattern;
   bool castShadows;
   bool transparent;
 };
@@ -135,15 +138,7 @@ void SetInstanceAttributes(GLuint buffer, std::size_t first) {
 }  // namespace
 
 struct GLRenderer::Impl {
-  // One scene shader per way of lighting, in SceneShading's order.
-  GLShader scenes[4] = {
-      {"scene vertex-lit", shaders::kSceneVertex, shaders::kSceneFragment,
-       SceneShaderDefines(SceneShading::VertexLit)},
-      {"scene", shaders::kSceneVertex, shaders::kSceneFragment, SceneShaderDefines(SceneShading::Unshadowed)},
-      {"scene hard shadows", shaders::kSceneVertex, shaders::kSceneFragment,
-       SceneShaderDefines(SceneShading::HardShadows)},
-      {"scene soft shadows", shaders::kSceneVertex, shaders::kSceneFragment,
-       SceneShaderDefines(SceneShading::SoftShadows)}};
+  ScenePrograms scenes;
   GLShader shadow{"shadow", shaders::kShadowVertex, shaders::kShadowFragment};
   GLShader sky{"sky", shaders::kSkyVertex, shaders::kSkyFragment};
   GLShader plainSky{"plain sky", shaders::kSkyVertex, shaders::kSkyFragment, "#define PLAIN_SKY\n"};
@@ -169,12 +164,13 @@ struct GLRenderer::Impl {
   Impl();
   ~Impl();
   void Gather();
-  void DrawRuns(const std::vector<PassDraw>& list);
+  void DrawRuns(std::span<const PassDraw> list);
+  void DrawScene(std::span<const PassDraw> list, const Camera& camera, const Mat4& viewProj);
   void ShadowPass();
   void CameraPass(const Camera& camera, int width, int height);
   void DrawCameras(int width, int height);
   void Upscale(int width, int height);
-  void SetSceneUniforms(const Camera& camera, const Mat4& viewProj);
+  void SetSceneUniforms(const GLShader& scene, const Camera& camera, const Mat4& viewProj);
   void DrawSky(const Camera& camera, const Mat4& viewProj);
   void DrawParticles(const Camera& camera, const Mat4& viewProj);
   void DrawBillboards(const Camera& camera, const Mat4& viewProj);
@@ -265,7 +261,8 @@ void GLRenderer::Impl::Gather() {
   items.clear();
   for (MeshRenderer* r : RenderWorld::Get().meshRenderers.items()) {
     if (!r->mesh || !r->material || r->mesh->indices().empty()) continue;
-    DrawItem item{&r->mesh, InstanceOf(*r), {}, 0, r->castShadows, r->material->color.w < 0.999f};
+    DrawItem item{
+        &r->mesh, InstanceOf(*r), {}, 0, r->material->pattern, r->castShadows, r->material->color.w < 0.999f};
     const Mat4& m = item.data.model;
     const Vec3 localCenter = (r->mesh->boundsMin() + r->mesh->boundsMax()) * 0.5f;
     const float localRadius = glm::length(r->mesh->boundsMax() - localCenter);
@@ -277,7 +274,7 @@ void GLRenderer::Impl::Gather() {
 }
 
 // Draws the list as instanced runs of the same mesh (the list is already in draw order).
-void GLRenderer::Impl::DrawRuns(const std::vector<PassDraw>& list) {
+void GLRenderer::Impl::DrawRuns(std::span<const PassDraw> list) {
   if (list.empty()) return;
   instances.clear();
   for (const PassDraw& d : list) instances.push_back(d.item->data);
@@ -330,10 +327,21 @@ void GLRenderer::Impl::ShadowPass() {
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
-void GLRenderer::Impl::SetSceneUniforms(const Camera& camera, const Mat4& viewProj) {
+// Each stretch of the list with one pattern is drawn with that pattern's shader, in list order.
+void GLRenderer::Impl::DrawScene(std::span<const PassDraw> list, const Camera& camera, const Mat4& viewProj) {
+  for (std::size_t start = 0; start < list.size();) {
+    const Pattern pattern = list[start].item->pattern;
+    std::size_t end = start + 1;
+    while (end < list.size() && list[end].item->pattern == pattern) ++end;
+    SetSceneUniforms(scenes.Get(shading, pattern), camera, viewProj);
+    DrawRuns(list.subspan(start, end - start));
+    start = end;
+  }
+}
+
+void GLRenderer::Impl::SetSceneUniforms(const GLShader& scene, const Camera& camera, const Mat4& viewProj) {
   const Environment& env = RenderWorld::Get().environment;
   const DirectionalLight* light = DirectionalLight::main();
-  const GLShader& scene = scenes[static_cast<int>(shading)];
   scene.Use();
   scene.Set("uViewProj", viewProj);
   scene.Set("uLightViewProj", lightViewProj);
@@ -483,21 +491,19 @@ void GLRenderer::Impl::CameraPass(const Camera& camera, int width, int height) {
     (i.transparent ? transparent : opaque).push_back({small ? Coarse(i.mesh) : i.mesh, &i, distance});
   }
   SortNearestRunsFirst(opaque);
+  // One pattern's shader after another, each pattern's runs still nearest first.
+  std::stable_sort(opaque.begin(), opaque.end(),
+                   [](const PassDraw& a, const PassDraw& b) { return a.item->pattern < b.item->pattern; });
   std::stable_sort(transparent.begin(), transparent.end(), [](const PassDraw& a, const PassDraw& b) {
     return a.distance > b.distance;
   });  // far to near
 
-  SetSceneUniforms(camera, viewProj);
-  DrawRuns(opaque);
-  if (camera.clear == CameraClear::Sky) {
-    DrawSky(camera, viewProj);
-    // Back to the scene shader: the sky's would stretch every transparent triangle over the screen.
-    scenes[static_cast<int>(shading)].Use();
-  }
+  DrawScene(opaque, camera, viewProj);
+  if (camera.clear == CameraClear::Sky) DrawSky(camera, viewProj);
   glEnable(GL_BLEND);
   glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   glDepthMask(GL_FALSE);
-  DrawRuns(transparent);
+  DrawScene(transparent, camera, viewProj);
   glDisable(GL_CULL_FACE);
   DrawDebug(camera, viewProj);
   DrawParticles(camera, viewProj);

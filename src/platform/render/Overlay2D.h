@@ -43,6 +43,8 @@ class Overlay2D {
   static Overlay2D& Get();
   void Clear();
   // Appends triangles; consecutive calls with the same texture and clip merge into one draw.
+  // Shapes that draw nothing are left out: fully transparent at every vertex, or wholly
+  // outside the screen or their clip rectangle.
   void AddTriangles(const Vertex2D* vertices, std::size_t vertexCount, const std::uint32_t* indices,
                     std::size_t indexCount, const Texture2D* texture = nullptr, const Rect2D* clip = nullptr);
   const std::vector<Vertex2D>& vertices() const { return vertices_; }

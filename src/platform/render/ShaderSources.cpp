@@ -102,19 +102,24 @@ float squareWave(float x, float w) {
   return clamp(s / max(w, 1e-4) + 0.5, 0.0, 1.0);
 }
 
-float patternMask(float kind, vec3 p) {
-  if (kind < 0.5) return 0.0;
-  if (kind < 1.5) return squareWave(p.y, fwidth(p.y));
-  if (kind < 2.5) {
-    float d = 0.3 - length(fract(p) - 0.5);
-    return clamp(d / max(length(fwidth(p)), 1e-4) + 0.5, 0.0, 1.0);
-  }
+// PATTERN picks the variant: the software renderer runs every side of a per-pixel branch, so
+// each pattern has its own shader and plain surfaces (most of the screen) carry none.
+#if PATTERN == 1
+float patternMask(vec3 p) { return squareWave(p.y, fwidth(p.y)); }  // stripes
+#elif PATTERN == 2
+float patternMask(vec3 p) {  // dots
+  float d = 0.3 - length(fract(p) - 0.5);
+  return clamp(d / max(length(fwidth(p)), 1e-4) + 0.5, 0.0, 1.0);
+}
+#elif PATTERN == 3
+float patternMask(vec3 p) {  // checks
   vec3 h = p * 0.5;  // a cell is odd where fract(x / 2) is in [0.5, 1)
   vec3 w = fwidth(h);
   float a = squareWave(h.x, w.x), b = squareWave(h.y, w.y), c = squareWave(h.z, w.z);
   float ab = a + b - 2.0 * a * b;
   return ab + c - 2.0 * ab * c;
 }
+#endif
 
 float shadowVisibility() {
 #if SHADOW_TAPS > 0
@@ -137,9 +142,10 @@ float shadowVisibility() {
 }
 
 void main() {
-  // A branch, not a select: plain surfaces (most of the screen) skip the pattern's work.
   vec3 base = vColor.rgb;
-  if (vParams.x > 0.5) base = mix(base, vPatternColor.rgb, patternMask(vParams.x, vPatternPos * vParams.y));
+#if PATTERN > 0
+  base = mix(base, vPatternColor.rgb, patternMask(vPatternPos * vParams.y));
+#endif
   vec3 albedo = toLinear(base);
   float eyeDistance = max(length(vToEye), 1e-4);
   vec3 color;
