@@ -181,10 +181,18 @@ void SwapRemove(std::vector<T*>& list, T* item) {
   list[i]->listIndex = i;
   list.pop_back();
 }
+// Pools for the touching pairs of the busiest rounds (a few hundred); past them Bullet
+// allocates, so the 4,096 it reserves of each by default were only memory (about 4 MB).
+btDefaultCollisionConstructionInfo PoolSizes() {
+  btDefaultCollisionConstructionInfo info;
+  info.m_defaultMaxPersistentManifoldPoolSize = 1024;
+  info.m_defaultMaxCollisionAlgorithmPoolSize = 1024;
+  return info;
+}
 }  // namespace
 
 PhysicsWorld::PhysicsWorld()
-    : config_(std::make_unique<btDefaultCollisionConfiguration>()),
+    : config_(std::make_unique<btDefaultCollisionConfiguration>(PoolSizes())),
       dispatcher_(std::make_unique<btCollisionDispatcher>(config_.get())),
       ghostCallback_(std::make_unique<btGhostPairCallback>()),
       broadphase_(std::make_unique<btDbvtBroadphase>()),
