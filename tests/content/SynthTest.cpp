@@ -97,5 +97,29 @@ TEST(SynthTest, PatternHoldsRestsAndWholeBars) {
   EXPECT_NEAR(Perform(song).seconds(), 2 * 4 * 0.5f, 1e-3f) << "a loop is whole bars long";
 }
 
+// A song clip knows its length before it is performed (a clock with no device asks for it),
+// and the length is that of what the performance makes, looping or not.
+TEST(SynthTest, SongClipTellsItsLengthWithoutPerformingIt) {
+  Tone organ{.wave = Waveform::Sine, .envelope = {0.001f, 0.01f, 1.f, 0.01f}};
+  for (bool loops : {false, true}) {
+    Song song{.bpm = 112, .bars = 2, .loops = loops, .tail = 0.3f};
+    song.parts = {{organ, "C4 E4 G4 -"}};
+    int performed = 0;
+    auto clip = LazyClip(
+        "song",
+        [&] {
+          ++performed;
+          return Perform(song);
+        },
+        loops, 0.8f, song.seconds());
+    const float length = clip->length();
+    EXPECT_EQ(performed, 0) << "loops " << loops;
+    EXPECT_EQ(clip->samples().size(), Mixdown::SampleCount(length)) << "loops " << loops;
+    EXPECT_EQ(performed, 1);
+    EXPECT_FLOAT_EQ(clip->length(), length);
+    EXPECT_FLOAT_EQ(SongClip("same song", song)->length(), length);
+  }
+}
+
 }  // namespace
 }  // namespace wr::synth

@@ -7,8 +7,11 @@
 
 namespace wr::synth {
 
-Mixdown::Mixdown(float seconds, bool loops)
-    : samples_(static_cast<std::size_t>(std::lround(seconds * AudioClip::kSampleRate))), loops_(loops) {}
+Mixdown::Mixdown(float seconds, bool loops) : samples_(SampleCount(seconds)), loops_(loops) {}
+
+std::size_t Mixdown::SampleCount(float seconds) {
+  return static_cast<std::size_t>(std::lround(seconds * AudioClip::kSampleRate));
+}
 
 float Mixdown::seconds() const { return float(samples_.size()) / AudioClip::kSampleRate; }
 
@@ -39,9 +42,12 @@ std::shared_ptr<AudioClip> Mixdown::ToClip(std::string name, float peak) const {
   return std::make_shared<AudioClip>(std::move(name), ToSamples(peak), loops_);
 }
 
-std::shared_ptr<AudioClip> LazyClip(std::string name, std::function<Mixdown()> mix, bool loops, float peak) {
+std::shared_ptr<AudioClip> LazyClip(std::string name, std::function<Mixdown()> mix, bool loops, float peak,
+                                    std::optional<float> seconds) {
+  std::optional<std::size_t> count;
+  if (seconds) count = Mixdown::SampleCount(*seconds);
   return std::make_shared<AudioClip>(
-      std::move(name), [mix = std::move(mix), peak] { return mix().ToSamples(peak); }, loops);
+      std::move(name), [mix = std::move(mix), peak] { return mix().ToSamples(peak); }, loops, count);
 }
 
 }  // namespace wr::synth

@@ -1,6 +1,8 @@
 #pragma once
+#include <cstddef>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,6 +19,8 @@ namespace wr::synth {
 class Mixdown {
  public:
   explicit Mixdown(float seconds, bool loops = false);
+  // How many samples a mixdown of `seconds` holds.
+  static std::size_t SampleCount(float seconds);
   void Add(const std::vector<float>& sound, float at, float gain = 1);
   void Add(const Tone& tone, float at) { Add(Render(tone), at); }
   float seconds() const;
@@ -29,8 +33,9 @@ class Mixdown {
   bool loops_;
 };
 
-// A clip mixed by `mix` the first time it plays.
+// A clip mixed by `mix` the first time it plays; `seconds`, when known, is the length of what
+// `mix` makes, so the clip's length is known before it is mixed.
 std::shared_ptr<AudioClip> LazyClip(std::string name, std::function<Mixdown()> mix, bool loops,
-                                    float peak = 0.8f);
+                                    float peak = 0.8f, std::optional<float> seconds = {});
 
 }  // namespace wr::synth

@@ -74,8 +74,7 @@ float NoteHz(const std::string& note) {
 
 Mixdown Perform(const Song& song) {
   float step = song.stepSeconds();
-  float length = step * song.steps();
-  Mixdown mix(song.loops ? length : length + song.tail, song.loops);
+  Mixdown mix(song.seconds(), song.loops);
   for (const Part& part : song.parts)
     for (const Note& n : Notes(part, song.steps())) {
       // Notes let go a little before their last step ends, so repeated notes stay distinct.
@@ -90,8 +89,9 @@ Mixdown Perform(const Song& song) {
 
 std::shared_ptr<AudioClip> SongClip(std::string name, Song song, float peak) {
   const bool loops = song.loops;
+  const float seconds = song.seconds();
   return LazyClip(
-      std::move(name), [song = std::move(song)] { return Perform(song); }, loops, peak);
+      std::move(name), [song = std::move(song)] { return Perform(song); }, loops, peak, seconds);
 }
 
 }  // namespace wr::synth

@@ -28,6 +28,11 @@ struct Song {
 
   float stepSeconds() const { return 60.f / bpm / float(stepsPerBeat); }
   int steps() const { return bars * beatsPerBar * stepsPerBeat; }
+  // The whole bars, and the tail of a song that does not loop.
+  float seconds() const {
+    const float bars = stepSeconds() * static_cast<float>(steps());
+    return loops ? bars : bars + tail;
+  }
 };
 
 // Frequency of a note name such as "A4" (440 Hz); throws std::invalid_argument on nonsense.

@@ -1,6 +1,8 @@
 #pragma once
+#include <cstddef>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,8 +18,9 @@ class AudioClip {
 
   AudioClip(std::string name, std::vector<short> samples, bool loopsCleanly = false);
   // A clip made on first use: `render` runs the first time its samples are needed, so a
-  // whole library of sounds costs nothing at start-up until each one plays.
-  AudioClip(std::string name, Render render, bool loopsCleanly);
+  // whole library of sounds costs nothing at start-up until each one plays. Given how many
+  // samples it will make, its length is known without making them (a clock with no device).
+  AudioClip(std::string name, Render render, bool loopsCleanly, std::optional<std::size_t> sampleCount = {});
   ~AudioClip();
   AudioClip(const AudioClip&) = delete;
   AudioClip& operator=(const AudioClip&) = delete;
@@ -34,6 +37,7 @@ class AudioClip {
   std::string name_;
   mutable Render render_;  // until the samples are made
   mutable std::vector<short> samples_;
+  std::optional<std::size_t> sampleCount_;  // what render_ will make, when known
   bool loopsCleanly_;
   std::unique_ptr<Impl> impl_;
 };

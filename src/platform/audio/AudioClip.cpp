@@ -9,9 +9,11 @@ AudioClip::AudioClip(std::string name, std::vector<short> samples, bool loopsCle
       loopsCleanly_(loopsCleanly),
       impl_(std::make_unique<Impl>()) {}
 
-AudioClip::AudioClip(std::string name, Render render, bool loopsCleanly)
+AudioClip::AudioClip(std::string name, Render render, bool loopsCleanly,
+                     std::optional<std::size_t> sampleCount)
     : name_(std::move(name)),
       render_(std::move(render)),
+      sampleCount_(sampleCount),
       loopsCleanly_(loopsCleanly),
       impl_(std::make_unique<Impl>()) {}
 
@@ -25,6 +27,9 @@ const std::vector<short>& AudioClip::samples() const {
   return samples_;
 }
 
-float AudioClip::length() const { return static_cast<float>(samples().size()) / kSampleRate; }
+float AudioClip::length() const {
+  const std::size_t count = render_ && sampleCount_ ? *sampleCount_ : samples().size();
+  return static_cast<float>(count) / kSampleRate;
+}
 
 }  // namespace wr
