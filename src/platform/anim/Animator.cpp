@@ -72,7 +72,6 @@ struct Animator::Impl {
   std::vector<Bone> bones;
   bool bound = false;
   bool registered = false;
-  bool poseDue = false;  // the last tick's pose is not written to the bones yet
   std::vector<BonePose> pose, layerPose, fadePose;
   std::vector<std::string> pendingEvents;
   mutable std::set<std::string> warned;
@@ -267,8 +266,8 @@ void Animator::Tick(float dt) {
   }
   // The animator that ran last owes a bone its pose, as it would have written it last.
   for (const Bone& b : m.bones)
-    if (b.object) b.transform->SetPoseSource(this);
-  m.poseDue = !m.bones.empty();
+    if (b.object) Claim(*b.transform);
+  SetPoseDue(!m.bones.empty());
   DeliverEvents();
 }
 
@@ -293,16 +292,10 @@ void Animator::Bind() {
 void Animator::ReleaseBones() {
   CatchUpPose();
   for (const Bone& b : impl_->bones)
-    if (b.object && b.transform->poseSource() == this) b.transform->SetPoseSource(nullptr);
+    if (b.object) Release(*b.transform);
 }
 
-void Animator::CatchUpPose() {
-  if (!impl_->poseDue) return;
-  impl_->poseDue = false;  // first, as writing the bones asks this again
-  ApplyPose();
-}
-
-void Animator::ApplyPose() {
+void Animator::WritePose() {
   Impl& m = *impl_;
   if (m.bones.empty()) return;
   for (std::size_t i = 0; i < m.bones.size(); ++i) m.pose[i] = {m.bones[i].restRotation, Vec3(0)};
@@ -325,7 +318,7 @@ void Animator::ApplyPose() {
   for (std::size_t i = 0; i < m.bones.size(); ++i) {
     const Bone& b = m.bones[i];
     // A bone another animator posed after this one ran keeps that animator's pose.
-    if (!b.object || b.transform->poseSource() != this) continue;
+    if (!b.object || !Holds(*b.transform)) continue;
     // Unchanged values are not written, so the transform's version only moves with the pose.
     Vec3 position = b.restPosition + m.pose[i].offset;
     if (b.transform->localRotation() != m.pose[i].rotation) b.transform->SetLocalRotation(m.pose[i].rotation);

@@ -65,8 +65,7 @@ class Animator : public Component, private PoseSource {
   void Tick(float dt);
   void Bind();
   void ReleaseBones();
-  void CatchUpPose() override;
-  void ApplyPose();
+  void WritePose() override;
   void DeliverEvents();
 
   std::shared_ptr<const AnimatorController> controller_;

@@ -58,7 +58,7 @@ struct RagdollRig::Impl : PhysicsStepListener, PoseSource {
   // Claims the bones from whatever posed them last; their poses are written on demand.
   void OwePose();
   void ReleaseBones();
-  void CatchUpPose() override;
+  void WritePose() override;
   void BeforeStep() override;
   void AfterStep() override {
     if (active) OwePose();
@@ -76,7 +76,6 @@ struct RagdollRig::Impl : PhysicsStepListener, PoseSource {
   Rigidbody::Impl* character = nullptr;
   int pelvis = 0;  // index in `limbs`
   bool active = false;
-  bool poseDue = false;
 };
 
 void RagdollRig::Impl::Build(RagdollMode mode) {
@@ -229,23 +228,21 @@ void RagdollRig::Impl::BeforeStep() {
 
 void RagdollRig::Impl::OwePose() {
   for (LimbBody& l : limbs)
-    if (l.bone) l.bone->transform().SetPoseSource(this);
-  poseDue = true;
+    if (l.bone) Claim(l.bone->transform());
+  SetPoseDue(true);
 }
 
 // The bones go back as they are: the pose owed is dropped, as the rest pose replaces it.
 void RagdollRig::Impl::ReleaseBones() {
-  poseDue = false;
+  SetPoseDue(false);
   for (LimbBody& l : limbs)
-    if (l.bone && l.bone->transform().poseSource() == this) l.bone->transform().SetPoseSource(nullptr);
+    if (l.bone) Release(l.bone->transform());
 }
 
-void RagdollRig::Impl::CatchUpPose() {
-  if (!poseDue) return;
-  poseDue = false;  // first, as writing the bones asks this again
+void RagdollRig::Impl::WritePose() {
   for (LimbBody& l : limbs) {
     // A bone an animator claimed after the step keeps the animator's pose.
-    if (!l.bone || l.bone->transform().poseSource() != this) continue;
+    if (!l.bone || !Holds(l.bone->transform())) continue;
     btTransform pose = l.body->getWorldTransform() * l.offset.inverse();
     l.bone->transform().SetPositionAndRotation(bt::ToVec(pose.getOrigin()), bt::ToQuat(pose.getRotation()));
   }

@@ -101,12 +101,13 @@ TEST_F(QueryTest, RaycastFindsTheNearestSolidCollider) {
 struct OwedMove : PoseSource {
   Transform* target = nullptr;
   Vec3 to{0, 0, 0};
-  bool due = false;
-  void CatchUpPose() override {
-    if (!due) return;
-    due = false;
-    target->SetLocalPosition(to);
+  void Owe(Transform& t, Vec3 at) {
+    target = &t;
+    to = at;
+    Claim(t);
+    SetPoseDue(true);
   }
+  void WritePose() override { target->SetLocalPosition(to); }
 };
 
 TEST_F(QueryTest, QueriesSeeAPoseOwedSinceTheLastOne) {
@@ -114,10 +115,7 @@ TEST_F(QueryTest, QueriesSeeAPoseOwedSinceTheLastOne) {
   RaycastHit hit;
   ASSERT_TRUE(Physics::Raycast({0, 5, 0}, {0, -1, 0}, hit));
   OwedMove move;
-  move.target = &block->transform();
-  move.to = {4, 0, 0};
-  move.due = true;
-  block->transform().SetPoseSource(&move);
+  move.Owe(block->transform(), {4, 0, 0});
   ASSERT_TRUE(Physics::Raycast({4, 5, 0}, {0, -1, 0}, hit)) << "the move owed is made before the query";
   EXPECT_EQ(hit.collider, block);
   EXPECT_FALSE(Physics::Raycast({0, 5, 0}, {0, -1, 0}, hit));
