@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "platform/physics/Physics.h"
-#include "platform/physics/Rigidbody.h"
 
 namespace wr::cameraguide {
 namespace {
@@ -14,23 +13,20 @@ constexpr float kGroundProbeLength = 40;
 constexpr float kFallHoldDepth = 3;  // a jump off a ledge still follows; a fall into the void holds
 
 float NearestSceneryDistance(Vec3 from, Vec3 direction, float length) {
-  for (const RaycastHit& hit : Physics::SphereCastAll(from, kCameraSphereRadius, direction, length))
-    if (IsScenery(hit)) return hit.distance;
-  return length;
+  RaycastHit hit;
+  return Physics::SphereCast(from, kCameraSphereRadius, direction, hit, length, QueryBodies::Scenery)
+             ? hit.distance
+             : length;
 }
 
 bool GroundBelow(Vec3 point, float& height) {
-  const Vec3 down{0, -1, 0};
-  for (const RaycastHit& hit : Physics::SphereCastAll(point, 0.05f, down, kGroundProbeLength))
-    if (IsScenery(hit)) {
-      height = hit.point.y;
-      return true;
-    }
-  return false;
+  RaycastHit hit;
+  if (!Physics::SphereCast(point, 0.05f, Vec3{0, -1, 0}, hit, kGroundProbeLength, QueryBodies::Scenery))
+    return false;
+  height = hit.point.y;
+  return true;
 }
 }  // namespace
-
-bool IsScenery(const RaycastHit& hit) { return !hit.rigidbody || hit.rigidbody->isKinematic(); }
 
 Vec3 ClearOfScenery(Vec3 pivot, Vec3 wanted) {
   Vec3 line = wanted - pivot;
