@@ -10,7 +10,8 @@ constexpr float kCameraSphereRadius = 0.25f;
 constexpr float kCameraWallMargin = 0.3f;  // keeps the near plane off the wall's face
 constexpr float kCameraNearestToPivot = 0.6f;
 constexpr float kGroundProbeLength = 40;
-constexpr float kFallHoldDepth = 3;  // a jump off a ledge still follows; a fall into the void holds
+constexpr float kGroundNearby = 1.5f;  // the probe starts half a metre above the feet
+constexpr float kFallHoldDepth = 3;    // a jump off a ledge still follows; a fall into the void holds
 
 float NearestSceneryDistance(Vec3 from, Vec3 direction, float length) {
   RaycastHit hit;
@@ -19,12 +20,16 @@ float NearestSceneryDistance(Vec3 from, Vec3 direction, float length) {
              : length;
 }
 
+// The ground is mostly right under the feet: a short probe finds it among the few pieces
+// there, and only over a gap does the probe reach all the way down (through every layer).
 bool GroundBelow(Vec3 point, float& height) {
   RaycastHit hit;
-  if (!Physics::SphereCast(point, 0.05f, Vec3{0, -1, 0}, hit, kGroundProbeLength, QueryBodies::Scenery))
-    return false;
-  height = hit.point.y;
-  return true;
+  for (float length : {kGroundNearby, kGroundProbeLength})
+    if (Physics::SphereCast(point, 0.05f, Vec3{0, -1, 0}, hit, length, QueryBodies::Scenery)) {
+      height = hit.point.y;
+      return true;
+    }
+  return false;
 }
 }  // namespace
 
