@@ -202,14 +202,16 @@ void NavAgent::FixedUpdate(float dt) {
 
 void NavAgent::OnDisable() { impl_->free = true; }
 
+// Untimed: a goal that barely moved costs a distance, less than reading the clock twice;
+// a plan it asks for is made (and timed) in the next step.
 void NavAgent::SetDestination(Vec3 p) {
-  NavClock::Scope timed;
   Impl& m = *impl_;
   const bool first = !m.hasDestination;
   m.destination = p;
   m.hasDestination = true;
+  // Bots set their goal every frame; the way left is summed only for a goal that moved enough.
   const float moved = Distance(p, m.plannedDestination);
-  if (first || moved > std::max(kMinRepath, kRepathFraction * m.Remaining())) m.planDue = true;
+  if (first || (moved > kMinRepath && moved > kRepathFraction * m.Remaining())) m.planDue = true;
 }
 
 Vec3 NavAgent::destination() const { return impl_->destination; }
