@@ -67,9 +67,10 @@ struct NavAgent::Impl {
     Vec3 min, max;
     collider->GetBounds(min, max);
     Vec3 feet((min.x + max.x) * 0.5f, min.y + 0.1f, (min.z + max.z) * 0.5f);
-    // A ray that starts inside the body's own capsule does not see it.
+    // The ray starts inside the body's own capsule: passing through the body spares Bullet a
+    // test that finds nothing.
     RaycastHit hit;
-    grounded = Physics::Raycast(feet, -vec3::up, hit, 0.1f + kGroundProbe) && hit.rigidbody != body.get();
+    grounded = Physics::Raycast(feet, -vec3::up, hit, 0.1f + kGroundProbe, false, body.get());
     return grounded;
   }
 

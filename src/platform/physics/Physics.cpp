@@ -13,6 +13,11 @@ bool SceneryBody(const Rigidbody::Impl* body, QueryBodies bodies) {
   return bodies == QueryBodies::All || !body || body->kinematic();
 }
 
+bool IsBody(const btCollisionObject* o, const Rigidbody* body) {
+  return body && static_cast<PhysicsObjectKind>(o->getUserIndex()) == PhysicsObjectKind::Body &&
+         &static_cast<const Rigidbody::Impl*>(o->getUserPointer())->self == body;
+}
+
 // Queries see colliders only: limbs have none, and triggers only when asked for.
 bool Wanted(const btCollisionObject* o, bool includeTriggers, QueryBodies bodies = QueryBodies::All) {
   switch (static_cast<PhysicsObjectKind>(o->getUserIndex())) {
@@ -146,10 +151,11 @@ struct NearestSweep : btCollisionWorld::ConvexResultCallback {
 };
 
 struct RayCollector : btCollisionWorld::ClosestRayResultCallback {
-  RayCollector(const btVector3& from, const btVector3& to, bool triggers)
-      : ClosestRayResultCallback(from, to), includeTriggers(triggers) {}
+  RayCollector(const btVector3& from, const btVector3& to, bool triggers, const Rigidbody* skipped)
+      : ClosestRayResultCallback(from, to), includeTriggers(triggers), ignored(skipped) {}
   bool needsCollision(btBroadphaseProxy* proxy) const override {
-    return Wanted(static_cast<btCollisionObject*>(proxy->m_clientObject), includeTriggers);
+    const auto* o = static_cast<btCollisionObject*>(proxy->m_clientObject);
+    return Wanted(o, includeTriggers) && !IsBody(o, ignored);
   }
   btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
     const btCollisionObject* o = r.m_collisionObject;
@@ -159,6 +165,7 @@ struct RayCollector : btCollisionWorld::ClosestRayResultCallback {
     return ClosestRayResultCallback::addSingleResult(r, normalInWorldSpace);
   }
   bool includeTriggers;
+  const Rigidbody* ignored;
   int child = 0;
 };
 
@@ -237,13 +244,14 @@ bool Physics::SphereCast(Vec3 origin, float radius, Vec3 direction, RaycastHit& 
   return true;
 }
 
-bool Physics::Raycast(Vec3 origin, Vec3 direction, RaycastHit& hit, float maxDistance, bool includeTriggers) {
+bool Physics::Raycast(Vec3 origin, Vec3 direction, RaycastHit& hit, float maxDistance, bool includeTriggers,
+                      const Rigidbody* ignored) {
   if (glm::length(direction) < 1e-6f || maxDistance <= 0) return false;
   PhysicsWorld& w = PhysicsWorld::Get();
   w.Sync();
   Vec3 dir = glm::normalize(direction);
   btVector3 from = bt::ToBt(origin), to = bt::ToBt(origin + dir * maxDistance);
-  RayCollector ray(from, to, includeTriggers);
+  RayCollector ray(from, to, includeTriggers, ignored);
   w.dynamics().rayTest(from, to, ray);
   if (!ray.hasHit()) return false;
   Collider* c = PhysicsWorld::ColliderOf(ray.m_collisionObject, ray.child);

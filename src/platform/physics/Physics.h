@@ -33,8 +33,9 @@ class Physics {
   // SphereCastAll lists, found without collecting the rest.
   static bool SphereCast(Vec3 origin, float radius, Vec3 direction, RaycastHit& hit, float maxDistance,
                          QueryBodies bodies = QueryBodies::All, bool includeTriggers = false);
+  // `ignored`: a body the ray passes through, such as the one casting it.
   static bool Raycast(Vec3 origin, Vec3 direction, RaycastHit& hit, float maxDistance = 1e6f,
-                      bool includeTriggers = false);
+                      bool includeTriggers = false, const Rigidbody* ignored = nullptr);
   // Every static collider's world triangles, for navigation baking.
   static void CollectStaticTriangles(std::vector<Vec3>& vertices, std::vector<unsigned>& indices);
 };
