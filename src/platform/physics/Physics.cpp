@@ -129,7 +129,7 @@ struct SweepCollector : btCollisionWorld::ConvexResultCallback {
   std::vector<std::pair<RaycastHit, btScalar>> hits;
 };
 
-// Only the nearest hit: Bullet skips whatever lies beyond the nearest found so far.
+// Only the nearest hit: past the first, Bullet offers only hits nearer than the nearest so far.
 struct NearestSweep : btCollisionWorld::ConvexResultCallback {
   NearestSweep(bool triggers, QueryBodies seen) : includeTriggers(triggers), bodies(seen) {}
   bool needsCollision(btBroadphaseProxy* proxy) const override {
