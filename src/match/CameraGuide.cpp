@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "platform/physics/Physics.h"
-#include "platform/physics/Rigidbody.h"
 
 namespace wr::cameraguide {
 namespace {
@@ -11,26 +10,28 @@ constexpr float kCameraSphereRadius = 0.25f;
 constexpr float kCameraWallMargin = 0.3f;  // keeps the near plane off the wall's face
 constexpr float kCameraNearestToPivot = 0.6f;
 constexpr float kGroundProbeLength = 40;
-constexpr float kFallHoldDepth = 3;  // a jump off a ledge still follows; a fall into the void holds
+constexpr float kGroundNearby = 1.5f;  // the probe starts half a metre above the feet
+constexpr float kFallHoldDepth = 3;    // a jump off a ledge still follows; a fall into the void holds
 
 float NearestSceneryDistance(Vec3 from, Vec3 direction, float length) {
-  for (const RaycastHit& hit : Physics::SphereCastAll(from, kCameraSphereRadius, direction, length))
-    if (IsScenery(hit)) return hit.distance;
-  return length;
+  RaycastHit hit;
+  return Physics::SphereCast(from, kCameraSphereRadius, direction, hit, length, QueryBodies::Scenery)
+             ? hit.distance
+             : length;
 }
 
+// The ground is mostly right under the feet: a short probe finds it among the few pieces
+// there, and only over a gap does the probe reach all the way down (through every layer).
 bool GroundBelow(Vec3 point, float& height) {
-  const Vec3 down{0, -1, 0};
-  for (const RaycastHit& hit : Physics::SphereCastAll(point, 0.05f, down, kGroundProbeLength))
-    if (IsScenery(hit)) {
+  RaycastHit hit;
+  for (float length : {kGroundNearby, kGroundProbeLength})
+    if (Physics::SphereCast(point, 0.05f, Vec3{0, -1, 0}, hit, length, QueryBodies::Scenery)) {
       height = hit.point.y;
       return true;
     }
   return false;
 }
 }  // namespace
-
-bool IsScenery(const RaycastHit& hit) { return !hit.rigidbody || hit.rigidbody->isKinematic(); }
 
 Vec3 ClearOfScenery(Vec3 pivot, Vec3 wanted) {
   Vec3 line = wanted - pivot;

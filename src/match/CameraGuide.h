@@ -3,17 +3,12 @@
 
 namespace wr {
 
-struct RaycastHit;
-
 // Keeps the follow camera useful: out of the scenery and out of the void.
 namespace cameraguide {
 
-// Scenery is what the camera must not pass: static colliders and kinematic platforms. Moving
-// bodies (characters, balls) are not, or a bean walking past would yank the camera in.
-bool IsScenery(const RaycastHit& hit);
-
 // The camera position on the line from `pivot` (the player's chest) to `wanted` that keeps a
-// thin sphere clear of the scenery: `wanted` itself when nothing is in the way.
+// thin sphere clear of the scenery: `wanted` itself when nothing is in the way. Moving bodies
+// (characters, balls) are not scenery, or a bean walking past would yank the camera in.
 Vec3 ClearOfScenery(Vec3 pivot, Vec3 wanted);
 
 // Where the camera looks: the player, until the player drops well below the last ground they

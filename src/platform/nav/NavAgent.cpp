@@ -67,9 +67,10 @@ struct NavAgent::Impl {
     Vec3 min, max;
     collider->GetBounds(min, max);
     Vec3 feet((min.x + max.x) * 0.5f, min.y + 0.1f, (min.z + max.z) * 0.5f);
-    // A ray that starts inside the body's own capsule does not see it.
+    // The ray starts inside the body's own capsule: passing through the body spares Bullet a
+    // test that finds nothing.
     RaycastHit hit;
-    grounded = Physics::Raycast(feet, -vec3::up, hit, 0.1f + kGroundProbe) && hit.rigidbody != body.get();
+    grounded = Physics::Raycast(feet, -vec3::up, hit, 0.1f + kGroundProbe, false, body.get());
     return grounded;
   }
 
@@ -202,14 +203,16 @@ void NavAgent::FixedUpdate(float dt) {
 
 void NavAgent::OnDisable() { impl_->free = true; }
 
+// Untimed: a goal that barely moved costs a distance, less than reading the clock twice;
+// a plan it asks for is made (and timed) in the next step.
 void NavAgent::SetDestination(Vec3 p) {
-  NavClock::Scope timed;
   Impl& m = *impl_;
   const bool first = !m.hasDestination;
   m.destination = p;
   m.hasDestination = true;
+  // Bots set their goal every frame; the way left is summed only for a goal that moved enough.
   const float moved = Distance(p, m.plannedDestination);
-  if (first || moved > std::max(kMinRepath, kRepathFraction * m.Remaining())) m.planDue = true;
+  if (first || (moved > kMinRepath && moved > kRepathFraction * m.Remaining())) m.planDue = true;
 }
 
 Vec3 NavAgent::destination() const { return impl_->destination; }

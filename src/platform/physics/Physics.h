@@ -16,6 +16,10 @@ struct RaycastHit {
   float distance = 0;
 };
 
+// Which bodies a query sees. Scenery is what stays put when pushed: static colliders and
+// kinematic bodies, without the moving bodies (characters, balls) among them.
+enum class QueryBodies { All, Scenery };
+
 // World queries over active colliders; triggers are included only when asked.
 class Physics {
  public:
@@ -25,8 +29,13 @@ class Physics {
   // Every collider the moving sphere touches, nearest first.
   static std::vector<RaycastHit> SphereCastAll(Vec3 origin, float radius, Vec3 direction, float maxDistance,
                                                bool includeTriggers = false);
+  // The nearest collider among `bodies` the moving sphere touches: the first of those
+  // SphereCastAll lists, found without collecting the rest.
+  static bool SphereCast(Vec3 origin, float radius, Vec3 direction, RaycastHit& hit, float maxDistance,
+                         QueryBodies bodies = QueryBodies::All, bool includeTriggers = false);
+  // `ignored`: a body the ray passes through, such as the one casting it.
   static bool Raycast(Vec3 origin, Vec3 direction, RaycastHit& hit, float maxDistance = 1e6f,
-                      bool includeTriggers = false);
+                      bool includeTriggers = false, const Rigidbody* ignored = nullptr);
   // Every static collider's world triangles, for navigation baking.
   static void CollectStaticTriangles(std::vector<Vec3>& vertices, std::vector<unsigned>& indices);
 };
