@@ -52,7 +52,28 @@ bool Inside(const btVector3& min, const btVector3& max, const btVector3& outerMi
   return true;
 }
 
+// Where the body will be after `dt` at its present speeds.
+void Predict(btRigidBody& body, btScalar dt, btTransform& to) {
+  if (!body.getAngularVelocity().isZero()) {
+    body.predictIntegratedTransform(dt, to);
+    return;
+  }
+  const btTransform& from = body.getWorldTransform();
+  to.setBasis(from.getBasis());
+  to.setOrigin(from.getOrigin() + body.getLinearVelocity() * dt);
+}
+
 }  // namespace dynamics_world
+
+// Bullet's pass, with the prediction of Predict.
+void DynamicsWorld::predictUnconstraintMotion(btScalar timeStep) {
+  for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
+    btRigidBody* body = m_nonStaticRigidBodies[i];
+    if (body->isStaticOrKinematicObject()) continue;
+    body->applyDamping(timeStep);  // velocities change in the solver, not here
+    dynamics_world::Predict(*body, timeStep, body->getInterpolationWorldTransform());
+  }
+}
 
 void DynamicsWorld::createPredictiveContacts(btScalar timeStep) {
   releasePredictiveContacts();
@@ -76,7 +97,7 @@ void DynamicsWorld::integrateTransforms(btScalar timeStep) {
     body->setHitFraction(1);
     if (!body->isActive() || body->isStaticOrKinematicObject()) continue;
     Motion m{body, {}, false};
-    body->predictIntegratedTransform(timeStep, m.to);
+    dynamics_world::Predict(*body, timeStep, m.to);
     const btScalar threshold = body->getCcdSquareMotionThreshold();
     m.swept = getDispatchInfo().m_useContinuous && threshold > 0 && body->getCollisionShape()->isConvex() &&
               threshold < (m.to.getOrigin() - body->getWorldTransform().getOrigin()).length2();
@@ -127,7 +148,7 @@ void DynamicsWorld::SweepAndMove(btRigidBody& body, btTransform to, btScalar tim
   if (stop.hasHit() && stop.m_closestHitFraction < 1) {
     // Bullet's rule: move as far as the touch, then the hit fraction says the body was stopped.
     body.setHitFraction(stop.m_closestHitFraction);
-    body.predictIntegratedTransform(timeStep * body.getHitFraction(), to);
+    dynamics_world::Predict(body, timeStep * body.getHitFraction(), to);
     body.setHitFraction(0);
   }
   body.proceedToTransform(to);
