@@ -15,6 +15,10 @@ constexpr float kPullShare = 0.35f;
 constexpr float kPullTime = 0.12f;
 // Further than this from its character the ragdoll was left behind by a teleport.
 constexpr float kSnapDistance = 3.f;
+// Solver rounds a joint takes part in. Every limb hangs from the pelvis, so the joints hold as
+// well after six rounds as after the solver's ten, which were most of a limp rig's cost (four
+// let a hard landing pull a limb off).
+constexpr int kJointIterations = 6;
 
 // Cone-twist joints twist about their frame's X axis and hinges turn about Z; both frames
 // are turned so that these are the child bone's Y (along the limb) and X axes.
@@ -168,6 +172,7 @@ void RagdollRig::Impl::MakeJoint(LimbBody& child) {
     cone->setLimit(SIMD_PI / 3, SIMD_PI / 3, SIMD_PI / 4);
     joint = std::move(cone);
   }
+  joint->setOverrideNumSolverIterations(kJointIterations);
   world.dynamics().addConstraint(joint.get(), true);
   joints.push_back(std::move(joint));
 }

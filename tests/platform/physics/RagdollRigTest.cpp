@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "PhysicsScene.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/RagdollRig.h"
@@ -125,6 +127,43 @@ TEST_P(LimpTest, ThrownRagdollDoesNotPassThroughAThinWall) {
   Frames(30);
   for (const char* bone : {"Body", "Body/Head", "Body/ArmL", "Body/ArmR", "Body/LegL", "Body/LegR"})
     EXPECT_LT(rig->transform().Find(bone)->position().x, 2.f) << bone;
+}
+
+// Where each joint sits, as a point fixed in the child bone and the same point fixed in the
+// parent bone: apart only as far as the joint stretches.
+struct JointEnds {
+  Transform* child;
+  Transform* parent;
+  Vec3 inChild, inParent;
+};
+
+// The joint is at the end of the limb's axis nearest its parent (the rest pose is straight).
+JointEnds JointOf(RagdollRig& rig, const char* limb, float halfHeight) {
+  JointEnds j{rig.transform().Find(limb), rig.transform().Find("Body"), {}, {}};
+  const float towardParent = j.child->InverseTransformPoint(j.parent->position()).y;
+  j.inChild = Vec3(0, towardParent > 0 ? halfHeight : -halfHeight, 0);
+  j.inParent = j.parent->InverseTransformPoint(j.child->TransformPoint(j.inChild));
+  return j;
+}
+
+TEST_P(LimpTest, ThrownRagdollKeepsItsLimbsJoined) {
+  RagdollRig* rig = MakeBean({0, 0, 0}, GetParam());
+  Frames(2);
+  rig->SetMode(RagdollMode::Active);
+  // Half heights of the limbs' capsules (without their caps), as MakeBean gives them.
+  const std::vector<JointEnds> joints = {JointOf(*rig, "Body/Head", 0), JointOf(*rig, "Body/ArmL", 0.15f),
+                                         JointOf(*rig, "Body/ArmR", 0.15f), JointOf(*rig, "Body/LegL", 0.08f),
+                                         JointOf(*rig, "Body/LegR", 0.08f)};
+  if (Rigidbody* rb = rig->GetComponentInParent<Rigidbody>()) rb->SetVelocity({8, 4, 0});
+  rig->AddForce({1500, 1000, 0});  // flung up and away: it tumbles and lands on the floor
+  float worst = 0;
+  for (int frame = 0; frame < 120; ++frame) {
+    Frames(1);
+    for (const JointEnds& j : joints)
+      worst = std::max(
+          worst, glm::distance(j.child->TransformPoint(j.inChild), j.parent->TransformPoint(j.inParent)));
+  }
+  EXPECT_LT(worst, 0.1f) << "a limb stays on its joint, apart by less than its own thickness";
 }
 
 TEST_F(RagdollRigTest, KinematicLimbsFollowThePoseAndStopOthers) {
