@@ -70,7 +70,9 @@ void DynamicsWorld::predictUnconstraintMotion(btScalar timeStep) {
   for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
     btRigidBody* body = m_nonStaticRigidBodies[i];
     if (body->isStaticOrKinematicObject()) continue;
-    body->applyDamping(timeStep);  // velocities change in the solver, not here
+    // Velocities change in the solver, not here. A body with no damping of its speed and no
+    // spin (a character) keeps its velocities: Bullet would scale them by powers of one.
+    if (body->getLinearDamping() != 0 || !body->getAngularVelocity().isZero()) body->applyDamping(timeStep);
     dynamics_world::Predict(*body, timeStep, body->getInterpolationWorldTransform());
   }
 }
