@@ -93,7 +93,8 @@ void DynamicsWorld::createPredictiveContacts(btScalar timeStep) {
 // Bullet's integration, in the same order, with the sweep of SweepAndMove.
 void DynamicsWorld::integrateTransforms(btScalar timeStep) {
   motions_.clear();
-  swept_.clear();
+  swept_.assign(getNumCollisionObjects(), false);
+  bool anySwept = false;
   for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
     btRigidBody* body = m_nonStaticRigidBodies[i];
     body->setHitFraction(1);
@@ -103,10 +104,10 @@ void DynamicsWorld::integrateTransforms(btScalar timeStep) {
     const btScalar threshold = body->getCcdSquareMotionThreshold();
     m.swept = getDispatchInfo().m_useContinuous && threshold > 0 && body->getCollisionShape()->isConvex() &&
               threshold < (m.to.getOrigin() - body->getWorldTransform().getOrigin()).length2();
-    if (m.swept) swept_.push_back(body);
+    if (m.swept) swept_[body->getWorldArrayIndex()] = anySwept = true;
     motions_.push_back(m);
   }
-  if (!swept_.empty()) GatherCandidates();
+  if (anySwept) GatherCandidates();
   for (const Motion& m : motions_) {
     if (m.swept)
       SweepAndMove(*m.body, m.to, timeStep);
@@ -116,12 +117,11 @@ void DynamicsWorld::integrateTransforms(btScalar timeStep) {
 }
 
 void DynamicsWorld::GatherCandidates() {
-  std::sort(swept_.begin(), swept_.end());
   candidates_.clear();
   const btBroadphasePairArray& pairs = getPairCache()->getOverlappingPairArray();
   auto add = [this](btBroadphaseProxy* self, btBroadphaseProxy* other) {
     auto* o = static_cast<const btCollisionObject*>(self->m_clientObject);
-    if (std::binary_search(swept_.begin(), swept_.end(), o))
+    if (swept_[o->getWorldArrayIndex()])
       candidates_.emplace_back(o, static_cast<btCollisionObject*>(other->m_clientObject));
   };
   for (int i = 0; i < pairs.size(); ++i) {

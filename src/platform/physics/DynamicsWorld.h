@@ -45,7 +45,7 @@ class DynamicsWorld : public btDiscreteDynamicsWorld {
 
   btAlignedObjectArray<btRigidBody*> predicted_;  // scratch: the bodies that get them
   std::vector<Motion> motions_;                   // scratch of integrateTransforms
-  std::vector<const btCollisionObject*> swept_;   // sorted
+  std::vector<bool> swept_;                       // by the objects' places in the world
   std::vector<std::pair<const btCollisionObject*, btCollisionObject*>> candidates_;  // (swept, other)
 };
 
