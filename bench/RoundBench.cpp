@@ -98,6 +98,7 @@ void TimeBulletStep(SpanTimer& timer) {
 struct PairCount {
   double all = 0, withTrigger = 0, triggerTrigger = 0, triggerStatic = 0, sleepingStatic = 0;
   double awakeBodies = 0, sleepingBodies = 0;
+  double joints = 0;  // of limp ragdolls
   long long samples = 0;
 
   void Add(const PairCount& o) {
@@ -108,6 +109,7 @@ struct PairCount {
     sleepingStatic += o.sleepingStatic;
     awakeBodies += o.awakeBodies;
     sleepingBodies += o.sleepingBodies;
+    joints += o.joints;
     samples += o.samples;
   }
 };
@@ -123,6 +125,7 @@ void CountPairs(PairCount& count) {
     if (objects[i]->getUserIndex() != static_cast<int>(PhysicsObjectKind::Body)) continue;
     (objects[i]->isActive() ? count.awakeBodies : count.sleepingBodies) += 1;
   }
+  count.joints += world.getNumConstraints();
   btOverlappingPairCache* cache = world.getPairCache();
   for (int i = 0; i < cache->getNumOverlappingPairs(); ++i) {
     const btBroadphasePair& pair = cache->getOverlappingPairArray()[i];
@@ -305,6 +308,7 @@ void ReportSplit(benchmark::State& state, const RoundRun& total) {
   state.counters["sleeping_static"] = total.pairs.sleepingStatic / samples;
   state.counters["awake_bodies"] = total.pairs.awakeBodies / samples;
   state.counters["sleeping_bodies"] = total.pairs.sleepingBodies / samples;
+  state.counters["joints"] = total.pairs.joints / samples;
   state.counters["peak_rss_MB"] = PeakMegabytes();
 }
 

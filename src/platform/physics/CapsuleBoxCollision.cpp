@@ -83,6 +83,22 @@ bool CanTip(const btCollisionObject* object) {
   return turn.x() != 0 || turn.z() != 0;
 }
 
+// The capsule lies further than `reach` from the box along one of the box's axes, both with
+// their margins: then no contact is that near, and the closest points need not be sought.
+bool ClearOf(const btCapsuleShape& capsule, const btTransform& capsulePose, const btBoxShape& box,
+             const btTransform& boxPose, btScalar reach) {
+  // In the box's frame (a vector times a basis is the basis' transpose applied to it).
+  const btMatrix3x3& toWorld = boxPose.getBasis();
+  const btVector3 centre = (capsulePose.getOrigin() - boxPose.getOrigin()) * toWorld;
+  const btVector3 axis =
+      (capsulePose.getBasis().getColumn(capsule.getUpAxis()) * capsule.getHalfHeight()) * toWorld;
+  const btVector3 half = box.getHalfExtentsWithoutMargin();
+  const btScalar grown = capsule.getRadius() + box.getMargin() + reach;
+  for (int i = 0; i < 3; ++i)
+    if (btFabs(centre[i]) - btFabs(axis[i]) > half[i] + grown) return true;
+  return false;
+}
+
 }  // namespace capsule_box
 
 CapsuleBoxContact ClosestCapsuleBox(const btCapsuleShape& capsule, const btTransform& capsulePose,
@@ -141,6 +157,19 @@ void CapsuleBoxCollisionAlgorithm::processCollision(const btCollisionObjectWrapp
   const btCollisionObjectWrapper* box = swapped_ ? body0 : body1;
   result->setPersistentManifold(manifold_);
   const auto& capsuleShape = *static_cast<const btCapsuleShape*>(capsule->getCollisionShape());
+  const auto& boxShape = *static_cast<const btBoxShape*>(box->getCollisionShape());
+  // Most pairs the broadphase hands over are only near each other (a character beside the
+  // tiles it does not stand on); their old points just go.
+  if (!capsule_box::ClearOf(capsuleShape, capsule->getWorldTransform(), boxShape, box->getWorldTransform(),
+                            manifold_->getContactBreakingThreshold()))
+    AddContact(capsule, box, info, result);
+  if (ownManifold_) result->refreshContactPoints();
+}
+
+void CapsuleBoxCollisionAlgorithm::AddContact(const btCollisionObjectWrapper* capsule,
+                                              const btCollisionObjectWrapper* box,
+                                              const btDispatcherInfo& info, btManifoldResult* result) {
+  const auto& capsuleShape = *static_cast<const btCapsuleShape*>(capsule->getCollisionShape());
   const CapsuleBoxContact contact =
       ClosestCapsuleBox(capsuleShape, capsule->getWorldTransform(),
                         *static_cast<const btBoxShape*>(box->getCollisionShape()), box->getWorldTransform());
@@ -158,7 +187,6 @@ void CapsuleBoxCollisionAlgorithm::processCollision(const btCollisionObjectWrapp
     result->addContactPoint(boxFirst ? -contact.normalOnBox : contact.normalOnBox,
                             boxFirst ? onCapsule : contact.pointOnBox, contact.distance);
   }
-  if (ownManifold_) result->refreshContactPoints();
 }
 
 btCollisionAlgorithm* CapsuleBoxCollisionAlgorithm::CreateFunc::CreateCollisionAlgorithm(

@@ -49,6 +49,10 @@ class CapsuleBoxCollisionAlgorithm : public btActivatingCollisionAlgorithm {
   };
 
  private:
+  // The closest points' contact, or Bullet's while a limb stands on its end.
+  void AddContact(const btCollisionObjectWrapper* capsule, const btCollisionObjectWrapper* box,
+                  const btDispatcherInfo& info, btManifoldResult* result);
+
   bool ownManifold_ = false;
   btPersistentManifold* manifold_ = nullptr;
   bool swapped_ = false;

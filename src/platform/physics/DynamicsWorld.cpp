@@ -52,7 +52,30 @@ bool Inside(const btVector3& min, const btVector3& max, const btVector3& outerMi
   return true;
 }
 
+// Where the body will be after `dt` at its present speeds.
+void Predict(btRigidBody& body, btScalar dt, btTransform& to) {
+  if (!body.getAngularVelocity().isZero()) {
+    body.predictIntegratedTransform(dt, to);
+    return;
+  }
+  const btTransform& from = body.getWorldTransform();
+  to.setBasis(from.getBasis());
+  to.setOrigin(from.getOrigin() + body.getLinearVelocity() * dt);
+}
+
 }  // namespace dynamics_world
+
+// Bullet's pass, with the prediction of Predict.
+void DynamicsWorld::predictUnconstraintMotion(btScalar timeStep) {
+  for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
+    btRigidBody* body = m_nonStaticRigidBodies[i];
+    if (body->isStaticOrKinematicObject()) continue;
+    // Velocities change in the solver, not here. A body with no damping of its speed and no
+    // spin (a character) keeps its velocities: Bullet would scale them by powers of one.
+    if (body->getLinearDamping() != 0 || !body->getAngularVelocity().isZero()) body->applyDamping(timeStep);
+    dynamics_world::Predict(*body, timeStep, body->getInterpolationWorldTransform());
+  }
+}
 
 void DynamicsWorld::createPredictiveContacts(btScalar timeStep) {
   releasePredictiveContacts();
@@ -70,20 +93,21 @@ void DynamicsWorld::createPredictiveContacts(btScalar timeStep) {
 // Bullet's integration, in the same order, with the sweep of SweepAndMove.
 void DynamicsWorld::integrateTransforms(btScalar timeStep) {
   motions_.clear();
-  swept_.clear();
+  swept_.assign(getNumCollisionObjects(), false);
+  bool anySwept = false;
   for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
     btRigidBody* body = m_nonStaticRigidBodies[i];
     body->setHitFraction(1);
     if (!body->isActive() || body->isStaticOrKinematicObject()) continue;
     Motion m{body, {}, false};
-    body->predictIntegratedTransform(timeStep, m.to);
+    dynamics_world::Predict(*body, timeStep, m.to);
     const btScalar threshold = body->getCcdSquareMotionThreshold();
     m.swept = getDispatchInfo().m_useContinuous && threshold > 0 && body->getCollisionShape()->isConvex() &&
               threshold < (m.to.getOrigin() - body->getWorldTransform().getOrigin()).length2();
-    if (m.swept) swept_.push_back(body);
+    if (m.swept) swept_[body->getWorldArrayIndex()] = anySwept = true;
     motions_.push_back(m);
   }
-  if (!swept_.empty()) GatherCandidates();
+  if (anySwept) GatherCandidates();
   for (const Motion& m : motions_) {
     if (m.swept)
       SweepAndMove(*m.body, m.to, timeStep);
@@ -93,12 +117,11 @@ void DynamicsWorld::integrateTransforms(btScalar timeStep) {
 }
 
 void DynamicsWorld::GatherCandidates() {
-  std::sort(swept_.begin(), swept_.end());
   candidates_.clear();
   const btBroadphasePairArray& pairs = getPairCache()->getOverlappingPairArray();
   auto add = [this](btBroadphaseProxy* self, btBroadphaseProxy* other) {
     auto* o = static_cast<const btCollisionObject*>(self->m_clientObject);
-    if (std::binary_search(swept_.begin(), swept_.end(), o))
+    if (swept_[o->getWorldArrayIndex()])
       candidates_.emplace_back(o, static_cast<btCollisionObject*>(other->m_clientObject));
   };
   for (int i = 0; i < pairs.size(); ++i) {
@@ -127,7 +150,7 @@ void DynamicsWorld::SweepAndMove(btRigidBody& body, btTransform to, btScalar tim
   if (stop.hasHit() && stop.m_closestHitFraction < 1) {
     // Bullet's rule: move as far as the touch, then the hit fraction says the body was stopped.
     body.setHitFraction(stop.m_closestHitFraction);
-    body.predictIntegratedTransform(timeStep * body.getHitFraction(), to);
+    dynamics_world::Predict(body, timeStep * body.getHitFraction(), to);
     body.setHitFraction(0);
   }
   body.proceedToTransform(to);

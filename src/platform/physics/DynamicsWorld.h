@@ -14,6 +14,9 @@ namespace wr {
 // back within the same step. Limbs are the thinnest bodies and spin while flying, so they were
 // most of the swept bodies of a round with many knocked characters.
 //
+// A body that is not turning (a character cannot) moves without Bullet's round trip of its
+// rotation through a quaternion, which would only renormalise it.
+//
 // A swept body's path mostly lies within its broadphase bounds, which already reach from where
 // it is to where it was heading: then only the objects it pairs with can be in the way, and the
 // sweep tests those instead of walking the broadphase trees. A body the solver sped beyond its
@@ -23,6 +26,7 @@ class DynamicsWorld : public btDiscreteDynamicsWorld {
   using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
 
  protected:
+  void predictUnconstraintMotion(btScalar timeStep) override;
   void createPredictiveContacts(btScalar timeStep) override;
   void integrateTransforms(btScalar timeStep) override;
 
@@ -41,7 +45,7 @@ class DynamicsWorld : public btDiscreteDynamicsWorld {
 
   btAlignedObjectArray<btRigidBody*> predicted_;  // scratch: the bodies that get them
   std::vector<Motion> motions_;                   // scratch of integrateTransforms
-  std::vector<const btCollisionObject*> swept_;   // sorted
+  std::vector<bool> swept_;                       // by the objects' places in the world
   std::vector<std::pair<const btCollisionObject*, btCollisionObject*>> candidates_;  // (swept, other)
 };
 

@@ -5,6 +5,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/physics/BulletMath.h"
+#include "platform/physics/LimbJoint.h"
 #include "platform/physics/PhysicsWorld.h"
 
 namespace wr {
@@ -15,8 +16,12 @@ constexpr float kPullShare = 0.35f;
 constexpr float kPullTime = 0.12f;
 // Further than this from its character the ragdoll was left behind by a teleport.
 constexpr float kSnapDistance = 3.f;
+// Solver rounds a joint takes part in. Every limb hangs from the pelvis, so the joints hold as
+// well after six rounds as after the solver's ten, which were most of a limp rig's cost (four
+// let a hard landing pull a limb off).
+constexpr int kJointIterations = 6;
 
-// Cone-twist joints twist about their frame's X axis and hinges turn about Z; both frames
+// Limb joints twist about their frame's X axis and hinges turn about Z; both frames
 // are turned so that these are the child bone's Y (along the limb) and X axes.
 const btQuaternion kTwistAlongY(btVector3(0, 0, 1), SIMD_HALF_PI);
 const btQuaternion kHingeAboutX(btVector3(0, 1, 0), SIMD_HALF_PI);
@@ -164,10 +169,10 @@ void RagdollRig::Impl::MakeJoint(LimbBody& child) {
     hinge->setLimit(-SIMD_HALF_PI, SIMD_HALF_PI);
     joint = std::move(hinge);
   } else {
-    auto cone = std::make_unique<btConeTwistConstraint>(*parent.body, *child.body, inParent, inChild);
-    cone->setLimit(SIMD_PI / 3, SIMD_PI / 3, SIMD_PI / 4);
-    joint = std::move(cone);
+    joint =
+        std::make_unique<LimbJoint>(*parent.body, *child.body, inParent, inChild, SIMD_PI / 3, SIMD_PI / 4);
   }
+  joint->setOverrideNumSolverIterations(kJointIterations);
   world.dynamics().addConstraint(joint.get(), true);
   joints.push_back(std::move(joint));
 }

@@ -140,6 +140,9 @@ void Rigidbody::Impl::ApplyMassAndFlags() {
   body->setCollisionFlags(flags);
   body->updateInertiaTensor();
   body->setAngularFactor(btVector3(frozen[0] ? 0 : 1, frozen[1] ? 0 : 1, frozen[2] ? 0 : 1));
+  // A body that cannot turn has no gyroscopic torque: the solver need not work it out.
+  int gyroscopic = BT_ENABLE_GYROSCOPIC_FORCE_IMPLICIT_BODY;
+  body->setFlags(fullyFrozen() ? body->getFlags() & ~gyroscopic : body->getFlags() | gyroscopic);
   ApplyGravity();
   ApplyActivation();
 }

@@ -180,5 +180,66 @@ INSTANTIATE_TEST_SUITE_P(Orders, CapsuleBoxManifoldOrder,
                                            OrderCase{false, false, true}, OrderCase{true, false, true},
                                            OrderCase{false, true, true}, OrderCase{true, true, true}));
 
+// A pair the broadphase hands over may be only near: the capsule gets a point when its gap to
+// the box is within the manifold's breaking threshold, wherever it lies, and none beyond.
+struct NearCase {
+  const char* name;
+  btVector3 away;      // from the box's core, in the box's frame, to the capsule's nearest side
+  btScalar gapFactor;  // the gap, in breaking thresholds
+  int expectedPoints;
+};
+class CapsuleNearABox : public ::testing::TestWithParam<NearCase> {};
+
+TEST_P(CapsuleNearABox, GetsAPointOnlyWithinTheBreakingThreshold) {
+  btDefaultCollisionConfiguration config;
+  btCollisionDispatcher dispatcher(&config);
+  btCapsuleShape capsuleShape(0.4f, 0.8f);
+  btBoxShape boxShape(btVector3(1, 0.5f, 1));
+  boxShape.setMargin(0.04f);
+  btCollisionObject capsule, box;
+  capsule.setCollisionShape(&capsuleShape);
+  box.setCollisionShape(&boxShape);
+  const btTransform boxPose(Turn({0, 1, 0}, 30), btVector3(2, 0.5f, -1));
+  box.setWorldTransform(boxPose);
+  btPersistentManifold* manifold = dispatcher.getNewManifold(&capsule, &box);
+  const btScalar gap = GetParam().gapFactor * manifold->getContactBreakingThreshold();
+  // The capsule's core end nearest the box sits on the far side of the margins and the gap.
+  const btVector3 away = GetParam().away.normalized();
+  const btVector3 core = boxShape.getHalfExtentsWithoutMargin();
+  btVector3 corner;
+  for (int i = 0; i < 3; ++i) corner[i] = away[i] > 0 ? core[i] : away[i] < 0 ? -core[i] : 0;
+  const btScalar reach = capsuleShape.getRadius() + boxShape.getMargin() + gap;
+  const btVector3 end = corner + away * reach;
+  const btVector3 centre = end + btVector3(0, away.y() < 0 ? -0.4f : 0.4f, 0);
+  capsule.setWorldTransform(btTransform(boxPose.getRotation(), boxPose(centre)));
+
+  btCollisionObjectWrapper capsuleWrap(nullptr, &capsuleShape, &capsule, capsule.getWorldTransform(), -1, -1);
+  btCollisionObjectWrapper boxWrap(nullptr, &boxShape, &box, box.getWorldTransform(), -1, -1);
+  btCollisionAlgorithmConstructionInfo ci(&dispatcher, 0);
+  ci.m_manifold = manifold;
+  CapsuleBoxCollisionAlgorithm::CreateFunc create;
+  btCollisionAlgorithm* algorithm = create.CreateCollisionAlgorithm(ci, &capsuleWrap, &boxWrap);
+  btManifoldResult result(&capsuleWrap, &boxWrap);
+  algorithm->processCollision(&capsuleWrap, &boxWrap, btDispatcherInfo(), &result);
+
+  EXPECT_EQ(manifold->getNumContacts(), GetParam().expectedPoints);
+  if (manifold->getNumContacts() > 0) {
+    EXPECT_NEAR(manifold->getContactPoint(0).getDistance(), gap, 1e-4f);
+  }
+  algorithm->~btCollisionAlgorithm();
+  dispatcher.freeCollisionAlgorithm(algorithm);
+  dispatcher.releaseManifold(manifold);
+}
+
+INSTANTIATE_TEST_SUITE_P(Gaps, CapsuleNearABox,
+                         ::testing::Values(NearCase{"JustOverTheTop", {0, 1, 0}, 0.8f, 1},
+                                           NearCase{"JustUnderTheBottom", {0, -1, 0}, 0.8f, 1},
+                                           NearCase{"JustBesideASide", {1, 0, 0}, 0.8f, 1},
+                                           NearCase{"JustPastAnUpperCorner", {1, 1, 1}, 0.8f, 1},
+                                           NearCase{"JustPastASideEdge", {-1, 0, 1}, 0.9f, 1},
+                                           NearCase{"ClearOfTheTop", {0, 1, 0}, 1.5f, 0},
+                                           NearCase{"ClearOfACorner", {1, 1, -1}, 1.5f, 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace
 }  // namespace wr::test

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "PhysicsScene.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/RagdollRig.h"
@@ -125,6 +128,95 @@ TEST_P(LimpTest, ThrownRagdollDoesNotPassThroughAThinWall) {
   Frames(30);
   for (const char* bone : {"Body", "Body/Head", "Body/ArmL", "Body/ArmR", "Body/LegL", "Body/LegR"})
     EXPECT_LT(rig->transform().Find(bone)->position().x, 2.f) << bone;
+}
+
+// Where each joint sits, as a point fixed in the child bone and the same point fixed in the
+// parent bone: apart only as far as the joint stretches.
+struct JointEnds {
+  Transform* child;
+  Transform* parent;
+  Vec3 inChild, inParent;
+};
+
+// The joint is at the end of the limb's axis nearest its parent (the rest pose is straight).
+JointEnds JointOf(RagdollRig& rig, const char* limb, float halfHeight) {
+  JointEnds j{rig.transform().Find(limb), rig.transform().Find("Body"), {}, {}};
+  const float towardParent = j.child->InverseTransformPoint(j.parent->position()).y;
+  j.inChild = Vec3(0, towardParent > 0 ? halfHeight : -halfHeight, 0);
+  j.inParent = j.parent->InverseTransformPoint(j.child->TransformPoint(j.inChild));
+  return j;
+}
+
+TEST_P(LimpTest, ThrownRagdollKeepsItsLimbsJoined) {
+  RagdollRig* rig = MakeBean({0, 0, 0}, GetParam());
+  Frames(2);
+  rig->SetMode(RagdollMode::Active);
+  // Half heights of the limbs' capsules (without their caps), as MakeBean gives them.
+  const std::vector<JointEnds> joints = {JointOf(*rig, "Body/Head", 0), JointOf(*rig, "Body/ArmL", 0.15f),
+                                         JointOf(*rig, "Body/ArmR", 0.15f), JointOf(*rig, "Body/LegL", 0.08f),
+                                         JointOf(*rig, "Body/LegR", 0.08f)};
+  if (Rigidbody* rb = rig->GetComponentInParent<Rigidbody>()) rb->SetVelocity({8, 4, 0});
+  rig->AddForce({1500, 1000, 0});  // flung up and away: it tumbles and lands on the floor
+  float worst = 0;
+  for (int frame = 0; frame < 120; ++frame) {
+    Frames(1);
+    for (const JointEnds& j : joints)
+      worst = std::max(
+          worst, glm::distance(j.child->TransformPoint(j.inChild), j.parent->TransformPoint(j.inParent)));
+  }
+  EXPECT_LT(worst, 0.1f) << "a limb stays on its joint, apart by less than its own thickness";
+}
+
+// How far a limb has bent away from its rest pose on its parent: the swing of its axis (its
+// bone's Y) and the twist about it, both in radians.
+struct LimbBend {
+  float swing, twist;
+};
+
+struct LimbRest {
+  Transform* child;
+  Transform* parent;
+  Vec3 axis, side;  // the child's Y and X axes at rest, in the parent's frame
+
+  LimbBend Now() const {
+    const Vec3 restAxis = parent->TransformDirection(axis), restSide = parent->TransformDirection(side);
+    const Vec3 childAxis = child->up(), childSide = child->right();
+    const float c = std::clamp(glm::dot(restAxis, childAxis), -1.f, 1.f);
+    // The rest side carried along the shortest turn of the axis, against the side it has.
+    const Vec3 k = glm::cross(restAxis, childAxis);
+    const Vec3 carried = restSide * c + glm::cross(k, restSide) + k * (glm::dot(k, restSide) / (1 + c));
+    return {std::acos(c),
+            std::atan2(glm::dot(glm::cross(carried, childSide), childAxis), glm::dot(carried, childSide))};
+  }
+};
+
+TEST_P(LimpTest, ThrownRagdollBendsItsLimbsOnlySoFar) {
+  RagdollRig* rig = MakeBean({0, 0, 0}, GetParam());
+  Frames(2);
+  rig->SetMode(RagdollMode::Active);
+  Transform* body = rig->transform().Find("Body");
+  std::vector<LimbRest> limbs;  // the cone joints: head and arms (the legs are hinges)
+  for (const char* name : {"Body/Head", "Body/ArmL", "Body/ArmR"}) {
+    Transform* limb = rig->transform().Find(name);
+    limbs.push_back({limb, body, body->InverseTransformDirection(limb->up()),
+                     body->InverseTransformDirection(limb->right())});
+  }
+  if (Rigidbody* rb = rig->GetComponentInParent<Rigidbody>()) rb->SetVelocity({8, 4, 0});
+  rig->AddForce({1500, 1000, 0});
+  LimbBend worst{0, 0};
+  for (int frame = 0; frame < 120; ++frame) {
+    Frames(1);
+    for (const LimbRest& limb : limbs) {
+      const LimbBend b = limb.Now();
+      worst = {std::max(worst.swing, b.swing), std::max(worst.twist, std::abs(b.twist))};
+    }
+  }
+  // The joints allow a swing of a third of a half turn and a twist of a quarter; a limit
+  // is made up over a few steps, so a hard landing may pass it briefly.
+  constexpr float kOvershoot = 0.3f;
+  EXPECT_LT(worst.swing, glm::pi<float>() / 3 + kOvershoot);
+  EXPECT_LT(worst.twist, glm::pi<float>() / 4 + kOvershoot);
+  EXPECT_GT(worst.swing, 0.1f) << "the limbs do swing";
 }
 
 TEST_F(RagdollRigTest, KinematicLimbsFollowThePoseAndStopOthers) {
