@@ -501,8 +501,9 @@ void GLRenderer::Impl::CameraPass(const Camera& camera, int width, int height) {
     if (!frustum.SeesSphere(i.center, i.radius)) continue;
     const float distance = Distance(i.center, eye);
     // The rounded detail may sit anywhere on the shape: judged where it could be nearest.
-    const float detailDistance = distance - (i.radius - i.roundingRadius);
-    const bool small = i.roundingRadius * detailScale < kCoarseBelowPixels * detailDistance;
+    // (An eye inside the shape sees it fine, unless the bias of 0 asks for coarse everywhere.)
+    const float detailDistance = std::max(distance - (i.radius - i.roundingRadius), 0.f);
+    const bool small = i.roundingRadius * detailScale <= kCoarseBelowPixels * detailDistance;
     (i.transparent ? transparent : opaque).push_back({small ? Coarse(i.mesh) : i.mesh, &i, distance});
   }
   SortNearestRunsFirst(opaque);
