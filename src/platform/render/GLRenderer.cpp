@@ -60,7 +60,7 @@ struct DrawItem {
   SceneInstance data;
   Vec3 center;
   float radius;
-  float roundingRadius;  // of the mesh's roundest detail, in the world
+  float roundingRadius;  // of the rounding its coarse version simplifies, in the world
   Pattern pattern;
   bool castShadows;
   bool transparent;

@@ -31,8 +31,8 @@ class Mesh {
   int triangleCount() const { return static_cast<int>(indices_.size() / 3); }
   // Null when this is already the simplest version.
   const std::shared_ptr<const Mesh>& coarser() const { return coarser_; }
-  // Radius of the roundest detail the coarse version simplifies (a rounded box's edges; by
-  // default the whole shape's): how large it looks decides which version is drawn.
+  // Radius of the rounding the coarse version simplifies (a rounded box's edges; by default
+  // the whole shape's bounds): how large it looks on screen decides which version is drawn.
   float roundingRadius() const { return roundingRadius_; }
 
  private:
