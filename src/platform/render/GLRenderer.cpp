@@ -32,8 +32,8 @@ namespace wr {
 namespace {
 
 constexpr int kShadowMapSize = 1024;
-// A round shape whose radius on screen is below this many pixels looks the same in its coarse
-// version (at a level-of-detail bias of 1).
+// A round shape (or rounded edge) whose radius on screen is below this many pixels looks the
+// same in its coarse version (at a level-of-detail bias of 1).
 constexpr float kCoarseBelowPixels = 40;
 // How far toward the eye debug geometry slides, so lines on a floor are not hidden by it.
 constexpr float kDebugDepthPull = 0.01f;
@@ -60,6 +60,7 @@ struct DrawItem {
   SceneInstance data;
   Vec3 center;
   float radius;
+  float roundingRadius;  // of the rounding its coarse version simplifies, in the world
   Pattern pattern;
   bool castShadows;
   bool transparent;
@@ -75,6 +76,11 @@ struct PassDraw {
 
 const std::shared_ptr<const Mesh>* Coarse(const std::shared_ptr<const Mesh>* mesh) {
   return (*mesh)->coarser() ? &(*mesh)->coarser() : mesh;
+}
+
+const std::shared_ptr<const Mesh>* Coarsest(const std::shared_ptr<const Mesh>* mesh) {
+  while ((*mesh)->coarser()) mesh = &(*mesh)->coarser();
+  return mesh;
 }
 
 // Instanced runs need equal meshes side by side.
@@ -261,14 +267,21 @@ void GLRenderer::Impl::Gather() {
   items.clear();
   for (MeshRenderer* r : RenderWorld::Get().meshRenderers.items()) {
     if (!r->mesh || !r->material || r->mesh->indices().empty()) continue;
-    DrawItem item{
-        &r->mesh, InstanceOf(*r), {}, 0, r->material->pattern, r->castShadows, r->material->color.w < 0.999f};
+    DrawItem item{&r->mesh,
+                  InstanceOf(*r),
+                  {},
+                  0,
+                  0,
+                  r->material->pattern,
+                  r->castShadows,
+                  r->material->color.w < 0.999f};
     const Mat4& m = item.data.model;
     const Vec3 localCenter = (r->mesh->boundsMin() + r->mesh->boundsMax()) * 0.5f;
     const float localRadius = glm::length(r->mesh->boundsMax() - localCenter);
     const float scale = std::max({glm::length(Vec3(m[0])), glm::length(Vec3(m[1])), glm::length(Vec3(m[2]))});
     item.center = Vec3(m * Vec4(localCenter, 1));
     item.radius = localRadius * scale;
+    item.roundingRadius = r->mesh->roundingRadius() * scale;
     items.push_back(item);
   }
 }
@@ -306,10 +319,10 @@ void GLRenderer::Impl::ShadowPass() {
   lightViewProj = FitShadow(glm::normalize(light->transform().forward()), cam->transform(),
                             RenderWorld::Get().environment.shadowDistance);
   const Frustum frustum(lightViewProj);
-  // A shadow texel is a few centimetres wide: the coarse shapes cast the same shadows.
+  // A shadow texel is a few centimetres wide: the coarsest shapes cast the same shadows.
   std::vector<PassDraw> casters;
   for (const DrawItem& i : items)
-    if (i.castShadows && frustum.SeesSphere(i.center, i.radius)) casters.push_back({Coarse(i.mesh), &i});
+    if (i.castShadows && frustum.SeesSphere(i.center, i.radius)) casters.push_back({Coarsest(i.mesh), &i});
   SortByMesh(casters);
 
   glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo);
@@ -487,7 +500,10 @@ void GLRenderer::Impl::CameraPass(const Camera& camera, int width, int height) {
   for (const DrawItem& i : items) {
     if (!frustum.SeesSphere(i.center, i.radius)) continue;
     const float distance = Distance(i.center, eye);
-    const bool small = i.radius * detailScale < kCoarseBelowPixels * distance;
+    // The rounded detail may sit anywhere on the shape: judged where it could be nearest.
+    // (An eye inside the shape sees it fine, unless the bias of 0 asks for coarse everywhere.)
+    const float detailDistance = std::max(distance - (i.radius - i.roundingRadius), 0.f);
+    const bool small = i.roundingRadius * detailScale <= kCoarseBelowPixels * detailDistance;
     (i.transparent ? transparent : opaque).push_back({small ? Coarse(i.mesh) : i.mesh, &i, distance});
   }
   SortNearestRunsFirst(opaque);

@@ -5,7 +5,7 @@
 namespace wr {
 
 Mesh::Mesh(std::string key, std::vector<MeshVertex> vertices, std::vector<std::uint32_t> indices,
-           std::shared_ptr<const Mesh> coarser)
+           std::shared_ptr<const Mesh> coarser, float roundingRadius)
     : key_(std::move(key)),
       vertices_(std::move(vertices)),
       indices_(std::move(indices)),
@@ -16,6 +16,7 @@ Mesh::Mesh(std::string key, std::vector<MeshVertex> vertices, std::vector<std::u
     min_ = glm::min(min_, v.position);
     max_ = glm::max(max_, v.position);
   }
+  roundingRadius_ = roundingRadius > 0 ? roundingRadius : glm::length(max_ - min_) / 2;
 }
 
 }  // namespace wr

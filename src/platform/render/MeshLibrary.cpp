@@ -174,12 +174,17 @@ std::string Key(const char* format, auto... values) {
   return buf;
 }
 
+// The mesh with a coarser version of itself attached.
+std::shared_ptr<const Mesh> WithCoarser(const std::shared_ptr<const Mesh>& mesh,
+                                        std::shared_ptr<const Mesh> coarser, float roundingRadius = 0) {
+  return std::make_shared<const Mesh>(mesh->key(), mesh->vertices(), mesh->indices(), std::move(coarser),
+                                      roundingRadius);
+}
+
 // The fine mesh with its coarse version attached.
 std::shared_ptr<const Mesh> WithCoarse(
     const std::function<std::shared_ptr<const Mesh>(const MeshDetail&)>& build) {
-  std::shared_ptr<const Mesh> coarse = build(kCoarseDetail);
-  std::shared_ptr<const Mesh> fine = build(kFineDetail);
-  return std::make_shared<const Mesh>(fine->key(), fine->vertices(), fine->indices(), std::move(coarse));
+  return WithCoarser(build(kFineDetail), build(kCoarseDetail));
 }
 
 }  // namespace
@@ -191,8 +196,16 @@ std::shared_ptr<const Mesh> MeshLibrary::Box() {
 std::shared_ptr<const Mesh> MeshLibrary::RoundedBox(Vec3 size, float radius) {
   std::string key = Key("RoundedBox(%.3f,%.3f,%.3f,%.3f)", size.x, size.y, size.z, radius);
   return Cached(key, [&] {
-    return WithCoarse(
-        [&](const MeshDetail& d) { return BuildRoundedBox(key + d.suffix, size, radius, d.edgeSteps); });
+    auto build = [&](const MeshDetail& d) {
+      return BuildRoundedBox(key + d.suffix, size, radius, d.edgeSteps);
+    };
+    // How round the edges look, not how large the box is, decides when the coarse edges do.
+    const float rounding = std::clamp(radius, 0.f, std::min({size.x, size.y, size.z}) / 2);
+    // Edges a few centimetres round cast the shadow of a sharp box through their middles, at a
+    // ninth of the triangles (a box as large as the rounded one darkens the gaps between tiles).
+    const Vec3 sharpSize = size - Vec3(2 * rounding * (1 - std::sqrt(0.5f)));
+    auto coarse = WithCoarser(build(kCoarseDetail), BuildRoundedBox(key + " sharp", sharpSize, 0, 0));
+    return WithCoarser(build(kFineDetail), std::move(coarse), rounding);
   });
 }
 

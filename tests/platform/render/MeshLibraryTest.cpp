@@ -103,10 +103,30 @@ TEST(MeshLibrary, RoundShapesHaveACoarseVersionOfAtMostTwoThirdsTheTrianglesAndF
         MeshLibrary::Cylinder(), MeshLibrary::Cone(), MeshLibrary::Torus(1, 0.25f)}) {
     ASSERT_NE(mesh->coarser(), nullptr) << mesh->key();
     EXPECT_LE(3 * mesh->coarser()->triangleCount(), 2 * mesh->triangleCount()) << mesh->key();
-    EXPECT_EQ(mesh->coarser()->coarser(), nullptr) << mesh->key();
   }
+  for (const auto& mesh : {MeshLibrary::Sphere(), MeshLibrary::Capsule(0.5f, 2), MeshLibrary::Cylinder(),
+                           MeshLibrary::Cone(), MeshLibrary::Torus(1, 0.25f)})
+    EXPECT_EQ(mesh->coarser()->coarser(), nullptr) << mesh->key();
   for (const auto& mesh : {MeshLibrary::Box(), MeshLibrary::HexPrism(), MeshLibrary::Plane()})
     EXPECT_EQ(mesh->coarser(), nullptr) << mesh->key();
+}
+
+TEST(MeshLibrary, ARoundedBoxsCoarsestVersionIsASharpBoxThroughTheMiddleOfItsEdges) {
+  const auto& sharp = MeshLibrary::RoundedBox({2, 1, 3}, 0.2f)->coarser()->coarser();
+  ASSERT_NE(sharp, nullptr);
+  EXPECT_EQ(sharp->triangleCount(), 12);
+  EXPECT_EQ(sharp->coarser(), nullptr);
+  const float inset = 0.2f * (1 - std::sqrt(0.5f));
+  EXPECT_NEAR(sharp->boundsMax().x, 1 - inset, 1e-4f);
+  EXPECT_NEAR(sharp->boundsMax().y, 0.5f - inset, 1e-4f);
+  EXPECT_NEAR(sharp->boundsMin().z, -1.5f + inset, 1e-4f);
+}
+
+TEST(MeshLibrary, ARoundedBoxsDetailFollowsItsEdgesRoundingAndOtherShapesTheirSize) {
+  EXPECT_FLOAT_EQ(MeshLibrary::RoundedBox({2, 1, 3}, 0.2f)->roundingRadius(), 0.2f);
+  EXPECT_FLOAT_EQ(MeshLibrary::RoundedBox({1, 0.2f, 1}, 5)->roundingRadius(), 0.1f);  // kept to the box
+  EXPECT_NEAR(MeshLibrary::Sphere()->roundingRadius(), glm::length(Vec3(0.5f)), 1e-4f);
+  EXPECT_NEAR(MeshLibrary::Capsule(0.5f, 2)->roundingRadius(), glm::length(Vec3(0.5f, 1, 0.5f)), 1e-4f);
 }
 
 TEST(MeshLibrary, DifferentParametersGiveDifferentMeshes) {
