@@ -122,6 +122,20 @@ INSTANTIATE_TEST_SUITE_P(Cases, CapsuleSunkInABox,
                              SunkCase{"NearTheSideEdge", {9.9f, 0.2f, 0}, {1, 0, 0}, -0.5f}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// One pass of the closed-form algorithm over a pair, its points left in `manifold` (which the
+// algorithm does not own, so it outlives it).
+void CollideOnce(btCollisionDispatcher& dispatcher, CapsuleBoxCollisionAlgorithm::CreateFunc& create,
+                 btPersistentManifold* manifold, const btCollisionObjectWrapper* first,
+                 const btCollisionObjectWrapper* second) {
+  btCollisionAlgorithmConstructionInfo ci(&dispatcher, 0);
+  ci.m_manifold = manifold;
+  btCollisionAlgorithm* algorithm = create.CreateCollisionAlgorithm(ci, first, second);
+  btManifoldResult result(first, second);
+  algorithm->processCollision(first, second, btDispatcherInfo(), &result);
+  algorithm->~btCollisionAlgorithm();
+  dispatcher.freeCollisionAlgorithm(algorithm);
+}
+
 // Bullet reads a point from the manifold's second body toward its first, whichever order the
 // pair and the manifold come in: a capsule resting 0.005 over a floor must be pushed up. A limb
 // that can tip over and stands on its end gets Bullet's own contact, which must face as well.
@@ -151,15 +165,10 @@ TEST_P(CapsuleBoxManifoldOrder, PointFacesFromTheSecondBodyToTheFirst) {
   btPersistentManifold* manifold = GetParam().manifoldBoxFirst ? dispatcher.getNewManifold(&box, &capsule)
                                                                : dispatcher.getNewManifold(&capsule, &box);
 
-  btCollisionAlgorithmConstructionInfo ci(&dispatcher, 0);
-  ci.m_manifold = manifold;
   CapsuleBoxCollisionAlgorithm::CreateFunc create;
   create.m_swapped = GetParam().pairBoxFirst;
   create.tipping = config.getCollisionAlgorithmCreateFunc(CAPSULE_SHAPE_PROXYTYPE, BOX_SHAPE_PROXYTYPE);
-  btCollisionAlgorithm* algorithm = create.CreateCollisionAlgorithm(ci, first, second);
-  btManifoldResult result(first, second);
-  btDispatcherInfo info;
-  algorithm->processCollision(first, second, info, &result);
+  CollideOnce(dispatcher, create, manifold, first, second);
 
   ASSERT_EQ(manifold->getNumContacts(), 1);
   const btManifoldPoint& point = manifold->getContactPoint(0);
@@ -169,8 +178,6 @@ TEST_P(CapsuleBoxManifoldOrder, PointFacesFromTheSecondBodyToTheFirst) {
   EXPECT_GT(point.m_normalWorldOnB.dot(capsuleFirst ? up : -up), 0.999f);
   EXPECT_NEAR(point.getPositionWorldOnA().y(), capsuleFirst ? 0.005f : 0.f, 1e-4f);
   EXPECT_NEAR(point.getPositionWorldOnB().y(), capsuleFirst ? 0.f : 0.005f, 1e-4f);
-  algorithm->~btCollisionAlgorithm();
-  dispatcher.freeCollisionAlgorithm(algorithm);
   dispatcher.releaseManifold(manifold);
 }
 
@@ -215,19 +222,13 @@ TEST_P(CapsuleNearABox, GetsAPointOnlyWithinTheBreakingThreshold) {
 
   btCollisionObjectWrapper capsuleWrap(nullptr, &capsuleShape, &capsule, capsule.getWorldTransform(), -1, -1);
   btCollisionObjectWrapper boxWrap(nullptr, &boxShape, &box, box.getWorldTransform(), -1, -1);
-  btCollisionAlgorithmConstructionInfo ci(&dispatcher, 0);
-  ci.m_manifold = manifold;
   CapsuleBoxCollisionAlgorithm::CreateFunc create;
-  btCollisionAlgorithm* algorithm = create.CreateCollisionAlgorithm(ci, &capsuleWrap, &boxWrap);
-  btManifoldResult result(&capsuleWrap, &boxWrap);
-  algorithm->processCollision(&capsuleWrap, &boxWrap, btDispatcherInfo(), &result);
+  CollideOnce(dispatcher, create, manifold, &capsuleWrap, &boxWrap);
 
   EXPECT_EQ(manifold->getNumContacts(), GetParam().expectedPoints);
   if (manifold->getNumContacts() > 0) {
     EXPECT_NEAR(manifold->getContactPoint(0).getDistance(), gap, 1e-4f);
   }
-  algorithm->~btCollisionAlgorithm();
-  dispatcher.freeCollisionAlgorithm(algorithm);
   dispatcher.releaseManifold(manifold);
 }
 
