@@ -449,8 +449,11 @@ void PhysicsWorld::Sync() {
 }
 
 void PhysicsWorld::SyncBody(Rigidbody::Impl* b) {
+  // Rebuilding the parts moves no transform, so the version read first holds throughout.
+  const Transform& t = b->self.transform();
+  const TransformVersion version = t.version();
   std::vector<Collider::Impl*> rescaled;
-  b->SyncParts(rescaled);
+  b->SyncParts(version, rescaled);
   for (Collider::Impl* part : rescaled) {
     Detach(part);
     Attach(part);
@@ -459,14 +462,13 @@ void PhysicsWorld::SyncBody(Rigidbody::Impl* b) {
     b->Rebuild();
     ReaddBody(b);
   }
-  const Transform& t = b->self.transform();
-  if (t.version() != b->syncedVersion) {
+  if (version != b->syncedVersion) {
     btTransform pose = bt::RigidPose(t);
     // Code moving a kinematic body moves it (what stands on it comes along), unless it jumps.
     bool teleport =
         !b->kinematic() || (pose.getOrigin() - b->ObjectPose().getOrigin()).length() > kTeleportDistance;
     b->SetObjectPose(pose, teleport);
-    b->syncedVersion = t.version();
+    b->syncedVersion = version;
     world_->updateSingleAabb(b->body.get());
   }
 }
@@ -507,8 +509,10 @@ void PhysicsWorld::WriteBack() {
     if (!moved) continue;
     btTransform pose = b->ObjectPose();
     Transform& t = b->self.transform();
+    const TransformVersion before = t.version();
     t.SetPositionAndRotation(bt::ToVec(pose.getOrigin()), bt::ToQuat(pose.getRotation()));
     b->syncedVersion = t.version();
+    b->KeepOwnPartsInStep(before, b->syncedVersion);
   }
 }
 

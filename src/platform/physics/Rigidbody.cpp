@@ -95,12 +95,13 @@ void Rigidbody::Impl::Rebuild() {
   dirty = false;
 }
 
-void Rigidbody::Impl::SyncParts(std::vector<Collider::Impl*>& rescaled) {
+void Rigidbody::Impl::SyncParts(TransformVersion objectVersion, std::vector<Collider::Impl*>& rescaled) {
+  const Transform* own = &self.transform();
   btTransform toLocal;
   bool haveLocal = false;
   for (int i = 0; i < static_cast<int>(parts.size()); ++i) {
     Collider::Impl* part = parts[i];
-    TransformVersion version = part->transform->version();
+    TransformVersion version = part->transform == own ? objectVersion : part->transform->version();
     if (version == part->syncedVersion) continue;
     part->syncedVersion = version;
     if (part->ShapeOutdated()) {
@@ -121,6 +122,12 @@ void Rigidbody::Impl::SyncParts(std::vector<Collider::Impl*>& rescaled) {
     else
       dirty = true;  // the lone shape moved off the centre: back to a compound
   }
+}
+
+void Rigidbody::Impl::KeepOwnPartsInStep(TransformVersion before, TransformVersion after) {
+  const Transform* own = &self.transform();
+  for (Collider::Impl* part : parts)
+    if (part->transform == own && part->syncedVersion == before) part->syncedVersion = after;
 }
 
 void Rigidbody::Impl::ApplyMassAndFlags() {

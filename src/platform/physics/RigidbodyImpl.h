@@ -28,8 +28,12 @@ struct Rigidbody::Impl {
   void ApplyActivation();
   void ApplyGravity();
   // Follows parts that code moved (animated pieces on child objects) and lists those whose
-  // scale changed: their shapes must be rebuilt.
-  void SyncParts(std::vector<Collider::Impl*>& rescaled);
+  // scale changed: their shapes must be rebuilt. Parts on the body's own object share its
+  // version (`objectVersion`), so their chain of parents is not walked again.
+  void SyncParts(TransformVersion objectVersion, std::vector<Collider::Impl*>& rescaled);
+  // The write-back moved the object from version `before` to `after`: parts on it that were
+  // in step still are, as a move changes neither their scale nor their place on the body.
+  void KeepOwnPartsInStep(TransformVersion before, TransformVersion after);
   bool kinematic() const { return self.isKinematic_; }
   // False while the body uses its only shape directly.
   bool usesCompound() const { return body->getCollisionShape() == &compound; }
