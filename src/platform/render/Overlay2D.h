@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -8,12 +9,16 @@ namespace wr {
 
 // CPU-side coverage image (the glyph and icon atlas): one byte per texel, drawn as white
 // with that alpha and tinted by the vertex colour, a quarter of an RGBA image's memory here
-// and in the driver. The renderer uploads it again whenever `version` changes.
+// and in the driver. The renderer uploads it again whenever `version` changes. `alpha` may
+// hold only the top rows (a growing atlas): the rows below hold nothing yet, are never drawn
+// from, and take no memory here or in the driver.
 struct Texture2D {
   int width = 0;
   int height = 0;
   std::vector<std::uint8_t> alpha;
   unsigned version = 0;
+
+  std::size_t storedRows() const { return width > 0 ? alpha.size() / static_cast<std::size_t>(width) : 0; }
 };
 
 struct Vertex2D {

@@ -83,7 +83,10 @@ FontLibrary::FontLibrary() : atlas_(std::make_unique<Atlas>()) {
   Texture2D& t = atlas_->texture;
   t.width = kAtlasWidth;
   t.height = kFirstAtlasHeight;
-  t.alpha.assign(static_cast<std::size_t>(kAtlasWidth) * kFirstAtlasHeight, 0);
+  // Rows are stored as glyphs reach them, into room reserved once: the page never moves (no
+  // second copy while it grows), and rows no glyph has reached take no memory.
+  t.alpha.reserve(static_cast<std::size_t>(kAtlasWidth) * kMaxAtlasHeight);
+  t.alpha.assign(static_cast<std::size_t>(kAtlasWidth) * 2, 0);
   t.alpha[0] = 255;
 }
 
@@ -215,10 +218,7 @@ bool FontLibrary::Place(int w, int h, int& x, int& y) {
     a.shelfY += a.shelfH + 1;
     a.shelfH = 0;
   }
-  while (a.shelfY + h + 1 > tex.height && tex.height < kMaxAtlasHeight) {
-    tex.height *= 2;
-    tex.alpha.resize(static_cast<std::size_t>(tex.width) * tex.height, 0);
-  }
+  while (a.shelfY + h + 1 > tex.height && tex.height < kMaxAtlasHeight) tex.height *= 2;
   if (a.shelfY + h + 1 > tex.height) return false;
   x = a.shelfX;
   y = a.shelfY;
@@ -246,6 +246,9 @@ GlyphImage FontLibrary::Glyph(FontFace face, std::uint32_t cp, float pixelSize, 
     return font_library::ImageOf(atlas_->texture, font_library::GlyphSlot{});
   }
   Texture2D& tex = atlas_->texture;
+  // The clear row below the glyph is stored too: filtering at its bottom edge reads it.
+  const auto rowsNeeded = static_cast<std::size_t>(slot.y + h + 1);
+  if (tex.storedRows() < rowsNeeded) tex.alpha.resize(rowsNeeded * static_cast<std::size_t>(tex.width), 0);
   for (int y = 0; y < h; ++y)
     std::copy_n(bmp.begin() + static_cast<std::ptrdiff_t>(y) * w, w,
                 tex.alpha.begin() + static_cast<std::ptrdiff_t>(slot.y + y) * tex.width + slot.x);

@@ -1,6 +1,9 @@
 #include "platform/window/GameWindow.h"
 
 #include <SDL.h>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include <algorithm>
 #include <cctype>
@@ -43,6 +46,17 @@ int MouseButton(Uint8 sdlButton) {
     default:
       return -1;
   }
+}
+
+// glibc raises its threshold for mapping a block on its own each time such a block is freed;
+// the driver frees large ones all the time (textures, vertex storage), so large blocks would
+// end up in the heap, where the room they leave stays resident. A fixed threshold (the
+// default's starting value) hands them back at once.
+void KeepLargeBlocksOutOfTheHeap() {
+#if defined(__GLIBC__)
+  constexpr int kOwnMappingFromBytes = 128 * 1024;
+  mallopt(M_MMAP_THRESHOLD, kOwnMappingFromBytes);
+#endif
 }
 
 float StickAxis(Sint16 raw) {
@@ -272,6 +286,7 @@ static bool HasDisplay(std::string& error) {
 std::unique_ptr<GameWindow> GameWindow::Open(Engine& engine, const WindowOptions& options,
                                              std::string& error) {
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");  // touches arrive as touches only
+  KeepLargeBlocksOutOfTheHeap();
 #if defined(__linux__) && !defined(__ANDROID__)
   // Checked before SDL looks for one, which would print its own complaints.
   if (!std::getenv("SDL_VIDEODRIVER") && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) {
